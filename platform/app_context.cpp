@@ -1,0 +1,99 @@
+#include "platform/app_context.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace zenarch {
+namespace {
+
+// The one piece of process-wide mutable state: which context the static accessors read.
+AppContext* g_active = nullptr;
+
+std::filesystem::path DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "zenarch";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "zenarch";
+    return std::filesystem::current_path() / ".zenarch";
+}
+
+}  // namespace
+
+AppPaths AppPaths::Default() { return AppPaths{DefaultDataFolder(), Resources::FindAssetsFolder()}; }
+
+AppContext::AppContext(AppPaths paths, std::uint64_t seed)
+    : m_paths(std::move(paths)), m_random(seed), m_resources(m_paths.assetsFolder), m_audio(std::make_unique<Audio>()) {
+    m_localization.SetLog(&m_log);
+    m_localization.LoadFolder(m_paths.assetsFolder / "lang");
+    m_localization.SetSystemLanguage(Localization::SystemLanguageFromEnvironment());
+    m_localization.SetCurrentLanguage(m_localization.SystemLanguage());
+    if (m_paths.dataFolder.empty()) {
+        m_preferences = std::make_unique<PreferencesStore>();
+        m_remote = std::make_unique<RemoteConfig>();
+    } else {
+        m_preferences = std::make_unique<PreferencesStore>(m_paths.dataFolder / "preferences.dat");
+        m_remote = std::make_unique<RemoteConfig>(m_paths.dataFolder / "remote-config.dat");
+    }
+    if (!g_active) g_active = this;
+}
+
+AppContext::AppContext(AppPaths paths) : AppContext(std::move(paths), RandomSource().SeedUsed()) {}
+
+AppContext::~AppContext() {
+    // Newest first: an object may use the ones made before it while it goes away.
+    while (!m_creationOrder.empty()) Erase(m_creationOrder.back());
+    if (g_active == this) g_active = nullptr;
+}
+
+AppContext& AppContext::Active() {
+    if (!g_active) std::abort();  // a static accessor used with no app running is a programming error
+    return *g_active;
+}
+
+bool AppContext::HasActive() { return g_active != nullptr; }
+
+void AppContext::Activate() { g_active = this; }
+
+AppContext::Scope::Scope(AppContext& context) : m_previous(g_active) { g_active = &context; }
+
+AppContext::Scope::~Scope() { g_active = m_previous; }
+
+void AppContext::Store(std::type_index type, Holder object) {
+    m_objects.emplace(type, std::move(object));
+    m_creationOrder.push_back(type);
+}
+
+void AppContext::Erase(std::type_index type) {
+    auto it = m_objects.find(type);
+    if (it == m_objects.end()) {
+        std::erase(m_creationOrder, type);
+        return;
+    }
+    // Detach first so that the destructor may create or look up other objects safely.
+    Holder doomed = std::move(it->second);
+    m_objects.erase(it);
+    std::erase(m_creationOrder, type);
+    doomed.reset();
+}
+
+void AppContext::AddFrameHook(FramePhase phase, const LifetimeToken& owner, std::function<void(double)> hook) {
+    m_hooks.push_back(Hook{phase, owner.Watch(), std::move(hook)});
+}
+
+void AppContext::RunHooks(FramePhase phase, double deltaTime) {
+    const auto snapshot = m_hooks;
+    for (const auto& hook : snapshot)
+        if (hook.phase == phase && !hook.owner.expired()) hook.run(deltaTime);
+    std::erase_if(m_hooks, [](const Hook& h) { return h.owner.expired(); });
+}
+
+void AppContext::Tick(double deltaTime) {
+    Scope active(*this);
+    m_clock.Advance(deltaTime);
+    RunHooks(FramePhase::RoomService, deltaTime);
+    m_scheduler.RunUpdates(deltaTime);
+    RunHooks(FramePhase::Timers, deltaTime);
+    m_scheduler.RunDueCalls(deltaTime);
+    RunHooks(FramePhase::Tweens, deltaTime);
+}
+
+}  // namespace zenarch

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/address_opener.h"
+#include "platform/audio.h"
+#include "platform/diagnostic_log.h"
+#include "platform/frame_clock.h"
+#include "platform/lifetime.h"
+#include "platform/localization.h"
+#include "platform/preferences_store.h"
+#include "platform/random_source.h"
+#include "platform/remote_config.h"
+#include "platform/resources.h"
+#include "platform/scheduler.h"
+
+namespace zenarch {
+
+// Where a running app's data lives. Tests use a fresh temporary folder.
+struct AppPaths {
+    std::filesystem::path dataFolder;    // preferences, remote configuration cache
+    std::filesystem::path assetsFolder;  // localisation tables, sprites, data sheets
+
+    // $XDG_DATA_HOME/zenarch (or ~/.local/share/zenarch) and the assets found next to the program.
+    static AppPaths Default();
+};
+
+// Everything one running app owns: the platform services and every process-wide object of
+// the game (deck, configuration, profile, settings, menu controllers…). The static
+// `Current`/`Instance` accessors of those objects read the active context, so that tests
+// can run several apps side by side: four contexts are four peers of an online table.
+class AppContext {
+public:
+    // The frame steps that other parts hook into, in the order they run each frame.
+    enum class FramePhase { RoomService, Timers, Tweens };
+
+    explicit AppContext(AppPaths paths, std::uint64_t seed);
+    explicit AppContext(AppPaths paths);  // seeded from the OS
+    ~AppContext();
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    // The context the static accessors read. Exactly one is active at a time; the running
+    // program activates its only context at start, tests switch with Scope.
+    static AppContext& Active();
+    static bool HasActive();
+    class Scope {
+    public:
+        explicit Scope(AppContext& context);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        AppContext* m_previous;
+    };
+    void Activate();
+
+    const AppPaths& Paths() const { return m_paths; }
+    RandomSource& Random() { return m_random; }
+    FrameClock& Clock() { return m_clock; }
+    Scheduler& Schedule() { return m_scheduler; }
+    PreferencesStore& Preferences() { return *m_preferences; }
+    Localization& Texts() { return m_localization; }
+    Resources& Assets() { return m_resources; }
+    RemoteConfig& Remote() { return *m_remote; }
+    DiagnosticLog& Log() { return m_log; }
+    AddressOpener& Opener() { return m_opener; }
+    Audio& Sound() { return *m_audio; }
+    void SetAudio(std::unique_ptr<Audio> audio) { m_audio = std::move(audio); }
+
+    // The context's one instance of T, created on first use: T(AppContext&) when T has
+    // such a constructor, T() otherwise. Destroyed with the context, newest first.
+    template <class T>
+    T& Get() {
+        auto it = m_objects.find(std::type_index(typeid(T)));
+        if (it != m_objects.end()) return *static_cast<T*>(it->second.get());
+        std::unique_ptr<T> made;
+        if constexpr (std::is_constructible_v<T, AppContext&>)
+            made = std::make_unique<T>(*this);
+        else
+            made = std::make_unique<T>();
+        T& ref = *made;
+        Store(std::type_index(typeid(T)), Holder(made.release(), [](void* p) { delete static_cast<T*>(p); }));
+        return ref;
+    }
+    template <class T>
+    bool Has() const {
+        return m_objects.count(std::type_index(typeid(T))) != 0;
+    }
+    // Drops the instance of T, so that the next Get creates a new one.
+    template <class T>
+    void Reset() {
+        Erase(std::type_index(typeid(T)));
+    }
+    // Replaces the instance of T (for example a deck made by Deck::Init).
+    template <class T>
+    T& Replace(std::unique_ptr<T> object) {
+        Erase(std::type_index(typeid(T)));
+        T& ref = *object;
+        Store(std::type_index(typeid(T)), Holder(object.release(), [](void* p) { delete static_cast<T*>(p); }));
+        return ref;
+    }
+
+    // Frame hooks: run every frame at their phase until the owner goes away.
+    void AddFrameHook(FramePhase phase, const LifetimeToken& owner, std::function<void(double)> hook);
+    // One frame of the loop after the input events: room service, per-frame updates,
+    // game timers, scheduled calls, tweens. Drawing is the window's business.
+    void Tick(double deltaTime);
+
+private:
+    using Holder = std::unique_ptr<void, void (*)(void*)>;
+    void Store(std::type_index type, Holder object);
+    void Erase(std::type_index type);
+    void RunHooks(FramePhase phase, double deltaTime);
+
+    struct Hook {
+        FramePhase phase;
+        std::weak_ptr<void> owner;
+        std::function<void(double)> run;
+    };
+
+    AppPaths m_paths;
+    RandomSource m_random;
+    FrameClock m_clock;
+    Scheduler m_scheduler;
+    DiagnosticLog m_log;
+    Localization m_localization;
+    Resources m_resources;
+    AddressOpener m_opener;
+    std::unique_ptr<PreferencesStore> m_preferences;
+    std::unique_ptr<RemoteConfig> m_remote;
+    std::unique_ptr<Audio> m_audio;
+    std::vector<Hook> m_hooks;
+    std::unordered_map<std::type_index, Holder> m_objects;
+    std::vector<std::type_index> m_creationOrder;
+};
+
+}  // namespace zenarch

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace zenarch {
+
+// The diagnostic log. Its sink writes nothing unless a file is given (--log FILE or the
+// ZENARCH_LOG environment variable) or a test installs a capture.
+class DiagnosticLog {
+public:
+    using Sink = std::function<void(const std::string& line)>;
+
+    // Opens the file named by ZENARCH_LOG when it is set.
+    void OpenFromEnvironment();
+    bool OpenFile(const std::filesystem::path& file);
+    void SetSink(Sink sink) { m_sink = std::move(sink); }
+    bool Enabled() const { return static_cast<bool>(m_sink); }
+
+    void Write(const std::string& line);
+
+    // Usage events go to the diagnostic log only: nothing leaves the machine.
+    void UsageEvent(const std::string& name, const std::map<std::string, std::string>& fields = {});
+
+private:
+    Sink m_sink;
+    std::shared_ptr<std::ofstream> m_file;
+};
+
+}  // namespace zenarch

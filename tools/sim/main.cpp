@@ -1,0 +1,8 @@
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv) {
+    CLI::App app{"zenarch-sim: headless Zenarch games, tournaments, logs and load tests"};
+    app.require_subcommand(1);
+    CLI11_PARSE(app, argc, argv);
+    return 0;
+}
