@@ -1,6 +1,7 @@
 #include "platform/app_context.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 namespace zenarch {
@@ -57,21 +58,23 @@ AppContext::Scope::Scope(AppContext& context) : m_previous(g_active) { g_active 
 
 AppContext::Scope::~Scope() { g_active = m_previous; }
 
-void AppContext::Store(std::type_index type, Holder object) {
-    m_objects.emplace(type, std::move(object));
-    m_creationOrder.push_back(type);
+std::size_t AppContext::NextSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
-void AppContext::Erase(std::type_index type) {
-    auto it = m_objects.find(type);
-    if (it == m_objects.end()) {
-        std::erase(m_creationOrder, type);
-        return;
-    }
+void AppContext::Store(std::size_t slot, Holder object) {
+    if (slot >= m_objects.size()) m_objects.resize(slot + 1, Holder(nullptr, [](void*) {}));
+    m_objects[slot] = std::move(object);
+    m_creationOrder.push_back(slot);
+}
+
+void AppContext::Erase(std::size_t slot) {
+    std::erase(m_creationOrder, slot);
+    if (slot >= m_objects.size() || !m_objects[slot]) return;
     // Detach first so that the destructor may create or look up other objects safely.
-    Holder doomed = std::move(it->second);
-    m_objects.erase(it);
-    std::erase(m_creationOrder, type);
+    Holder doomed = std::move(m_objects[slot]);
+    m_objects[slot] = Holder(nullptr, [](void*) {});
     doomed.reset();
 }
 

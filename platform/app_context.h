@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/address_opener.h"
@@ -78,33 +76,30 @@ public:
     // such a constructor, T() otherwise. Destroyed with the context, newest first.
     template <class T>
     T& Get() {
-        auto it = m_objects.find(std::type_index(typeid(T)));
-        if (it != m_objects.end()) return *static_cast<T*>(it->second.get());
+        const std::size_t slot = SlotOf<T>();
+        if (slot < m_objects.size() && m_objects[slot]) return *static_cast<T*>(m_objects[slot].get());
         std::unique_ptr<T> made;
         if constexpr (std::is_constructible_v<T, AppContext&>)
             made = std::make_unique<T>(*this);
         else
             made = std::make_unique<T>();
-        T& ref = *made;
-        Store(std::type_index(typeid(T)), Holder(made.release(), [](void* p) { delete static_cast<T*>(p); }));
-        return ref;
+        return Install(std::move(made));
     }
     template <class T>
     bool Has() const {
-        return m_objects.count(std::type_index(typeid(T))) != 0;
+        const std::size_t slot = SlotOf<T>();
+        return slot < m_objects.size() && m_objects[slot] != nullptr;
     }
     // Drops the instance of T, so that the next Get creates a new one.
     template <class T>
     void Reset() {
-        Erase(std::type_index(typeid(T)));
+        Erase(SlotOf<T>());
     }
     // Replaces the instance of T (for example a deck made by Deck::Init).
     template <class T>
     T& Replace(std::unique_ptr<T> object) {
-        Erase(std::type_index(typeid(T)));
-        T& ref = *object;
-        Store(std::type_index(typeid(T)), Holder(object.release(), [](void* p) { delete static_cast<T*>(p); }));
-        return ref;
+        Erase(SlotOf<T>());
+        return Install(std::move(object));
     }
 
     // Frame hooks: run every frame at their phase until the owner goes away.
@@ -115,8 +110,24 @@ public:
 
 private:
     using Holder = std::unique_ptr<void, void (*)(void*)>;
-    void Store(std::type_index type, Holder object);
-    void Erase(std::type_index type);
+
+    // Each type gets a small index on first use, so that Get is one vector look-up: the
+    // accessors sit on hot paths (card ranks read the table's order at every comparison).
+    // The index names a type, never a value of the game.
+    static std::size_t NextSlot();
+    template <class T>
+    static std::size_t SlotOf() {
+        static const std::size_t slot = NextSlot();
+        return slot;
+    }
+    template <class T>
+    T& Install(std::unique_ptr<T> object) {
+        T& ref = *object;
+        Store(SlotOf<T>(), Holder(object.release(), [](void* p) { delete static_cast<T*>(p); }));
+        return ref;
+    }
+    void Store(std::size_t slot, Holder object);
+    void Erase(std::size_t slot);
     void RunHooks(FramePhase phase, double deltaTime);
 
     struct Hook {
@@ -137,8 +148,8 @@ private:
     std::unique_ptr<RemoteConfig> m_remote;
     std::unique_ptr<Audio> m_audio;
     std::vector<Hook> m_hooks;
-    std::unordered_map<std::type_index, Holder> m_objects;
-    std::vector<std::type_index> m_creationOrder;
+    std::vector<Holder> m_objects;
+    std::vector<std::size_t> m_creationOrder;
 };
 
 }  // namespace zenarch
