@@ -64,7 +64,7 @@ std::size_t AppContext::NextSlot() {
 }
 
 void AppContext::Store(std::size_t slot, Holder object) {
-    if (slot >= m_objects.size()) m_objects.resize(slot + 1, Holder(nullptr, [](void*) {}));
+    while (m_objects.size() <= slot) m_objects.emplace_back(nullptr, [](void*) {});
     m_objects[slot] = std::move(object);
     m_creationOrder.push_back(slot);
 }
