@@ -17,9 +17,15 @@ protected:
     AppContext::Scope active{context};
 };
 
+std::string TestName(int index) {
+    std::string name = "P";
+    name += std::to_string(index);  // appending rather than "P" + …: GCC 12 at -O3 warns falsely on that
+    return name;
+}
+
 // Every field away from its first-launch default.
 void SetEveryField(S& s) {
-    for (int i = 0; i < S::MAX_PLAYERS; ++i) s.GorlakPlayersNames[static_cast<std::size_t>(i)] = "P" + std::to_string(i);
+    for (int i = 0; i < S::MAX_PLAYERS; ++i) s.GorlakPlayersNames[static_cast<std::size_t>(i)] = TestName(i);
     s.GameSpeed = S::SPEED::SLOW;
     s.LaunchCount = 12;
     s.DoNotAskReview = true;
@@ -81,7 +87,7 @@ TEST_F(SettingsTest, EveryFieldSurvivesSaveAndLoad) {
     S::Load();
     const S& s = Current();
     for (int i = 0; i < S::MAX_PLAYERS; ++i)
-        EXPECT_EQ(s.GorlakPlayersNames[static_cast<std::size_t>(i)], "P" + std::to_string(i));
+        EXPECT_EQ(s.GorlakPlayersNames[static_cast<std::size_t>(i)], TestName(i));
     EXPECT_EQ(s.GameSpeed, S::SPEED::SLOW);
     EXPECT_EQ(s.LaunchCount, 12);
     EXPECT_TRUE(s.DoNotAskReview);
