@@ -11,7 +11,8 @@ namespace {
 AppContext* g_active = nullptr;
 
 std::filesystem::path DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "zenarch";
+    // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "zenarch";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "zenarch";
     return std::filesystem::current_path() / ".zenarch";
