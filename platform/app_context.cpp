@@ -25,7 +25,8 @@ AppPaths AppPaths::Default() { return AppPaths{DefaultDataFolder(), Resources::F
 AppContext::AppContext(AppPaths paths, std::uint64_t seed)
     : m_paths(std::move(paths)), m_random(seed), m_resources(m_paths.assetsFolder), m_audio(std::make_unique<Audio>()) {
     m_localization.SetLog(&m_log);
-    m_localization.LoadFolder(m_paths.assetsFolder / "lang");
+    // No assets folder (a test's bare context) means no tables, not the cwd's "lang/".
+    if (!m_paths.assetsFolder.empty()) m_localization.LoadFolder(m_paths.assetsFolder / "lang");
     m_localization.SetSystemLanguage(Localization::SystemLanguageFromEnvironment());
     m_localization.SetCurrentLanguage(m_localization.SystemLanguage());
     if (m_paths.dataFolder.empty()) {

@@ -24,12 +24,15 @@ std::optional<std::string> UnescapeText(std::string_view text) {
             continue;
         }
         if (++i == text.size()) return std::nullopt;
-        switch (text[i]) {
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case '\\': out += '\\'; break;
-            default: return std::nullopt;
-        }
+        const char letter = text[i];
+        if (letter == 't')
+            out += '\t';
+        else if (letter == 'n')
+            out += '\n';
+        else if (letter == '\\')
+            out += '\\';
+        else
+            return std::nullopt;
     }
     return out;
 }
@@ -37,9 +40,8 @@ std::optional<std::string> UnescapeText(std::string_view text) {
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return Lower(x) == Lower(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 }  // namespace

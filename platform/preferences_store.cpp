@@ -87,14 +87,18 @@ std::optional<std::string> PreferencesStore::GetString(const std::string& key) c
     return std::get<std::string>(it->second);
 }
 
-int PreferencesStore::GetInt(const std::string& key, int fallback) const { return GetInt(key).value_or(fallback); }
+int PreferencesStore::GetInt(const std::string& key, int fallback) const {
+    return GetInt(key).value_or(fallback);
+}
 
 std::string PreferencesStore::GetString(const std::string& key, const std::string& fallback) const {
     return GetString(key).value_or(fallback);
 }
 
 void PreferencesStore::SetInt(const std::string& key, int value) { m_entries[key] = value; }
-void PreferencesStore::SetString(const std::string& key, std::string value) { m_entries[key] = std::move(value); }
+void PreferencesStore::SetString(const std::string& key, std::string value) {
+    m_entries[key] = std::move(value);
+}
 void PreferencesStore::DeleteKey(const std::string& key) { m_entries.erase(key); }
 void PreferencesStore::DeleteAll() { m_entries.clear(); }
 

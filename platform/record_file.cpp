@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <utility>
 
 namespace zenarch::records {
 namespace {
@@ -22,6 +23,21 @@ constexpr std::size_t CRC_DIGITS = 8;
 constexpr std::string_view TRAILER_TAG = "end";
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// The bytes with a one-letter escape, and their letters.
+constexpr std::pair<char, char> LETTER_ESCAPES[] = {{'\\', '\\'}, {'\t', 't'}, {'\n', 'n'}, {'\r', 'r'}};
+
+char LetterOf(char byte) {
+    for (const auto& [b, letter] : LETTER_ESCAPES)
+        if (b == byte) return letter;
+    return 0;
+}
+
+char ByteOf(char letter) {
+    for (const auto& [byte, l] : LETTER_ESCAPES)
+        if (l == letter) return byte;
+    return 0;
+}
 
 // Only the lower-case digits this form writes: one spelling per value keeps it canonical.
 int HexValue(char c) {
@@ -66,19 +82,15 @@ std::string Escape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (unsigned char c : text) {
-        switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default:
-                if (IsControl(c)) {
-                    out += "\\x";
-                    out += HEX[c >> 4];
-                    out += HEX[c & 0xF];
-                } else {
-                    out += static_cast<char>(c);
-                }
+        if (const char letter = LetterOf(static_cast<char>(c))) {
+            out += '\\';
+            out += letter;
+        } else if (IsControl(c)) {
+            out += "\\x";
+            out += HEX[c >> 4];
+            out += HEX[c & 0xF];
+        } else {
+            out += static_cast<char>(c);
         }
     }
     return out;
@@ -95,21 +107,15 @@ std::optional<std::string> Unescape(std::string_view field) {
             continue;
         }
         if (++i == field.size()) return std::nullopt;
-        switch (field[i]) {
-            case '\\': out += '\\'; break;
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 'x': {
-                if (field.size() - i < 3) return std::nullopt;
-                const int high = HexValue(field[i + 1]), low = HexValue(field[i + 2]);
-                if (high < 0 || low < 0) return std::nullopt;
-                out += static_cast<char>(high * 16 + low);
-                i += 2;
-                break;
-            }
-            default: return std::nullopt;
+        if (const char byte = ByteOf(field[i])) {
+            out += byte;
+            continue;
         }
+        if (field[i] != 'x' || field.size() - i < 3) return std::nullopt;
+        const int high = HexValue(field[i + 1]), low = HexValue(field[i + 2]);
+        if (high < 0 || low < 0) return std::nullopt;
+        out += static_cast<char>(high * 16 + low);
+        i += 2;
     }
     return out;
 }

@@ -22,7 +22,9 @@ void RemoteConfig::Load() {
     }
 }
 
-bool RemoteConfig::GetBool(const std::string& key, bool fallback) const { return Find(key).value_or(fallback); }
+bool RemoteConfig::GetBool(const std::string& key, bool fallback) const {
+    return Find(key).value_or(fallback);
+}
 
 std::optional<bool> RemoteConfig::Find(const std::string& key) const {
     auto it = m_values.find(key);
@@ -40,7 +42,8 @@ bool RemoteConfig::ReplaceAll(const std::map<std::string, bool>& values) {
 bool RemoteConfig::Save() const {
     if (m_cacheFile.empty()) return true;
     std::vector<records::Record> lines;
-    for (const auto& [key, value] : m_values) lines.push_back({std::string(BOOL_KIND), key, value ? "1" : "0"});
+    for (const auto& [key, value] : m_values)
+        lines.push_back({std::string(BOOL_KIND), key, value ? "1" : "0"});
     if (!durable::EnsureFolder(m_cacheFile.parent_path())) return false;
     return durable::WriteAtomically(m_cacheFile, records::EncodeFile(FORMAT, VERSION, lines));
 }

@@ -32,9 +32,9 @@ TEST(AddressOpener, UnsafeAddressesNeverReachTheLauncher) {
     AddressOpener opener;
     int launches = 0;
     opener.SetLauncher([&launches](const std::string&) { return ++launches > 0; });
-    for (const std::string& address : std::vector<std::string>{std::string(""), std::string("--manual"), std::string("-h"),
-                                      std::string("https://a\nb"), std::string("https://a\0b", 11),
-                                      std::string("https://a\x7f")})
+    for (const std::string& address : std::vector<std::string>{
+             std::string(""), std::string("--manual"), std::string("-h"), std::string("https://a\nb"),
+             std::string("https://a\0b", 11), std::string("https://a\x7f")})
         EXPECT_FALSE(opener.Open(address)) << address;
     EXPECT_EQ(launches, 0);
 }
@@ -44,7 +44,8 @@ TEST(AddressOpener, UnsafeAddressesNeverReachTheLauncher) {
 class FakeXdgOpen : public ::testing::Test {
 protected:
     void SetUp() override {
-        WriteScript("xdg-open", "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" + Output().string() + "'\n");
+        WriteScript("xdg-open",
+                    "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" + Output().string() + "'\n");
         WriteScript("failing-opener", "exit 3\n");
     }
     void WriteScript(const std::string& name, const std::string& body) {

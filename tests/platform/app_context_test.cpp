@@ -113,7 +113,9 @@ TEST(AppContext, TickRunsThePhasesInFrameOrder) {
     AppContext context(AppPaths{}, 1);
     LifetimeToken owner;
     std::vector<std::string> order;
-    const auto note = [&order](const char* what) { return [&order, what](double) { order.push_back(what); }; };
+    const auto note = [&order](const char* what) {
+        return [&order, what](double) { order.push_back(what); };
+    };
     // Registered out of order on purpose: the phase decides, not the registration.
     context.AddFrameHook(AppContext::FramePhase::Tweens, owner, note("tweens"));
     context.Schedule().Invoke(owner, "call", 0.0, [&order] { order.push_back("scheduled call"); });
@@ -121,7 +123,8 @@ TEST(AppContext, TickRunsThePhasesInFrameOrder) {
     context.Schedule().AddUpdate(owner, note("updates"));
     context.AddFrameHook(AppContext::FramePhase::RoomService, owner, note("room service"));
     context.Tick(1.0 / 30);
-    EXPECT_EQ(order, (std::vector<std::string>{"room service", "updates", "timers", "scheduled call", "tweens"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"room service", "updates", "timers", "scheduled call", "tweens"}));
     EXPECT_DOUBLE_EQ(context.Clock().DeltaTime(), 1.0 / 30);
     EXPECT_EQ(context.Clock().FrameCount(), 1);
 }

@@ -28,7 +28,8 @@ TEST(DiagnosticLog, CaptureSeesLinesAndUsageEvents) {
     log.SetSink([&lines](const std::string& line) { lines.push_back(line); });
     log.Write("Set game state: Playing");
     log.UsageEvent("GameEnd", {{"rounds", "5"}, {"mode", "offline"}});
-    EXPECT_EQ(lines, (std::vector<std::string>{"Set game state: Playing", "Event GameEnd mode=offline rounds=5"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Set game state: Playing", "Event GameEnd mode=offline rounds=5"}));
 }
 
 TEST(DiagnosticLog, FileLinesCannotBeForgedWithNewlines) {

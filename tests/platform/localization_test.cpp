@@ -55,12 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"K\tUn\\tdeux\\nTrois\tback\\\\slash", true, "Un\tdeux\nTrois", "back\\slash"},
                       LineCase{"K\t\t", true, "", ""},
                       LineCase{"K\tÉté ♠\tSummer ♠", true, "Été ♠", "Summer ♠"},
-                      LineCase{"K\tBonjour", false, "", ""},
-                      LineCase{"K", false, "", ""},
-                      LineCase{"K\tA\tB\tC", false, "", ""},
-                      LineCase{"\tA\tB", false, "", ""},
-                      LineCase{"K\tA\\q\tB", false, "", ""},
-                      LineCase{"K\tA\tB\\", false, "", ""}));
+                      LineCase{"K\tBonjour", false, "", ""}, LineCase{"K", false, "", ""},
+                      LineCase{"K\tA\tB\tC", false, "", ""}, LineCase{"\tA\tB", false, "", ""},
+                      LineCase{"K\tA\\q\tB", false, "", ""}, LineCase{"K\tA\tB\\", false, "", ""}));
 
 TEST(Localization, CommentsAndBlankLinesAreNotEntries) {
     Captured capture;
@@ -104,7 +101,8 @@ TEST(Localization, FolderTablesAreReadInNameOrderAndOnlyTsv) {
     EXPECT_EQ(texts.Get("K"), "B");
     EXPECT_TRUE(texts.HasKey("OnlyA"));
     EXPECT_FALSE(texts.HasKey("Other"));
-    EXPECT_EQ(capture.lines, std::vector<std::string>{"Localization: key defined again, the later text wins: K"});
+    EXPECT_EQ(capture.lines,
+              std::vector<std::string>{"Localization: key defined again, the later text wins: K"});
 }
 
 TEST(Localization, MissingFolderLoadsNothing) {
@@ -151,10 +149,11 @@ INSTANTIATE_TEST_SUITE_P(Localization, SystemLanguage,
 
 TEST(Localization, CommandLineLanguageNames) {
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
-        {"fr", "French"},      {"FR", "French"},      {"French", "French"}, {"french", "French"},
-        {"en", "English"},     {"English", "English"}, {"ENGLISH", "English"}, {"de", std::nullopt},
-        {"", std::nullopt},    {"fr_FR", std::nullopt}, {"Frenchy", std::nullopt}};
-    for (const auto& [name, expected] : cases) EXPECT_EQ(Localization::ParseLanguageName(name), expected) << name;
+        {"fr", "French"},   {"FR", "French"},        {"French", "French"},     {"french", "French"},
+        {"en", "English"},  {"English", "English"},  {"ENGLISH", "English"},   {"de", std::nullopt},
+        {"", std::nullopt}, {"fr_FR", std::nullopt}, {"Frenchy", std::nullopt}};
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(Localization::ParseLanguageName(name), expected) << name;
 }
 
 struct FormatCase {
@@ -168,28 +167,18 @@ TEST_P(Format, NeverFailsAndLeavesMalformedPlaceholdersAsWritten) {
     EXPECT_EQ(Localization::Format(GetParam().text, {"A", "B"}), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Localization, Format,
-                         ::testing::Values(FormatCase{"{0} and {1}", "A and B"},
-                                           FormatCase{"{1}{0}{1}", "BAB"},
-                                           FormatCase{"no placeholder", "no placeholder"},
-                                           FormatCase{"", ""},
-                                           FormatCase{"{", "{"},
-                                           FormatCase{"}", "}"},
-                                           FormatCase{"{}", "{}"},
-                                           FormatCase{"{x}", "{x}"},
-                                           FormatCase{"{2}", "{2}"},
-                                           FormatCase{"{99}", "{99}"},
-                                           FormatCase{"{-1}", "{-1}"},
-                                           FormatCase{"{+1}", "{+1}"},
-                                           FormatCase{"{ 0}", "{ 0}"},
-                                           FormatCase{"{0:D2}", "{0:D2}"},
-                                           FormatCase{"{00000000000000000000001}", "B"},
-                                           FormatCase{"{99999999999999999999999999}", "{99999999999999999999999999}"},
-                                           FormatCase{"{18446744073709551616}", "{18446744073709551616}"},
-                                           FormatCase{"{{0}", "{A"},
-                                           FormatCase{"{0}}", "A}"},
-                                           FormatCase{"{0", "{0"},
-                                           FormatCase{"end {", "end {"}));
+INSTANTIATE_TEST_SUITE_P(
+    Localization, Format,
+    ::testing::Values(FormatCase{"{0} and {1}", "A and B"}, FormatCase{"{1}{0}{1}", "BAB"},
+                      FormatCase{"no placeholder", "no placeholder"}, FormatCase{"", ""},
+                      FormatCase{"{", "{"}, FormatCase{"}", "}"}, FormatCase{"{}", "{}"},
+                      FormatCase{"{x}", "{x}"}, FormatCase{"{2}", "{2}"}, FormatCase{"{99}", "{99}"},
+                      FormatCase{"{-1}", "{-1}"}, FormatCase{"{+1}", "{+1}"}, FormatCase{"{ 0}", "{ 0}"},
+                      FormatCase{"{0:D2}", "{0:D2}"}, FormatCase{"{00000000000000000000001}", "B"},
+                      FormatCase{"{99999999999999999999999999}", "{99999999999999999999999999}"},
+                      FormatCase{"{18446744073709551616}", "{18446744073709551616}"},
+                      FormatCase{"{{0}", "{A"}, FormatCase{"{0}}", "A}"}, FormatCase{"{0", "{0"},
+                      FormatCase{"end {", "end {"}));
 
 TEST(Localization, FormattedTextUsesTheCurrentLanguage) {
     Localization texts;

@@ -27,7 +27,9 @@ const Entries& Sample() {
         {"tab\tkey", std::string("a\tb")},
         {"Lines", std::string("one\ntwo\r\nthree\n")},
         {"Backslash\\", std::string("\\t is not a tab\\")},
-        {"Controls", std::string("nul\0bell\x07" "del\x7f", 13)},
+        {"Controls", std::string("nul\0bell\x07"
+                                 "del\x7f",
+                                 13)},
         {"HighBytes", std::string("\xff\xfe\x80")},
         {"UnlockedChatKey", std::string("1;4;7;")},
         {"Max", INT_MAX},

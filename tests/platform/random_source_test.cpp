@@ -32,8 +32,9 @@ TEST_P(IntegerRange, DrawsStayInsideTheRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomSource, IntegerRange,
-                         ::testing::Values(IntRange{0, 1}, IntRange{0, 2}, IntRange{0, 52}, IntRange{-5, 5, true},
-                                           IntRange{-100, -99}, IntRange{INT_MIN, INT_MAX, true}, IntRange{INT_MIN, 0},
+                         ::testing::Values(IntRange{0, 1}, IntRange{0, 2}, IntRange{0, 52},
+                                           IntRange{-5, 5, true}, IntRange{-100, -99},
+                                           IntRange{INT_MIN, INT_MAX, true}, IntRange{INT_MIN, 0},
                                            IntRange{0, INT_MAX}, IntRange{INT_MIN, INT_MIN + 1},
                                            IntRange{INT_MAX - 1, INT_MAX}, IntRange{-1, 1 << 30}));
 

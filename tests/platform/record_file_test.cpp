@@ -17,7 +17,8 @@ TEST(RecordFile, EveryByteValueSurvivesEscaping) {
 }
 
 TEST(RecordFile, UnescapeRefusesWhatTheWriterNeverWrites) {
-    for (const std::string& field : std::vector<std::string>{"\\", "a\\", "\\q", "\\x4", "\\xZZ", "\\x4A", "raw\ttab", std::string("nul\0", 4)})
+    for (const std::string& field : std::vector<std::string>{"\\", "a\\", "\\q", "\\x4", "\\xZZ", "\\x4A",
+                                                             "raw\ttab", std::string("nul\0", 4)})
         EXPECT_FALSE(Unescape(field).has_value()) << Escape(field);
 }
 

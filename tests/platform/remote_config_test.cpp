@@ -25,7 +25,8 @@ TEST(RemoteConfig, ReplaceAllIsCachedForTheNextRun) {
     config.SetBool("Stale", true);
     ASSERT_TRUE(config.ReplaceAll({{"AllowRevolution", true}, {"AllowToPlayEqualCard", false}}));
     RemoteConfig next(cache);
-    EXPECT_EQ(next.Values(), (std::map<std::string, bool>{{"AllowRevolution", true}, {"AllowToPlayEqualCard", false}}));
+    EXPECT_EQ(next.Values(),
+              (std::map<std::string, bool>{{"AllowRevolution", true}, {"AllowToPlayEqualCard", false}}));
     EXPECT_TRUE(next.GetBool("AllowToPlayEqualCard", true) == false);
 }
 

@@ -40,10 +40,11 @@ TEST_F(ResourcesTest, NamesInsideTheFolderAreRead) {
 
 TEST_F(ResourcesTest, NamesThatLeaveTheFolderAreRefused) {
     const std::string secret = (m_root / "secret").string();
-    for (const std::string& name : std::vector<std::string>{"../secret", "places/../../secret", secret, std::string("/etc/passwd"),
-                                   std::string("link-outside"), std::string("dir-outside/data"),
-                                   std::string("dir-outside/data.txt"), std::string(""), std::string("places"),
-                                   std::string("Departement\0.csv", 16), std::string("missing")})
+    for (const std::string& name :
+         std::vector<std::string>{"../secret", "places/../../secret", secret, std::string("/etc/passwd"),
+                                  std::string("link-outside"), std::string("dir-outside/data"),
+                                  std::string("dir-outside/data.txt"), std::string(""), std::string("places"),
+                                  std::string("Departement\0.csv", 16), std::string("missing")})
         EXPECT_EQ(m_resources.ReadText(name), std::nullopt) << name;
 }
 
