@@ -15,8 +15,8 @@ struct SimRun {
     std::string output;
 };
 
-SimRun RunDeal(const std::string& arguments) {
-    const std::string command = std::string(ZENARCH_SIM_BIN) + " deal " + arguments + " 2>&1";
+SimRun RunSim(const std::string& arguments) {
+    const std::string command = std::string(ZENARCH_SIM_BIN) + " " + arguments + " 2>&1";
     SimRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -26,6 +26,8 @@ SimRun RunDeal(const std::string& arguments) {
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
+
+SimRun RunDeal(const std::string& arguments) { return RunSim("deal " + arguments); }
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -47,6 +49,21 @@ TEST(SimDeal, TheSameSeedDealsTheSameHands) {
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_EQ(RunDeal("--players 4 --seed 42").output, first.output);
     EXPECT_NE(RunDeal("--players 4 --seed 43").output, first.output);
+}
+
+TEST(SimDeal, TheSeedMayComeBeforeOrAfterTheCommand) {
+    const SimRun after = RunSim("deal --players 5 --seed 42");
+    ASSERT_EQ(after.exitCode, 0) << after.output;
+    EXPECT_EQ(RunSim("--seed 42 deal --players 5").output, after.output);
+    EXPECT_EQ(Lines(after.output).front(), "deal seed=42 players=5");
+}
+
+TEST(SimDeal, ASeedThatIsNotAPlainNumberIsRefused) {
+    for (const char* seed : {"-3", "99999999999999999999", "12a"}) {
+        const SimRun run = RunDeal(std::string("--seed ") + seed);
+        EXPECT_NE(run.exitCode, 0) << seed;
+        EXPECT_NE(run.output.find("a seed is a whole number"), std::string::npos) << run.output;
+    }
 }
 
 TEST(SimDeal, EveryCardGoesToOneSeatOrStaysUndealt) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/app_context.h"
+#include "platform/platform_test_support.h"
 #include "profile/settings.h"
 
 namespace zenarch {
@@ -203,6 +206,28 @@ TEST_F(SettingsTest, DevelopmentSwitchesAreReadOnlyByDevelopmentBuilds) {
     S::Load();
     EXPECT_EQ(Current().DebugFastPlay, ZENARCH_DEV_BUILD != 0);
     EXPECT_EQ(Current().DebugFastScores, ZENARCH_DEV_BUILD != 0);
+}
+
+// The next launch is another app on the same data folder: what Save wrote must be on disk.
+TEST(SettingsFile, SavedSettingsReachTheNextLaunch) {
+    const zenarch::testing::TempFolder temp;
+    const std::filesystem::path folder = temp.Path();
+    {
+        AppContext first(AppPaths{folder, {}}, 1);
+        AppContext::Scope active(first);
+        S::Load();
+        S::Current().LaunchCount = 4;
+        S::Current().AllowRevolution = true;
+        S::Save();
+    }
+    {
+        AppContext next(AppPaths{folder, {}}, 2);
+        AppContext::Scope active(next);
+        S::Load();
+        EXPECT_EQ(S::Current().LaunchCount, 4);
+        EXPECT_TRUE(S::Current().AllowRevolution);
+        EXPECT_FALSE(S::Current().GorlakPlayersNames[0].empty());
+    }
 }
 
 TEST_F(SettingsTest, NamesAreStoredUnderTheirIndex) {

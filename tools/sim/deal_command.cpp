@@ -2,7 +2,6 @@
 #include <charconv>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,6 @@ constexpr int MAX_PLAYERS = Settings::MAX_PLAYERS;
 
 struct DealOptions {
     int players = 4;
-    std::optional<std::uint64_t> seed;
 };
 
 std::string CheckPlayerCount(const std::string& text) {
@@ -29,16 +27,6 @@ std::string CheckPlayerCount(const std::string& text) {
     const auto [next, error] = std::from_chars(text.data(), end, players);
     if (error == std::errc() && next == end && players >= MIN_PLAYERS && players <= MAX_PLAYERS) return "";
     return "a table seats 3 to 7 players, not '" + text + "'";
-}
-
-// CLI11 would read "-3" as a huge unsigned number and clip a too large one: a seed must be
-// written in plain digits and fit in 64 bits.
-std::string CheckSeed(const std::string& text) {
-    std::uint64_t seed = 0;
-    const char* end = text.data() + text.size();
-    const auto [next, error] = std::from_chars(text.data(), end, seed);
-    if (!text.empty() && error == std::errc() && next == end) return "";
-    return "a seed is a whole number from 0 to 18446744073709551615, not '" + text + "'";
 }
 
 // Hands are shown as a seat holds them: weakest first in the normal order, then by colour.
@@ -70,11 +58,11 @@ std::vector<CardList> DealRoundTheTable(int players) {
     return hands;
 }
 
-int RunDeal(const DealOptions& options) {
-    const std::uint64_t seed = options.seed ? *options.seed : RandomSource().SeedUsed();
-    AppContext context(AppPaths{{}, Resources::FindAssetsFolder()}, seed);
-    AppContext::Scope active(context);
+int RunDeal(const DealOptions& options, const AppOptions& shared) {
+    const std::unique_ptr<AppContext> context = MakeSimContext(shared, std::cerr);
+    if (!context) return 1;
     CardOrderState::Current().SetRevolution(false);
+    const std::uint64_t seed = context->Random().SeedUsed();
 
     Deck::Init();
     const std::vector<CardList> hands = DealRoundTheTable(options.players);
@@ -87,16 +75,17 @@ int RunDeal(const DealOptions& options) {
 
 }  // namespace
 
-void AddDealCommand(CLI::App& app, int& exitCode) {
+void AddDealCommand(CLI::App& app, const AppOptions& shared, int& exitCode) {
     auto options = std::make_shared<DealOptions>();
     CLI::App* deal = app.add_subcommand(
         "deal", "Shuffle a new deck and deal it round the table as a round starts; print each seat's hand");
+    deal->footer(
+        "Also takes the program's options (--seed, --lang, --log, --data-dir): see zenarch-sim --help.\n"
+        "Example: zenarch-sim deal --players 5 --seed 42");
     deal->add_option("--players", options->players, "seats at the table, 3 to 7")
         ->default_val(4)
         ->check(CLI::Validator(CheckPlayerCount, "3..7"));
-    deal->add_option("--seed", options->seed, "seed of the shuffle (drawn from the system when not given)")
-        ->check(CLI::Validator(CheckSeed, "UINT64"));
-    deal->callback([options, &exitCode] { exitCode = RunDeal(*options); });
+    deal->callback([options, &shared, &exitCode] { exitCode = RunDeal(*options, shared); });
 }
 
 }  // namespace zenarch::sim
