@@ -12,7 +12,9 @@ bool IsKnownColor(Card::COLOR color) { return ColorIndex(color) < Card::CCOLOR_N
 
 }  // namespace
 
-CardRef Card::Make(COLOR color, std::int32_t value) { return CardRef(std::make_shared<const Card>(color, value)); }
+CardRef Card::Make(COLOR color, std::int32_t value) {
+    return CardRef(std::make_shared<const Card>(color, value));
+}
 
 CardRef Card::FromByte(std::uint8_t byte) { return CardRef(std::make_shared<const Card>(byte)); }
 

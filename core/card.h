@@ -40,10 +40,10 @@ public:
     static constexpr int ORDER_LENGTH = 13;
     using CardOrder = std::array<VALUE, ORDER_LENGTH>;
     // Weakest first.
-    static constexpr CardOrder DefaultCardOrder = {TROIS, QUATRE, CINQ, SIX,  SEPT, HUIT, NEUF,
-                                                   DIX,   VALET,  DAME, ROI,  AS,   DEUX};
-    static constexpr CardOrder RevolutionCardOrder = {DEUX, AS,   ROI,  DAME, VALET,  DIX,  NEUF,
-                                                      HUIT, SEPT, SIX,  CINQ, QUATRE, TROIS};
+    static constexpr CardOrder DefaultCardOrder = {TROIS, QUATRE, CINQ, SIX, SEPT, HUIT, NEUF,
+                                                   DIX,   VALET,  DAME, ROI, AS,   DEUX};
+    static constexpr CardOrder RevolutionCardOrder = {DEUX, AS,   ROI, DAME, VALET,  DIX,  NEUF,
+                                                      HUIT, SEPT, SIX, CINQ, QUATRE, TROIS};
 
     // Localisation keys of the colour names, and the one-letter codes of the log lines.
     static constexpr int COLOR_COUNT = 5;

@@ -62,8 +62,8 @@ CardList CardList::CardsForRank(int rank) const {
 }
 
 int CardList::ValueCount(std::int32_t value) const {
-    return static_cast<int>(
-        std::count_if(m_cards.begin(), m_cards.end(), [value](const CardRef& c) { return c->CardValue() == value; }));
+    return static_cast<int>(std::count_if(m_cards.begin(), m_cards.end(),
+                                          [value](const CardRef& c) { return c->CardValue() == value; }));
 }
 
 int CardList::RankCount(int rank) const {

@@ -12,7 +12,8 @@ namespace card_order_detail {
 constexpr std::array<std::int8_t, 32> RanksOf(const Card::CardOrder& order) {
     std::array<std::int8_t, 32> ranks{};
     for (int rank = 0; rank < Card::ORDER_LENGTH; ++rank)
-        ranks[static_cast<std::size_t>(order[static_cast<std::size_t>(rank)])] = static_cast<std::int8_t>(rank);
+        ranks[static_cast<std::size_t>(order[static_cast<std::size_t>(rank)])] =
+            static_cast<std::int8_t>(rank);
     return ranks;
 }
 
@@ -48,7 +49,8 @@ public:
                    : 0;
     }
     std::int32_t ValueAt(int rank) const {
-        return rank >= 0 && rank < Card::ORDER_LENGTH ? (*m_order)[static_cast<std::size_t>(rank)] : Card::JOKER;
+        return rank >= 0 && rank < Card::ORDER_LENGTH ? (*m_order)[static_cast<std::size_t>(rank)]
+                                                      : Card::JOKER;
     }
 
 private:

@@ -14,7 +14,9 @@ void GameConfiguration::Setup(std::int32_t nbPlayers, std::int32_t roundNumber) 
     Apply(nbPlayers, roundNumber, OFFLINE);
 }
 
-void GameConfiguration::Setup(const GameConfiguration& config) { Apply(config.NbPlayers, config.GameLimit, OFFLINE); }
+void GameConfiguration::Setup(const GameConfiguration& config) {
+    Apply(config.NbPlayers, config.GameLimit, OFFLINE);
+}
 
 void GameConfiguration::SetupOnline(GAME_TYPE type) { Apply(4, 5, type); }
 
@@ -43,9 +45,9 @@ void GameConfiguration::Apply(std::int32_t nbPlayers, std::int32_t gameLimit, GA
     current.NbPlayers = nbPlayers;
     current.GameLimit = gameLimit;
     current.GameType = type;
-    AppContext::Active().Log().UsageEvent(
-        "GameSetup",
-        {{"count", std::to_string(nbPlayers)}, {"limit", std::to_string(gameLimit)}, {"type", TypeName(type)}});
+    AppContext::Active().Log().UsageEvent("GameSetup", {{"count", std::to_string(nbPlayers)},
+                                                        {"limit", std::to_string(gameLimit)},
+                                                        {"type", TypeName(type)}});
 }
 
 }  // namespace zenarch

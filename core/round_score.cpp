@@ -12,7 +12,8 @@ using T = RoundScore::TITLE;
 constexpr T TITLES_3[] = {T::ZENARCH, T::SECRETAIRE, T::GORLAK};
 constexpr T TITLES_4[] = {T::ZENARCH, T::VICE_ZENARCH, T::VICE_GORLAK, T::GORLAK};
 constexpr T TITLES_5[] = {T::ZENARCH, T::VICE_ZENARCH, T::SECRETAIRE, T::VICE_GORLAK, T::GORLAK};
-constexpr T TITLES_6[] = {T::ZENARCH, T::VICE_ZENARCH, T::SECRETAIRE, T::CONCIERGE, T::VICE_GORLAK, T::GORLAK};
+constexpr T TITLES_6[] = {T::ZENARCH,   T::VICE_ZENARCH, T::SECRETAIRE,
+                          T::CONCIERGE, T::VICE_GORLAK,  T::GORLAK};
 constexpr T TITLES_7[] = {T::ZENARCH,   T::VICE_ZENARCH, T::MINISTRE, T::SECRETAIRE,
                           T::CONCIERGE, T::VICE_GORLAK,  T::GORLAK};
 
@@ -21,9 +22,14 @@ constexpr std::array<const char*, RoundScore::TITLE_COUNT> TITLE_KEYS = {
 
 }  // namespace
 
-const std::array<std::span<const T>, 8> RoundScore::ByPlayerCountTitles = {
-    std::span<const T>(), std::span<const T>(), std::span<const T>(), TITLES_3, TITLES_4, TITLES_5, TITLES_6,
-    TITLES_7};
+const std::array<std::span<const T>, 8> RoundScore::ByPlayerCountTitles = {std::span<const T>(),
+                                                                           std::span<const T>(),
+                                                                           std::span<const T>(),
+                                                                           TITLES_3,
+                                                                           TITLES_4,
+                                                                           TITLES_5,
+                                                                           TITLES_6,
+                                                                           TITLES_7};
 
 RoundScore::RoundScore(const std::string&) {}
 

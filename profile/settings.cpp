@@ -58,7 +58,8 @@ constexpr StoredField DEV_FIELDS_WRITTEN[] = {
 // any other failed read instead of reaching those tables.
 template <class E>
 void ReadEnum(const PreferencesStore& store, const char* key, E& field, int count) {
-    if (auto stored = store.GetInt(key); stored && *stored >= 0 && *stored < count) field = static_cast<E>(*stored);
+    if (auto stored = store.GetInt(key); stored && *stored >= 0 && *stored < count)
+        field = static_cast<E>(*stored);
 }
 
 // A key that is missing, or that holds a text where a number belongs, leaves its field as

@@ -116,7 +116,8 @@ TEST_F(CardListTest, GetRangeTakesTheLeadingCards) {
 TEST_F(CardListTest, BytesAreOnePerCardInListOrder) {
     const std::vector<std::uint8_t> bytes = hand.GetBytes();
     ASSERT_EQ(bytes.size(), 5u);
-    for (int i = 0; i < hand.Count(); ++i) EXPECT_EQ(bytes[static_cast<std::size_t>(i)], hand[i]->ByteValue());
+    for (int i = 0; i < hand.Count(); ++i)
+        EXPECT_EQ(bytes[static_cast<std::size_t>(i)], hand[i]->ByteValue());
     const CardList decoded = CardList::FromBytes(bytes);
     ASSERT_EQ(decoded.Count(), hand.Count());
     for (int i = 0; i < hand.Count(); ++i) EXPECT_EQ(decoded[i], hand[i]);

@@ -21,7 +21,7 @@ struct RankCase {
 };
 
 constexpr RankCase RANK_CASES[] = {
-    {Card::TROIS, 0, 12}, {Card::QUATRE, 1, 11}, {Card::CINQ, 2, 10}, {Card::SIX, 3, 9},  {Card::SEPT, 4, 8},
+    {Card::TROIS, 0, 12}, {Card::QUATRE, 1, 11}, {Card::CINQ, 2, 10}, {Card::SIX, 3, 9},   {Card::SEPT, 4, 8},
     {Card::HUIT, 5, 7},   {Card::NEUF, 6, 6},    {Card::DIX, 7, 5},   {Card::VALET, 8, 4}, {Card::DAME, 9, 3},
     {Card::ROI, 10, 2},   {Card::AS, 11, 1},     {Card::DEUX, 12, 0},
 };
@@ -87,12 +87,10 @@ TEST_F(CardTest, ByteFormOfTheListedCards) {
         C color;
         std::uint8_t byte;
     };
-    const Case cases[] = {{Card::AS, C::COEUR, 0x08},
-                          {Card::DEUX, C::PIC, 0x13},
-                          {Card::DIX, C::TREFLE, 0x51},
-                          {Card::DAME, C::PIC, 0x63},
-                          {Card::ROI, C::CARREAU, 0x6A},
-                          {static_cast<Card::VALUE>(Card::JOKER), C::JOKER, 4}};
+    const Case cases[] = {
+        {Card::AS, C::COEUR, 0x08},    {Card::DEUX, C::PIC, 0x13},
+        {Card::DIX, C::TREFLE, 0x51},  {Card::DAME, C::PIC, 0x63},
+        {Card::ROI, C::CARREAU, 0x6A}, {static_cast<Card::VALUE>(Card::JOKER), C::JOKER, 4}};
     for (const Case& c : cases) {
         EXPECT_EQ(MakeCard(c.value, c.color)->ByteValue(), c.byte);
         const CardRef decoded = Card::FromByte(c.byte);
@@ -113,8 +111,7 @@ TEST_F(CardTest, EveryDeckCardSurvivesTheByteRoundTrip) {
 }
 
 TEST_F(CardTest, EveryByteDecodesToACardThatEncodesBack) {
-    for (int byte = 0; byte < 256; ++byte)
-        EXPECT_EQ(Card(static_cast<std::uint8_t>(byte)).ByteValue(), byte);
+    for (int byte = 0; byte < 256; ++byte) EXPECT_EQ(Card(static_cast<std::uint8_t>(byte)).ByteValue(), byte);
 }
 
 TEST_F(CardTest, EqualityGoesByValueAndColourAndHandlesAbsentCards) {

@@ -10,8 +10,9 @@ class CoreTextsTest : public CoreTest {};
 
 // A key missing from the table would show up on screen as the bare key.
 TEST_F(CoreTextsTest, EveryKeyOfTheCoreHasAFrenchAndAnEnglishText) {
-    std::vector<std::string> keys = {"CardOf",  "ValetShort", "DameShort",  "RoiShort",  "Zenarch", "ViceZenarch",
-                                     "Ministre", "Secretaire", "Concierge", "ViceGorlak", "Gorlak"};
+    std::vector<std::string> keys = {"CardOf",    "ValetShort",  "DameShort", "RoiShort",
+                                     "Zenarch",   "ViceZenarch", "Ministre",  "Secretaire",
+                                     "Concierge", "ViceGorlak",  "Gorlak"};
     for (const char* key : Card::CCOLOR_NAMES) keys.emplace_back(key);
     for (const std::string& key : keys) {
         EXPECT_TRUE(context.Texts().HasKey(key)) << key;

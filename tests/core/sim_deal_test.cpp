@@ -97,7 +97,8 @@ TEST(SimDeal, HandsAreShownWeakestFirst) {
     };
     for (int seat = 1; seat <= 3; ++seat) {
         const std::vector<std::string> hand = CardsOf(Lines(run.output)[static_cast<std::size_t>(seat)]);
-        for (std::size_t i = 1; i < hand.size(); ++i) EXPECT_LE(rankOf(hand[i - 1]), rankOf(hand[i])) << run.output;
+        for (std::size_t i = 1; i < hand.size(); ++i)
+            EXPECT_LE(rankOf(hand[i - 1]), rankOf(hand[i])) << run.output;
     }
 }
 

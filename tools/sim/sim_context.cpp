@@ -4,7 +4,8 @@
 namespace zenarch::sim {
 
 std::unique_ptr<AppContext> MakeSimContext(const AppOptions& shared, std::ostream& errors) {
-    const AppPaths paths = shared.dataDir ? BuildAppPaths(shared) : AppPaths{{}, Resources::FindAssetsFolder()};
+    const AppPaths paths =
+        shared.dataDir ? BuildAppPaths(shared) : AppPaths{{}, Resources::FindAssetsFolder()};
     auto context = std::make_unique<AppContext>(paths);
     context->Activate();
     std::string problems;
