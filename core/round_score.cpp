@@ -6,6 +6,7 @@ namespace zenarch {
 namespace {
 
 using T = RoundScore::TITLE;
+using Titles = std::span<const T>;
 
 // First out is always Zenarch and last out Gorlak; from four players on, the second and
 // the second-to-last are their vices.
@@ -22,14 +23,8 @@ constexpr std::array<const char*, RoundScore::TITLE_COUNT> TITLE_KEYS = {
 
 }  // namespace
 
-const std::array<std::span<const T>, 8> RoundScore::ByPlayerCountTitles = {std::span<const T>(),
-                                                                           std::span<const T>(),
-                                                                           std::span<const T>(),
-                                                                           TITLES_3,
-                                                                           TITLES_4,
-                                                                           TITLES_5,
-                                                                           TITLES_6,
-                                                                           TITLES_7};
+const std::array<Titles, 8> RoundScore::ByPlayerCountTitles = {Titles(), Titles(), Titles(), TITLES_3,
+                                                               TITLES_4, TITLES_5, TITLES_6, TITLES_7};
 
 RoundScore::RoundScore(const std::string&) {}
 
