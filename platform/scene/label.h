@@ -18,9 +18,9 @@ enum class HorizontalAlignment { Left, Center, Right };
 // label's rectangle and optionally wrapped at a width.
 //
 // By default the rectangle follows the text (auto size): its width is the wrap width when
-// wrapping, else the widest line, and its height the lines' height (at least one line, so
-// that an empty editable label can still be tapped). Turn auto size off to give the label a
-// box of its own (the lines are then aligned inside that box and centred vertically).
+// wrapping, else the widest line, and its height the lines' height (at least one line).
+// Turn auto size off to give the label a box of its own (the lines are then aligned inside
+// that box and centred vertically); a text field wants one, or it has no width while empty.
 //
 // An editable label receives the text typed while it has the focus (a press on it gives it
 // the focus), up to a maximum number of code points, and calls OnSubmit on Enter.

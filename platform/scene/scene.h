@@ -15,4 +15,6 @@
 #include "platform/scene/screen.h"
 #include "platform/scene/scroll_view.h"
 #include "platform/scene/sprite.h"
+#include "platform/scene/text_layout.h"
 #include "platform/scene/tween_manager.h"
+#include "platform/scene/utf8.h"
