@@ -14,8 +14,8 @@ void Visit(const Element& element, const WorldTransform& world, const std::optio
     }
     for (const Element* child : element.ChildrenInDrawOrder()) {
         if (!child->ActiveSelf() || child->IsDestroyed()) continue;
-        Visit(*child, world.Compose(child->Position(), child->Scale(), child->Rotation(), child->Alpha()), childClip,
-              visit);
+        Visit(*child, world.Compose(child->Position(), child->Scale(), child->Rotation(), child->Alpha()),
+              childClip, visit);
     }
 }
 

@@ -10,7 +10,7 @@ namespace zenarch::scene {
 // One element as the renderer meets it.
 struct DrawItem {
     const Element& element;
-    WorldTransform world;     // alpha here is already multiplied down the tree
+    WorldTransform world;      // alpha here is already multiplied down the tree
     std::optional<Rect> clip;  // world rectangle (axis-aligned) outside which nothing is drawn
 };
 

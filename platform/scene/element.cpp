@@ -9,9 +9,7 @@ Element::Element(std::string name) : m_name(std::move(name)) {}
 
 Element::~Element() = default;
 
-std::string Element::Path() const {
-    return m_parent ? m_parent->Path() + "/" + m_name : m_name;
-}
+std::string Element::Path() const { return m_parent ? m_parent->Path() + "/" + m_name : m_name; }
 
 Element& Element::Root() {
     Element* e = this;

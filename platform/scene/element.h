@@ -49,7 +49,10 @@ public:
     Element& Root();
     const std::vector<std::unique_ptr<Element>>& Children() const { return m_children; }
     std::size_t ChildCount() const { return m_children.size(); }
-    Element& Child(std::size_t index) const { return *m_children.at(index); }
+    // Null past the end.
+    Element* Child(std::size_t index) const {
+        return index < m_children.size() ? m_children[index].get() : nullptr;
+    }
 
     // Creates a child of type T from the arguments (names come first in every element type).
     template <class T = Element, class... Args>

@@ -16,7 +16,8 @@ InputDispatcher::InputDispatcher(SceneManager& scenes, Screen& screen) : m_scene
 
 bool InputDispatcher::Press(Vec2 point) {
     Element* target = HitTest(m_scenes.Root(), point);
-    m_dragTarget = target && ScrollViewOf(target) ? ElementRef<ScrollView>(*ScrollViewOf(target)) : ElementRef<ScrollView>();
+    m_dragTarget = target && ScrollViewOf(target) ? ElementRef<ScrollView>(*ScrollViewOf(target))
+                                                  : ElementRef<ScrollView>();
     Label* label = target ? target->As<Label>() : nullptr;
     if (label && label->Editable())
         Focus(*label);

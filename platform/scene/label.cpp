@@ -35,7 +35,8 @@ const TextLayout& Label::Layout() const {
     const MetricsKey metrics = CurrentMetrics();
     if (!m_layout || m_layoutMetrics != metrics) {
         const ApproximateTextMeasurer fallback;
-        m_layout = LayOutText(metrics.measurer ? *metrics.measurer : fallback, m_text, m_fontSize, m_wrapWidth);
+        m_layout =
+            LayOutText(metrics.measurer ? *metrics.measurer : fallback, m_text, m_fontSize, m_wrapWidth);
         m_layoutMetrics = metrics;
     }
     return *m_layout;

@@ -62,8 +62,10 @@ Panel::Pose Panel::HiddenPose(const PanelAnimation& animation) const {
 
 void Panel::AnimateTo(TweenManager& tweens, const PanelAnimation& animation, const Pose& target) {
     const TweenOptions options = TweenOptions().Ease(animation.easing);
-    if (animation.fadeFrom) m_running.push_back(tweens.Fade(*this, target.alpha, animation.duration, options));
-    if (animation.scaleFrom) m_running.push_back(tweens.Scale(*this, target.scale, animation.duration, options));
+    if (animation.fadeFrom)
+        m_running.push_back(tweens.Fade(*this, target.alpha, animation.duration, options));
+    if (animation.scaleFrom)
+        m_running.push_back(tweens.Scale(*this, target.scale, animation.duration, options));
     if (animation.slideFrom)
         m_running.push_back(tweens.Move(*this, target.position, animation.duration, options));
 }
@@ -89,7 +91,8 @@ void Panel::Hide(std::string_view name, Callback onHidden) {
     TweenManager* tweens = Tweens();
     if (!animation || animation->duration <= 0.0 || !tweens) return FinishHide(onHidden);
     AnimateTo(*tweens, *animation, HiddenPose(*animation));
-    m_running.push_back(tweens->Delay(*this, animation->duration, [this, onHidden] { FinishHide(onHidden); }));
+    m_running.push_back(
+        tweens->Delay(*this, animation->duration, [this, onHidden] { FinishHide(onHidden); }));
 }
 
 void Panel::FinishShow(const Callback& onShown) {

@@ -13,9 +13,9 @@ namespace zenarch::scene {
 struct PanelAnimation {
     double duration = 0.0;  // seconds; the show/hide callback runs when it is over
     Easing easing = Easing::EaseOutQuad;
-    std::optional<float> fadeFrom;   // alpha at the hidden end (0: a fade in or out)
-    std::optional<Vec2> scaleFrom;   // scale at the hidden end (0.2: grows from small)
-    std::optional<Vec2> slideFrom;   // offset from the resting position at the hidden end
+    std::optional<float> fadeFrom;  // alpha at the hidden end (0: a fade in or out)
+    std::optional<Vec2> scaleFrom;  // scale at the hidden end (0.2: grows from small)
+    std::optional<Vec2> slideFrom;  // offset from the resting position at the hidden end
 };
 
 }  // namespace zenarch::scene

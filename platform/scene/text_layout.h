@@ -13,8 +13,8 @@ namespace zenarch::scene {
 struct TextLayout {
     std::vector<std::string> lines;
     std::vector<float> lineWidths;
-    float width = 0.0f;       // the widest line
-    float height = 0.0f;      // lines × line height
+    float width = 0.0f;   // the widest line
+    float height = 0.0f;  // lines × line height
     float lineHeight = 0.0f;
 };
 

@@ -24,7 +24,8 @@ TweenManager::TweenManager(AppContext& context) {
 
 TweenManager::~TweenManager() = default;
 
-TweenId TweenManager::Add(Element& element, Property property, Vec2 to, double duration, TweenOptions options) {
+TweenId TweenManager::Add(Element& element, Property property, Vec2 to, double duration,
+                          TweenOptions options) {
     if (element.IsDestroyed()) return 0;  // nothing would ever complete it
     Tween tween;
     tween.id = m_nextId++;
@@ -95,7 +96,8 @@ void TweenManager::CancelAll(const Element& element) {
 }
 
 bool TweenManager::IsAlive(const Tween& tween) const {
-    return !tween.finished && !tween.elementAlive.expired() && !(tween.hasOwner && tween.ownerAlive.expired());
+    return !tween.finished && !tween.elementAlive.expired() &&
+           !(tween.hasOwner && tween.ownerAlive.expired());
 }
 
 bool TweenManager::IsRunning(TweenId id) const {

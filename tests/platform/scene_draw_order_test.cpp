@@ -34,8 +34,9 @@ TEST(SceneDrawOrder, CardsTenDepthStepsApartNeverInterleave) {
         c.AddChild("mask").SetDepth(9);
         c.AddChild("background").SetDepth(0);
     }
-    EXPECT_EQ(DrawnNames(hand), (std::vector<std::string>{"hand", "card2", "background", "mask", "card1", "background",
-                                                          "mask", "card0", "background", "mask"}));
+    EXPECT_EQ(DrawnNames(hand),
+              (std::vector<std::string>{"hand", "card2", "background", "mask", "card1", "background", "mask",
+                                        "card0", "background", "mask"}));
 }
 
 TEST(SceneDrawOrder, InactiveSubtreesAreSkipped) {
@@ -59,7 +60,7 @@ TEST(SceneDrawOrder, ItemsCarryWorldAlphaAndTheClipInForce) {
 
     std::vector<DrawItem> items;
     VisitDrawOrder(root, [&](const DrawItem& i) { items.push_back(i); });
-    ASSERT_EQ(items.size(), 5u);  // root, view, content, item, outside
+    ASSERT_EQ(items.size(), 5u);              // root, view, content, item, outside
     EXPECT_FALSE(items[1].clip.has_value());  // the view itself is not clipped by itself
     ASSERT_TRUE(items[3].clip.has_value());
     EXPECT_EQ(&items[3].element, &item);

@@ -120,10 +120,10 @@ TEST(SceneElement, SiblingIndexMovesAnElement) {
     root.AddChild("b");
     root.AddChild("c");
     a.SetSiblingIndex(2);
-    EXPECT_EQ(root.Child(2).Name(), "a");
+    EXPECT_EQ(root.Child(2)->Name(), "a");
     EXPECT_EQ(a.SiblingIndex(), 2u);
     a.SetSiblingIndex(99);  // past the end means last
-    EXPECT_EQ(root.Child(2).Name(), "a");
+    EXPECT_EQ(root.Child(2)->Name(), "a");
 }
 
 TEST(SceneElement, AlphaIsClampedAndNaNIsTransparent) {

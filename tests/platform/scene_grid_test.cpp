@@ -33,14 +33,14 @@ TEST(SceneGrid, InactiveChildrenTakeNoCellOnTheNextReposition) {
     Element root;
     Grid& grid = GridOf(root, 4);
     grid.SetCellWidth(10);
-    grid.Child(1).SetActive(false);
+    grid.Child(1)->SetActive(false);
     // Showing and hiding do not re-lay by themselves: scripts slide cards in first.
-    EXPECT_EQ(grid.Child(2).Position(), (Vec2{20, 0}));
+    EXPECT_EQ(grid.Child(2)->Position(), (Vec2{20, 0}));
     grid.Reposition();
-    EXPECT_EQ(grid.Child(0).Position(), (Vec2{0, 0}));
-    EXPECT_EQ(grid.Child(2).Position(), (Vec2{10, 0}));
-    EXPECT_EQ(grid.Child(3).Position(), (Vec2{20, 0}));
-    EXPECT_EQ(grid.Child(1).Position(), (Vec2{10, 0}));  // left where it was
+    EXPECT_EQ(grid.Child(0)->Position(), (Vec2{0, 0}));
+    EXPECT_EQ(grid.Child(2)->Position(), (Vec2{10, 0}));
+    EXPECT_EQ(grid.Child(3)->Position(), (Vec2{20, 0}));
+    EXPECT_EQ(grid.Child(1)->Position(), (Vec2{10, 0}));  // left where it was
     EXPECT_EQ(grid.Layout().size(), 3u);
 }
 
@@ -48,10 +48,10 @@ TEST(SceneGrid, AddingOrDestroyingAChildReLays) {
     Element root;
     Grid& grid = GridOf(root, 3);
     grid.SetCellWidth(10);
-    grid.Child(0).Destroy();
+    grid.Child(0)->Destroy();
     EXPECT_EQ(Positions(grid), (std::vector<Vec2>{{0, 0}, {10, 0}}));
     grid.AddChild<Sprite>("late", "Card");
-    EXPECT_EQ(grid.Child(2).Position(), (Vec2{20, 0}));
+    EXPECT_EQ(grid.Child(2)->Position(), (Vec2{20, 0}));
     root.ReleaseDestroyed();
 }
 
@@ -104,12 +104,12 @@ TEST_F(SceneGridSlide, WithASlideDurationChildrenMoveIntoTheirCellsOverTime) {
     grid.SetCellWidth(100);
     grid.SetSlideDuration(0.3f);
     grid.SetCellWidth(200);
-    EXPECT_EQ(grid.Child(1).Position(), (Vec2{100, 0}));
+    EXPECT_EQ(grid.Child(1)->Position(), (Vec2{100, 0}));
     Frame(0.1);
-    EXPECT_GT(grid.Child(1).Position().x, 100.0f);
-    EXPECT_LT(grid.Child(1).Position().x, 200.0f);
+    EXPECT_GT(grid.Child(1)->Position().x, 100.0f);
+    EXPECT_LT(grid.Child(1)->Position().x, 200.0f);
     Frame(0.3);
-    EXPECT_EQ(grid.Child(1).Position(), (Vec2{200, 0}));
+    EXPECT_EQ(grid.Child(1)->Position(), (Vec2{200, 0}));
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ TEST_F(SceneHitTest, ClippedItemsOfAScrollViewAreNotHitOutsideItsViewport) {
     view.SetContentSize({300, 400});
     CountingButton row0, row2;
     PlaceButton(row0, view.Content(), "row0", {150, -50}, {300, 100});
-    PlaceButton(row2, view.Content(), "row2", {150, -250}, {300, 100});  // drawn at y = -200, below the viewport
+    PlaceButton(row2, view.Content(), "row2", {150, -250},
+                {300, 100});  // drawn at y = -200, below the viewport
 
     input.Press({0, 0});
     EXPECT_EQ(row0.presses, 1);

@@ -80,7 +80,7 @@ TEST_F(SceneInput, TypedTextGoesToTheEditableLabelThatWasPressed) {
     ASSERT_EQ(input.FocusedLabel(), &name);
     input.TextInput("Zo");
     input.TextInput("\xC3\xA9");  // é
-    input.TextInput("\n\x01");     // control characters never enter a one-line label
+    input.TextInput("\n\x01");    // control characters never enter a one-line label
     EXPECT_EQ(name.Text(), "Zo\xC3\xA9");
     input.TextBackspace();  // removes the whole two-byte é
     EXPECT_EQ(name.Text(), "Zo");

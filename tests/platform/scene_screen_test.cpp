@@ -22,7 +22,8 @@ TEST_P(SceneScreen, IsAlways1080UnitsHighAndAsWideAsTheAspect) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, SceneScreen,
                          ::testing::Values(WindowCase{1920, 1080, 1920, 1}, WindowCase{1280, 720, 1920, 1.5f},
-                                           WindowCase{1080, 2160, 540, 0.5f}, WindowCase{800, 600, 1440, 1.8f}));
+                                           WindowCase{1080, 2160, 540, 0.5f},
+                                           WindowCase{800, 600, 1440, 1.8f}));
 
 TEST(SceneScreenPoints, PixelsAndUnitsConvertBothWays) {
     Screen screen;

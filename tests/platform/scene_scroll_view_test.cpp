@@ -71,7 +71,7 @@ TEST(SceneScrollView, FitsContentToItsActiveItems) {
         row.SetSize(280, 100);
         row.SetPivot({0, 1});
     }
-    rows.Child(4).SetActive(false);
+    rows.Child(4)->SetActive(false);
     view.FitContentToChildren();
     EXPECT_EQ(view.ContentSize(), (Vec2{280, 400}));
 }

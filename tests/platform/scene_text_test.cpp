@@ -30,17 +30,17 @@ TEST_P(SceneUtf8, CountsAndCleansWithoutReadingPastTheEnd) {
     EXPECT_EQ(SanitizeTypedText(GetParam().bytes), GetParam().sanitised);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, SceneUtf8,
-    ::testing::Values(Utf8Case{"Zo\xC3\xA9", 3, "Zo\xC3\xA9"},                  // é, two bytes
-                      Utf8Case{"\xE2\x82\xAC", 1, "\xE2\x82\xAC"},              // €, three bytes
-                      Utf8Case{"\xF0\x9F\x83\x8F", 1, "\xF0\x9F\x83\x8F"},      // a playing card, four
-                      Utf8Case{"ab\xC3", 3, "ab"},                              // cut short at the end
-                      Utf8Case{"\xC0\xAF", 2, ""},                              // overlong '/'
-                      Utf8Case{"\xED\xA0\x80", 3, ""},                          // a lone surrogate
-                      Utf8Case{"\xF4\x90\x80\x80", 4, ""},                      // beyond U+10FFFF
-                      Utf8Case{"a\x80z", 3, "az"},                              // stray continuation
-                      Utf8Case{"tab\there\r\n", 10, "tabhere"}));
+INSTANTIATE_TEST_SUITE_P(Sequences, SceneUtf8,
+                         ::testing::Values(Utf8Case{"Zo\xC3\xA9", 3, "Zo\xC3\xA9"},      // é, two bytes
+                                           Utf8Case{"\xE2\x82\xAC", 1, "\xE2\x82\xAC"},  // €, three bytes
+                                           Utf8Case{"\xF0\x9F\x83\x8F", 1,
+                                                    "\xF0\x9F\x83\x8F"},         // a playing card, four
+                                           Utf8Case{"ab\xC3", 3, "ab"},          // cut short at the end
+                                           Utf8Case{"\xC0\xAF", 2, ""},          // overlong '/'
+                                           Utf8Case{"\xED\xA0\x80", 3, ""},      // a lone surrogate
+                                           Utf8Case{"\xF4\x90\x80\x80", 4, ""},  // beyond U+10FFFF
+                                           Utf8Case{"a\x80z", 3, "az"},          // stray continuation
+                                           Utf8Case{"tab\there\r\n", 10, "tabhere"}));
 
 TEST(SceneUtf8Edit, TruncateAndBackspaceWorkOnWholeCodePoints) {
     EXPECT_EQ(TruncateCodePoints("\xC3\xA9t\xC3\xA9", 2), "\xC3\xA9t");

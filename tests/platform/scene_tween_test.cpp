@@ -69,11 +69,11 @@ TEST_F(SceneTween, ATweenOfADestroyedElementNeverCallsBack) {
     seat.Destroy();  // the parent goes: the child's tweens go with it
     card.Destroy();
     EXPECT_FALSE(tweens.IsTweening(inner));
+    // A tween asked for on a destroyed element (still in memory until the frame ends) is refused.
+    EXPECT_EQ(tweens.Move(card, {0, 0}, 0.1, Counting()), 0u);
     Frames(30);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(tweens.ActiveCount(), 0u);
-    // A tween asked for on a destroyed element is refused.
-    EXPECT_EQ(tweens.Move(card, {0, 0}, 0.1, Counting()), 0u);
 }
 
 TEST_F(SceneTween, ACallbackThatDestroysItsElementIsSafe) {
@@ -108,9 +108,12 @@ TEST_F(SceneTween, ADelayedTweenSupersedesOnlyWhenItStarts) {
 }
 
 TEST_F(SceneTween, ACustomTweenWhoseApplierDestroysTheElementDoesNotCallBack) {
-    tweens.Custom(card, 0.1, [this](double t) {
-        if (t == 1.0) card.Destroy();
-    }, Counting());
+    tweens.Custom(
+        card, 0.1,
+        [this](double t) {
+            if (t == 1.0) card.Destroy();
+        },
+        Counting());
     Frames(5);
     EXPECT_EQ(completions, 0);
 }
