@@ -1,23 +1,7 @@
 #include <CLI/CLI.hpp>
-#include <charconv>
-#include <string>
 
 #include "tools/app_options_cli.h"
 #include "tools/sim/commands.h"
-
-namespace {
-
-// CLI11 reads "-3" as a huge unsigned number and clips one too large: a seed must be plain
-// digits that fit in 64 bits, or the run would not replay what the user typed.
-std::string CheckSeed(const std::string& text) {
-    std::uint64_t seed = 0;
-    const char* end = text.data() + text.size();
-    const auto [next, error] = std::from_chars(text.data(), end, seed);
-    if (!text.empty() && error == std::errc() && next == end) return "";
-    return "a seed is a whole number from 0 to 18446744073709551615, not '" + text + "'";
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{
@@ -34,7 +18,6 @@ int main(int argc, char** argv) {
 
     zenarch::AppOptions shared;
     zenarch::AddAppOptions(app, shared);
-    app.get_option("--seed")->check(CLI::Validator(CheckSeed, "UINT64"));
     app.get_option("--data-dir")->description("Folder of the preferences (default: none, kept in memory)");
 
     int exitCode = 0;
