@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "avatar/kovo_player_avatar.h"
 #include "platform/app_context.h"
+
+namespace zenarch {
+// Failure messages show an avatar in its text form.
+inline void PrintTo(const KovoPlayerAvatar& avatar, std::ostream* out) { *out << avatar.ToSaveString(); }
+}  // namespace zenarch
 
 namespace zenarch::testing {
 
