@@ -58,6 +58,15 @@ void KovoPlayer::AddTokens(int amount) { KovoTokenManager::AddTokens(TOKENNAME, 
 
 bool KovoPlayer::TryUseTokens(int amount) { return KovoTokenManager::TryUseTokens(TOKENNAME, amount); }
 
+void KovoPlayer::TakeOverLegacyTokens() {
+    KovoPlayer& player = Current();
+    const int legacy = LegacyTokensCount();
+    if (player.WasV1UpgradeHandled || legacy < 0) return;
+    AddTokens(legacy);
+    player.WasV1UpgradeHandled = true;
+    Save();
+}
+
 void KovoPlayer::UnlockTrophy(const TournamentTrophy& trophy) {
     if (WonTrophies && std::find(WonTrophies->begin(), WonTrophies->end(), trophy) != WonTrophies->end()) return;
     if (!WonTrophies) WonTrophies.emplace();

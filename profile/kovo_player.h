@@ -81,6 +81,10 @@ public:
     static void GrantInitialTokens();
     // The balance kept by a former version of the game; there is none on this platform.
     static int LegacyTokensCount() { return -1; }
+    // Run when the splash screen starts: takes over the former version's balance once and
+    // records it in the profile. With no former balance nothing changes, and the next start
+    // looks again.
+    static void TakeOverLegacyTokens();
 
     // Appends the trophy and saves, unless one of the same class, level and place was won.
     void UnlockTrophy(const TournamentTrophy& trophy);

@@ -81,6 +81,14 @@ TEST_F(TokensTest, UnreadableBalanceIsKeptInTheStoreAndListed) {
     EXPECT_TRUE(LogMentions("CurrTokens"));
 }
 
+TEST_F(TokensTest, NoFormerBalanceChangesNothingAndIsLookedForAgain) {
+    EXPECT_EQ(KovoPlayer::LegacyTokensCount(), -1);
+    KovoPlayer::TakeOverLegacyTokens();
+    EXPECT_FALSE(KovoPlayer::Current().WasV1UpgradeHandled);
+    EXPECT_EQ(KovoPlayer::TokensCount(), -1);
+    EXPECT_TRUE(Store().Entries().empty());
+}
+
 struct TournamentRowCase {
     TournamentCompetition competition;
     bool french;
