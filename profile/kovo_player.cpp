@@ -5,6 +5,7 @@
 #include "platform/app_context.h"
 #include "profile/kovo_player_storage.h"
 #include "profile/kovo_token_manager.h"
+#include "profile/settings.h"
 #include "profile/tokens_data.h"
 
 namespace zenarch {
@@ -57,6 +58,12 @@ int KovoPlayer::TokensCount() { return KovoTokenManager::GetCurrencyBalance(TOKE
 void KovoPlayer::AddTokens(int amount) { KovoTokenManager::AddTokens(TOKENNAME, amount); }
 
 bool KovoPlayer::TryUseTokens(int amount) { return KovoTokenManager::TryUseTokens(TOKENNAME, amount); }
+
+void KovoPlayer::GrantInitialTokens() {
+    AddTokens(TokensData::INITIAL_TOKEN_AMOUNT);
+    Settings::Current().AreInitialTokensGranted = true;
+    Settings::Save();
+}
 
 void KovoPlayer::TakeOverLegacyTokens() {
     KovoPlayer& player = Current();

@@ -6,6 +6,7 @@
 #include "profile/damage_notice.h"
 #include "profile/kovo_player.h"
 #include "profile/kovo_token_manager.h"
+#include "profile/settings.h"
 #include "profile_fixture.h"
 
 namespace zenarch {
@@ -16,6 +17,17 @@ using Trophy = TournamentTrophy;
 
 // What the first run of the game leaves behind.
 void PlayAFirstRun() {
+    Settings::Load();
+    Settings& settings = Settings::Current();
+    settings.GorlakPlayersNames[2] = "Loïc";
+    settings.LaunchCount = 1;
+    settings.GameSpeed = Settings::SPEED::FAST;
+    settings.InterfaceScale = Settings::INTERFACE_SCALE::SMALL;
+    settings.AllowRevolution = true;
+    settings.OnlineAllowJumpTurnIf2CardsSameValue = true;
+    settings.IsSoundEnabled = false;
+    ASSERT_TRUE(Settings::Save());
+    KovoPlayer::GrantInitialTokens();
     KovoPlayer& player = KovoPlayer::Current();
     player.Name = "Sébastien";
     player.Sex = KovoPlayer::PlayerSex::Male;
@@ -29,8 +41,19 @@ void PlayAFirstRun() {
     player.SeasonTotalProgress = 450;
     ASSERT_TRUE(KovoPlayer::Save());
     player.UnlockTrophy({Trophy::CLASS::GOLD, TournamentCompetition::REGIONAL, "5"});
-    KovoPlayer::AddTokens(1000);
     ASSERT_TRUE(KovoPlayer::TryUseTokens(200));
+}
+
+void ExpectTheFirstRunSettings(const Settings& settings) {
+    EXPECT_EQ(settings.GorlakPlayersNames[2], "Loïc");
+    EXPECT_EQ(settings.LaunchCount, 1);
+    EXPECT_EQ(settings.GameSpeed, Settings::SPEED::FAST);
+    EXPECT_EQ(settings.InterfaceScale, Settings::INTERFACE_SCALE::SMALL);
+    EXPECT_TRUE(settings.AllowRevolution);
+    EXPECT_FALSE(settings.AllowJumpTurnIf2CardsSameValue);
+    EXPECT_TRUE(settings.OnlineAllowJumpTurnIf2CardsSameValue);
+    EXPECT_FALSE(settings.IsSoundEnabled);
+    EXPECT_TRUE(settings.AreInitialTokensGranted);
 }
 
 void ExpectTheFirstRun(const KovoPlayer& player) {
@@ -52,6 +75,9 @@ TEST_F(ProfileTest, SecondAppOverTheSameFolderReadsBackWhatTheFirstWrote) {
     AppContext second(AppPaths{Folder(), ZENARCH_SOURCE_ASSETS}, 1234);
     AppContext::Scope use(second);
     ExpectTheFirstRun(KovoPlayer::Current());
+    Settings::Load();
+    ExpectTheFirstRunSettings(Settings::Current());
+    EXPECT_EQ(second.Sound().Volume(), 0.0f);
     EXPECT_FALSE(second.Get<DamageNotice>().TakeMessage().has_value());
 }
 
@@ -81,6 +107,14 @@ void ExpectWrittenOrDefault(const KovoPlayer& p) {
     EXPECT_TRUE(tokens == 800 || tokens == 1000 || tokens == -1) << tokens;
 }
 
+void ExpectSettingsWrittenOrDefault(const Settings& s) {
+    EXPECT_TRUE(s.GameSpeed == Settings::SPEED::FAST || s.GameSpeed == Settings::SPEED::MEDIUM);
+    EXPECT_TRUE(s.LaunchCount == 1 || s.LaunchCount == 0);
+    EXPECT_TRUE(s.InterfaceScale == Settings::INTERFACE_SCALE::SMALL || s.InterfaceScale == Settings::INTERFACE_SCALE::LARGE);
+    EXPECT_FALSE(s.AllowJumpTurnIf2CardsSameValue);
+    EXPECT_TRUE(s.AllowToPlayEqualCard);
+}
+
 TEST_F(ProfileTest, TruncatedStoreOpensWithWhatItHoldsAndTellsOnce) {
     PlayAFirstRun();
     const auto file = Store().File();
@@ -92,6 +126,8 @@ TEST_F(ProfileTest, TruncatedStoreOpensWithWhatItHoldsAndTellsOnce) {
         WriteFile(file, whole.substr(0, length));
         Reopen();
         ExpectWrittenOrDefault(KovoPlayer::Current());
+        Settings::Load();
+        ExpectSettingsWrittenOrDefault(Settings::Current());
         auto& notice = DamageNotice::Current();
         EXPECT_TRUE(notice.TakeMessage().has_value());
         EXPECT_FALSE(notice.TakeMessage().has_value());
@@ -113,6 +149,8 @@ TEST_F(ProfileTest, StoreOverwrittenWithGarbageOpensAndTellsOnce) {
         WriteFile(file, damaged);
         Reopen();
         ExpectWrittenOrDefault(KovoPlayer::Current());
+        Settings::Load();
+        ExpectSettingsWrittenOrDefault(Settings::Current());
         auto& notice = DamageNotice::Current();
         const bool told = notice.TakeMessage().has_value();
         EXPECT_EQ(told, Store().WasDamaged());
@@ -128,9 +166,13 @@ TEST_F(ProfileTest, SaveAfterDamageKeepsEverythingThatWasRecovered) {
     WriteFile(file, whole.substr(0, whole.size() - 3));  // loses the trailer only
     Reopen();
     KovoPlayer::Current();
+    Settings::Load();
     ASSERT_TRUE(KovoPlayer::Save());
+    ASSERT_TRUE(Settings::Save());
     Reopen();
     ExpectTheFirstRun(KovoPlayer::Current());
+    Settings::Load();
+    ExpectTheFirstRunSettings(Settings::Current());
 }
 
 }  // namespace
