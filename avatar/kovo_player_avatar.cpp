@@ -26,7 +26,8 @@ std::uint8_t ByteOf(const KovoPlayerAvatar::OptionalByte& value) {
 
 std::string_view KovoPlayerAvatar::CategoryName(AvatarPartCategory category) {
     static constexpr std::array<std::string_view, CATEGORY_COUNT> kNames = {
-        "Face", "Eyes", "Nose", "Mouth", "Hair", "Item", "Background", "Brows", "Ears", "FaceHair", "Glass", "Badge"};
+        "Face",       "Eyes",  "Nose", "Mouth",    "Hair",  "Item",
+        "Background", "Brows", "Ears", "FaceHair", "Glass", "Badge"};
     const auto index = static_cast<std::size_t>(category);
     return index < kNames.size() ? kNames[index] : std::string_view();
 }
@@ -60,12 +61,24 @@ std::optional<KovoPlayerAvatar> KovoPlayerAvatar::FromBytes(std::span<const std:
 }
 
 KovoPlayerAvatar::Bytes KovoPlayerAvatar::ToByteArray() const {
-    return Bytes{FaceIndex,          SkinColorIndex,          EyesIndex,
-                 EyesColorIndex,     NoseIndex,               BrowsIndex,
-                 BrowsColorIndex,    MouthIndex,              LipsColorIndex,
-                 EarIndex,           ByteOf(HairIndex),       HairColorIndex,
-                 ByteOf(GlassIndex), ByteOf(ItemIndex),       ByteOf(BadgeIndex),
-                 ByteOf(BadgeColorIndex), ByteOf(FaceHairIndex), FaceHairColorIndex,
+    return Bytes{FaceIndex,
+                 SkinColorIndex,
+                 EyesIndex,
+                 EyesColorIndex,
+                 NoseIndex,
+                 BrowsIndex,
+                 BrowsColorIndex,
+                 MouthIndex,
+                 LipsColorIndex,
+                 EarIndex,
+                 ByteOf(HairIndex),
+                 HairColorIndex,
+                 ByteOf(GlassIndex),
+                 ByteOf(ItemIndex),
+                 ByteOf(BadgeIndex),
+                 ByteOf(BadgeColorIndex),
+                 ByteOf(FaceHairIndex),
+                 FaceHairColorIndex,
                  BackgroundIndex};
 }
 
@@ -81,8 +94,7 @@ std::optional<KovoPlayerAvatar> KovoPlayerAvatar::FromString(std::string_view te
         if (!value || *value < 0 || *value > 255) return std::nullopt;
         values.push_back(static_cast<std::uint8_t>(*value));
     }
-    if (values.size() == kOlderFormSize)
-        values.insert(values.begin() + kBadgeColorPosition, ABSENT_BYTE);
+    if (values.size() == kOlderFormSize) values.insert(values.begin() + kBadgeColorPosition, ABSENT_BYTE);
     return FromBytes(values);
 }
 

@@ -41,7 +41,8 @@ bool KovoPlayerItem::IsExportId(std::string_view text) {
     const auto category = ParseInt32(text.substr(0, dash));
     const auto index = ParseInt32(text.substr(dash + 1));
     if (!category || !index) return false;
-    if (*category < 0 || *category >= KovoPlayerAvatar::CATEGORY_COUNT || *index < 0 || *index > kMaxItemIndex)
+    if (*category < 0 || *category >= KovoPlayerAvatar::CATEGORY_COUNT || *index < 0 ||
+        *index > kMaxItemIndex)
         return false;
     // The canonical text only: "04-2" would be a second key for the same item.
     return ExportIdOf(static_cast<AvatarPartCategory>(*category), *index) == text;

@@ -30,7 +30,8 @@ KovoPlayer& KovoPlayer::Current() {
 }
 
 bool KovoPlayer::HasCurrent() {
-    return AppContext::Active().Has<CurrentKovoPlayer>() && AppContext::Active().Get<CurrentKovoPlayer>().player;
+    return AppContext::Active().Has<CurrentKovoPlayer>() &&
+           AppContext::Active().Get<CurrentKovoPlayer>().player;
 }
 
 KovoPlayer& KovoPlayer::Load() {
@@ -75,7 +76,8 @@ void KovoPlayer::TakeOverLegacyTokens() {
 }
 
 void KovoPlayer::UnlockTrophy(const TournamentTrophy& trophy) {
-    if (WonTrophies && std::find(WonTrophies->begin(), WonTrophies->end(), trophy) != WonTrophies->end()) return;
+    if (WonTrophies && std::find(WonTrophies->begin(), WonTrophies->end(), trophy) != WonTrophies->end())
+        return;
     if (!WonTrophies) WonTrophies.emplace();
     WonTrophies->push_back(trophy);
     AppContext::Active().Log().UsageEvent(
@@ -84,9 +86,13 @@ void KovoPlayer::UnlockTrophy(const TournamentTrophy& trophy) {
     Save();
 }
 
-bool KovoPlayer::IsItemUnlocked(const std::string& exportId) const { return Contains(UnlockedItems, exportId); }
+bool KovoPlayer::IsItemUnlocked(const std::string& exportId) const {
+    return Contains(UnlockedItems, exportId);
+}
 
-bool KovoPlayer::IsItemRevealed(const std::string& exportId) const { return Contains(RevealedItems, exportId); }
+bool KovoPlayer::IsItemRevealed(const std::string& exportId) const {
+    return Contains(RevealedItems, exportId);
+}
 
 void KovoPlayer::UnlockItem(KovoPlayerItem& item) {
     const std::string exportId = item.ExportId();
@@ -105,7 +111,9 @@ void KovoPlayer::RevealItem(KovoPlayerItem& item) {
 
 int KovoPlayer::GetSeasonRank() const { return TokensData::WalkSeasonRanks(SeasonTotalProgress).rank; }
 
-int KovoPlayer::GetSeasonRankProgress() const { return TokensData::WalkSeasonRanks(SeasonTotalProgress).progress; }
+int KovoPlayer::GetSeasonRankProgress() const {
+    return TokensData::WalkSeasonRanks(SeasonTotalProgress).progress;
+}
 
 std::pair<int, int> KovoPlayer::GetSeasonRankAndRankProgressFromTotalProgress(int totalProgress) {
     const auto walk = TokensData::WalkSeasonRanks(totalProgress);

@@ -15,7 +15,11 @@ std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        std::size_t length = lead < 0x80           ? 1
+                             : (lead >> 5) == 0x6  ? 2
+                             : (lead >> 4) == 0xE  ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 0;
         if (length == 0 || i + length > text.size()) return std::nullopt;
         char32_t point = length == 1 ? lead : lead & (0x7F >> length);
         for (std::size_t k = 1; k < length; ++k) {
@@ -43,23 +47,23 @@ const std::vector<std::string_view> KovoPlayer::DEFAULT_PLAYERS_MALE_NAMES_EN = 
     "Michael", "Christopher", "Matthew", "Joshua", "Daniel", "David",
     "Andrew",  "James",       "Justin",  "Joseph", "John"};
 const std::vector<std::string_view> KovoPlayer::DEFAULT_PLAYERS_FEMALE_NAMES_EN = {
-    "Jessica",   "Ashley",    "Brittany", "Amanda", "Samantha", "Sarah",
+    "Jessica",   "Ashley",   "Brittany",  "Amanda", "Samantha", "Sarah",
     "Stephanie", "Jennifer", "Elizabeth", "Lauren", "Emily"};
 const std::vector<std::string_view> KovoPlayer::DEFAULT_PLAYERS_MALE_NAMES_FR = {
-    "Mathieu",  "Thomas",  "Jean",    "Yves",    "Patrice",    "Jacques",   "Quentin",   "Maurice",
-    "Paul",     "Pierre",  "Rémi",    "Julien",  "Sébastien",  "Gaël",      "François",  "Vincent",
-    "Florent",  "Michel",  "Alain",   "Patrick", "Nicolas",    "Christophe", "Christian", "Eric",
-    "Kévin",    "Maxime",  "Benjamin", "Geoffrey", "Loïc",     "Fabien"};
+    "Mathieu", "Thomas", "Jean",     "Yves",     "Patrice",   "Jacques",    "Quentin",   "Maurice",
+    "Paul",    "Pierre", "Rémi",     "Julien",   "Sébastien", "Gaël",       "François",  "Vincent",
+    "Florent", "Michel", "Alain",    "Patrick",  "Nicolas",   "Christophe", "Christian", "Eric",
+    "Kévin",   "Maxime", "Benjamin", "Geoffrey", "Loïc",      "Fabien"};
 const std::vector<std::string_view> KovoPlayer::DEFAULT_PLAYERS_FEMALE_NAMES_FR = {
-    "Fanny",     "Julie",      "Claire",   "Cécile",    "Marie",    "Nathalie", "Isabelle",
-    "Sylvie",    "Catherine",  "Martine",  "Christine", "Françoise", "Valérie", "Lucie",
-    "Céline",    "Jessica",    "Emilie",   "Anne",      "Sandrine", "Stéphanie", "Véronique",
-    "Sophie",    "Brigitte",   "Corinne",  "Christelle", "Elodie",  "Annie",    "Virginie"};
+    "Fanny",  "Julie",     "Claire",  "Cécile",     "Marie",     "Nathalie",  "Isabelle",
+    "Sylvie", "Catherine", "Martine", "Christine",  "Françoise", "Valérie",   "Lucie",
+    "Céline", "Jessica",   "Emilie",  "Anne",       "Sandrine",  "Stéphanie", "Véronique",
+    "Sophie", "Brigitte",  "Corinne", "Christelle", "Elodie",    "Annie",     "Virginie"};
 
 const std::array<std::string_view, KovoPlayer::CHAT_SENTENCE_COUNT> KovoPlayer::ChatSentences = {
-    "Bonjour", "Merci",  "Méchant(e)", "Bien joué", "Oups",      "Désolé",    "Sapristi", "Canaille",
-    "Allo",    "Banco",  "Bye bye",    "Bravo",     "Coucou",    "Eurêka",    "Flute",    "Gaffe",
-    "M’enfin", "Ostrogoth", "Nananère", "Peuchère", "Ouille",   "Plaît-il",  "Sniff",    "Jamais"};
+    "Bonjour", "Merci",     "Méchant(e)", "Bien joué", "Oups",   "Désolé",   "Sapristi", "Canaille",
+    "Allo",    "Banco",     "Bye bye",    "Bravo",     "Coucou", "Eurêka",   "Flute",    "Gaffe",
+    "M’enfin", "Ostrogoth", "Nananère",   "Peuchère",  "Ouille", "Plaît-il", "Sniff",    "Jamais"};
 
 std::string KovoPlayer::GetRandomName() {
     const int draw = AppContext::Active().Random().Range(0, 2);

@@ -10,12 +10,19 @@ namespace {
 
 using Storage = KovoPlayerStorage;
 
-constexpr const char* kProfileKeys[] = {
-    Storage::MATCH_COUNT_KEY,     Storage::NAME_KEY,           Storage::COMPETITION_RESULTS_KEY,
-    Storage::TROPHIES_KEY,        Storage::LAST_LOGIN_KEY,     Storage::UNLOCKED_SENTENCES_KEY,
-    Storage::WARNED_MULTIPLAYER_KEY, Storage::V1_UPGRADE_KEY,  Storage::SEASON_PROGRESS_KEY,
-    Storage::SEX_KEY,             Storage::AVATAR_KEY,         Storage::UNLOCKED_ITEMS_KEY,
-    Storage::REVEALED_ITEMS_KEY};
+constexpr const char* kProfileKeys[] = {Storage::MATCH_COUNT_KEY,
+                                        Storage::NAME_KEY,
+                                        Storage::COMPETITION_RESULTS_KEY,
+                                        Storage::TROPHIES_KEY,
+                                        Storage::LAST_LOGIN_KEY,
+                                        Storage::UNLOCKED_SENTENCES_KEY,
+                                        Storage::WARNED_MULTIPLAYER_KEY,
+                                        Storage::V1_UPGRADE_KEY,
+                                        Storage::SEASON_PROGRESS_KEY,
+                                        Storage::SEX_KEY,
+                                        Storage::AVATAR_KEY,
+                                        Storage::UNLOCKED_ITEMS_KEY,
+                                        Storage::REVEALED_ITEMS_KEY};
 
 bool IsSentenceIndex(std::int32_t index) {
     return index >= 0 && static_cast<std::size_t>(index) < KovoPlayer::CHAT_SENTENCE_COUNT;
@@ -95,7 +102,8 @@ void KovoPlayerReader::ReadTrophies() {
         }
     }
     m_player.WonTrophies = std::move(trophies);
-    if (damaged) m_player.m_unreadKeys.Remember(Storage::TROPHIES_KEY, Storage::TrophiesText(m_player.WonTrophies));
+    if (damaged)
+        m_player.m_unreadKeys.Remember(Storage::TROPHIES_KEY, Storage::TrophiesText(m_player.WonTrophies));
 }
 
 void KovoPlayerReader::ReadLastLogin() {
@@ -149,7 +157,8 @@ void KovoPlayerReader::ReadSexAndAvatar() {
     } else {
         m_player.Sex = DrawSex();
         if (!sexMissing)
-            Unreadable(Storage::SEX_KEY, RawText(Storage::SEX_KEY), std::to_string(static_cast<int>(m_player.Sex)));
+            Unreadable(Storage::SEX_KEY, RawText(Storage::SEX_KEY),
+                       std::to_string(static_cast<int>(m_player.Sex)));
     }
     m_player.Avatar = KovoPlayer::DefaultAvatar(m_player.Sex);
     const std::string fallback = m_player.Avatar.ToSaveString();
@@ -167,7 +176,8 @@ void KovoPlayerReader::StoreMissingSexAndAvatar(bool sexMissing, bool avatarMiss
     if (!sexMissing && !avatarMissing) return;
     if (sexMissing) m_store.SetInt(Storage::SEX_KEY, static_cast<int>(m_player.Sex));
     if (avatarMissing) m_store.SetString(Storage::AVATAR_KEY, m_player.Avatar.ToSaveString());
-    if (!m_store.Flush()) m_context.Log().Write("Could not write the profile's avatar to the preferences store");
+    if (!m_store.Flush())
+        m_context.Log().Write("Could not write the profile's avatar to the preferences store");
 }
 
 void KovoPlayerReader::ReadItems(const char* key, std::vector<std::string>& items) {

@@ -39,7 +39,8 @@ std::string KovoPlayerStorage::ResultsText(const std::array<std::int32_t, 4>& re
 
 std::string KovoPlayerStorage::TrophiesText(const std::optional<std::vector<TournamentTrophy>>& trophies) {
     if (!trophies) return "";
-    return JoinEachFollowedBy(*trophies, ';', [](const TournamentTrophy& trophy) { return trophy.ToSaveString(); });
+    return JoinEachFollowedBy(*trophies, ';',
+                              [](const TournamentTrophy& trophy) { return trophy.ToSaveString(); });
 }
 
 std::string KovoPlayerStorage::SentencesText(const std::vector<std::int32_t>& sentences) {

@@ -9,7 +9,9 @@
 namespace zenarch {
 namespace {
 
-std::string BalanceKey(const std::string& name) { return std::string(KovoTokenManager::CURRENCY_PREFIX) + name; }
+std::string BalanceKey(const std::string& name) {
+    return std::string(KovoTokenManager::CURRENCY_PREFIX) + name;
+}
 
 std::int32_t SaturatingAdd(std::int32_t balance, int amount) {
     const std::int64_t sum = static_cast<std::int64_t>(balance) + amount;
@@ -97,7 +99,8 @@ void KovoTokenManager::RecoverUnlistedCurrencies() {
     for (const auto& [key, value] : m_context.Preferences().Entries()) {
         if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) continue;
         const std::string name = key.substr(prefix.size());
-        if (Tokens.count(name) || m_unreadCurrencies.count(name) || !std::holds_alternative<int>(value)) continue;
+        if (Tokens.count(name) || m_unreadCurrencies.count(name) || !std::holds_alternative<int>(value))
+            continue;
         Tokens[name] = std::get<int>(value);
         m_context.Log().Write("Recovered the balance of a currency missing from the list: " + name);
     }

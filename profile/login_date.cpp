@@ -29,7 +29,8 @@ std::optional<int> Digits(std::string_view text, std::size_t minDigits, std::siz
 }
 
 // Splits "a<sep>b" at the first separator; absent when there is none.
-std::optional<std::pair<std::string_view, std::string_view>> SplitOnce(std::string_view text, char separator) {
+std::optional<std::pair<std::string_view, std::string_view>> SplitOnce(std::string_view text,
+                                                                       char separator) {
     const auto at = text.find(separator);
     if (at == std::string_view::npos) return std::nullopt;
     return std::pair{text.substr(0, at), text.substr(at + 1)};
@@ -49,7 +50,8 @@ std::string LoginDate::ToStoredString() const {
     while (year.size() < 4) year.insert(year.begin(), '0');
     std::string minute = std::to_string(Minute);
     if (minute.size() < 2) minute.insert(minute.begin(), '0');
-    return std::to_string(Month) + "/" + std::to_string(Day) + "/" + year + " " + std::to_string(Hour) + ":" + minute;
+    return std::to_string(Month) + "/" + std::to_string(Day) + "/" + year + " " + std::to_string(Hour) + ":" +
+           minute;
 }
 
 std::optional<LoginDate> LoginDate::Parse(std::string_view text) {

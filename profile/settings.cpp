@@ -116,7 +116,8 @@ void ReadField(AppContext& context, const StoredField& entry, Settings& settings
     unread.Remember(entry.key, std::to_string(StoredValueOf(entry, settings)));
 }
 
-void WriteField(PreferencesStore& store, const StoredField& entry, const Settings& settings, UnreadKeys& unread) {
+void WriteField(PreferencesStore& store, const StoredField& entry, const Settings& settings,
+                UnreadKeys& unread) {
     unread.WriteInt(store, entry.key, StoredValueOf(entry, settings));
 }
 
@@ -158,7 +159,8 @@ bool Settings::Save() {
     PreferencesStore& store = context.Preferences();
     Settings& settings = Current();
     for (int i = 0; i < MAX_PLAYERS; ++i)
-        settings.m_unreadKeys.WriteString(store, NameKey(i), settings.GorlakPlayersNames[static_cast<std::size_t>(i)]);
+        settings.m_unreadKeys.WriteString(store, NameKey(i),
+                                          settings.GorlakPlayersNames[static_cast<std::size_t>(i)]);
     settings.WriteFields();
     if (store.Flush()) return true;
     context.Log().Write("Settings: the preferences store could not be written");
@@ -168,7 +170,8 @@ bool Settings::Save() {
 bool Settings::ShouldOfferRatingPrompt(bool wasRatingAsked) const {
     constexpr int kFirstLaunch = 5;
     constexpr int kEvery = 3;
-    return !wasRatingAsked && !DoNotAskReview && LaunchCount >= kFirstLaunch && (LaunchCount - kFirstLaunch) % kEvery == 0;
+    return !wasRatingAsked && !DoNotAskReview && LaunchCount >= kFirstLaunch &&
+           (LaunchCount - kFirstLaunch) % kEvery == 0;
 }
 
 // Nothing is written here: the start-up saves right after counting the launch, so the names

@@ -43,7 +43,9 @@ int TokensData::GetSinglePlayerTokenGain(int roundCount, bool isWinner) {
     return 0;
 }
 
-int TokensData::GetRankedGameRankLimit(int seasonRank) { return EntryOr0(RANKED_GAME_RANK_WIN_LIMIT, seasonRank); }
+int TokensData::GetRankedGameRankLimit(int seasonRank) {
+    return EntryOr0(RANKED_GAME_RANK_WIN_LIMIT, seasonRank);
+}
 
 TokensData::SeasonRank TokensData::WalkSeasonRanks(int points) {
     int remaining = points;

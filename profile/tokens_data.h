@@ -37,8 +37,8 @@ public:
     // Indexed by season rank: the points to gain at that rank before reaching the next
     // better one. Ranks 0 and 1 have no limit.
     static constexpr std::array<int, 22> RANKED_GAME_RANK_WIN_LIMIT = {
-        0,     0,     80000, 60000, 45000, 35000, 28000, 22000, 17000, 13000, 10000,
-        8000,  6200,  4700,  3500,  2500,  1600,  1100,  700,   400,   200,   100};
+        0,    0,    80000, 60000, 45000, 35000, 28000, 22000, 17000, 13000, 10000,
+        8000, 6200, 4700,  3500,  2500,  1600,  1100,  700,   400,   200,   100};
     static constexpr std::array<int, 3> RANKED_GAME_FEES = {200, 1000, 5000};
     static constexpr std::array<int, 3> RANKED_GAME_PRIZES = {500, 3000, 15000};
     static constexpr std::array<int, 3> SEASON_PRIZES = {50000, 30000, 10000};

@@ -13,7 +13,9 @@ class PreferencesStore;
 // by a default the player did not choose. Once the player changes the field it is written.
 class UnreadKeys {
 public:
-    void Remember(const std::string& key, std::string fallbackText) { m_fallbacks[key] = std::move(fallbackText); }
+    void Remember(const std::string& key, std::string fallbackText) {
+        m_fallbacks[key] = std::move(fallbackText);
+    }
     void Forget(const std::string& key) { m_fallbacks.erase(key); }
     bool Contains(const std::string& key) const { return m_fallbacks.count(key) != 0; }
     bool Empty() const { return m_fallbacks.empty(); }

@@ -5,7 +5,8 @@
 namespace zenarch {
 
 std::string TournamentTrophy::ToSaveString() const {
-    return std::to_string(static_cast<int>(Class)) + "," + std::to_string(static_cast<int>(Competition)) + "," + Id;
+    return std::to_string(static_cast<int>(Class)) + "," + std::to_string(static_cast<int>(Competition)) +
+           "," + Id;
 }
 
 std::optional<TournamentTrophy> TournamentTrophy::FromString(std::string_view text) {
@@ -15,7 +16,8 @@ std::optional<TournamentTrophy> TournamentTrophy::FromString(std::string_view te
     const auto competition = ParseInt32(pieces[1]);
     if (!trophyClass || *trophyClass < 0 || *trophyClass >= CLASS_COUNT) return std::nullopt;
     if (!competition || !IsCompetitionValue(*competition)) return std::nullopt;
-    TournamentTrophy trophy(static_cast<CLASS>(*trophyClass), static_cast<TournamentCompetition>(*competition),
+    TournamentTrophy trophy(static_cast<CLASS>(*trophyClass),
+                            static_cast<TournamentCompetition>(*competition),
                             pieces.size() > 2 ? std::string(pieces[2]) : std::string());
     return trophy;
 }

@@ -14,9 +14,13 @@ KovoCoinCounterScript::KovoCoinCounterScript(std::string name, AppContext& conte
     m_context.Schedule().AddUpdate(Lifetime(), [this](double deltaTime) { Update(deltaTime); });
 }
 
-void KovoCoinCounterScript::Show() { m_context.Get<scene::TweenManager>().Scale(*this, {1.0f, 1.0f}, SHOW_DURATION); }
+void KovoCoinCounterScript::Show() {
+    m_context.Get<scene::TweenManager>().Scale(*this, {1.0f, 1.0f}, SHOW_DURATION);
+}
 
-void KovoCoinCounterScript::Hide() { m_context.Get<scene::TweenManager>().Scale(*this, {0.0f, 0.0f}, HIDE_DURATION); }
+void KovoCoinCounterScript::Hide() {
+    m_context.Get<scene::TweenManager>().Scale(*this, {0.0f, 0.0f}, HIDE_DURATION);
+}
 
 void KovoCoinCounterScript::Update(double deltaTime) {
     m_elapsed += deltaTime;

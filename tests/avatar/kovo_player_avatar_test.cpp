@@ -79,7 +79,9 @@ TEST(KovoPlayerAvatar, ByteFormOfAnotherLengthIsRefused) {
 
 class DamagedAvatarText : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(DamagedAvatarText, IsRefused) { EXPECT_FALSE(Avatar::FromString(GetParam()).has_value()) << GetParam(); }
+TEST_P(DamagedAvatarText, IsRefused) {
+    EXPECT_FALSE(Avatar::FromString(GetParam()).has_value()) << GetParam();
+}
 
 INSTANTIATE_TEST_SUITE_P(Texts, DamagedAvatarText,
                          ::testing::Values("", "1,2,3,", "0,1,0,0,0,0,9,0,0,0,2,8,255,255,255,255,0,",

@@ -75,12 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"BadTrophyPieces", "TournamentTrophies", std::string("0,0,75;x,1;9,0;1;"),
                    [](const KovoPlayer& p) {
                        EXPECT_EQ(p.WonTrophies,
-                                 (std::vector<Trophy>{{Trophy::CLASS::GOLD, TournamentCompetition::DEPARTEMENTAL, "75"}}));
+                                 (std::vector<Trophy>{
+                                     {Trophy::CLASS::GOLD, TournamentCompetition::DEPARTEMENTAL, "75"}}));
                    }},
         DamageCase{"ImpossibleDate", "LastLogin", std::string("2/30/2024 9:00"), kDateIsNow},
         DamageCase{"GarbageDate", "LastLogin", std::string("\x01\x7f garbage"), kDateIsNow},
         DamageCase{"BadSentences", "UnlockedChatKey", std::string("6;x;9;99;-1;"),
-                   [](const KovoPlayer& p) { EXPECT_EQ(p.UnlockedSentences, (std::vector<std::int32_t>{6, 9})); }},
+                   [](const KovoPlayer& p) {
+                       EXPECT_EQ(p.UnlockedSentences, (std::vector<std::int32_t>{6, 9}));
+                   }},
         DamageCase{"CountOfWrongKind", "KovoMatchCount", std::string("many"),
                    [](const KovoPlayer& p) { EXPECT_EQ(p.TotalMatchPlayed, 0); }},
         DamageCase{"NameOfWrongKind", "KovoName", 5, [](const KovoPlayer& p) { EXPECT_EQ(p.Name, ""); }},
@@ -90,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const KovoPlayer& p) { EXPECT_EQ(p.Avatar, KovoPlayer::DefaultAvatar(p.Sex)); }},
         DamageCase{"ShortAvatar", "KovoAvatar", std::string("1,2,3,"),
                    [](const KovoPlayer& p) { EXPECT_EQ(p.Avatar, KovoPlayer::DefaultAvatar(p.Sex)); }},
-        DamageCase{"AvatarByteOver255", "KovoAvatar", std::string("0,1,0,0,0,0,9,0,0,0,2,8,255,255,255,255,0,300,"),
+        DamageCase{"AvatarByteOver255", "KovoAvatar",
+                   std::string("0,1,0,0,0,0,9,0,0,0,2,8,255,255,255,255,0,300,"),
                    [](const KovoPlayer& p) { EXPECT_EQ(p.Avatar, KovoPlayer::DefaultAvatar(p.Sex)); }},
         DamageCase{"BadItems", "KovoUnlockedItems", std::string("4-2;bad;99-1;04-2;"),
                    [](const KovoPlayer& p) { EXPECT_EQ(p.UnlockedItems, std::vector<std::string>{"4-2"}); }}),

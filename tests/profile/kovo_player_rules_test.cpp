@@ -11,7 +11,8 @@ namespace zenarch {
 namespace {
 
 int SumOfRankLimits() {
-    return std::accumulate(TokensData::RANKED_GAME_RANK_WIN_LIMIT.begin(), TokensData::RANKED_GAME_RANK_WIN_LIMIT.end(), 0);
+    return std::accumulate(TokensData::RANKED_GAME_RANK_WIN_LIMIT.begin(),
+                           TokensData::RANKED_GAME_RANK_WIN_LIMIT.end(), 0);
 }
 
 struct SeasonCase {
@@ -24,7 +25,8 @@ class SeasonRanks : public ::testing::TestWithParam<SeasonCase> {};
 
 TEST_P(SeasonRanks, TotalProgressWalksDownTheRankLimits) {
     const auto& c = GetParam();
-    EXPECT_EQ(KovoPlayer::GetSeasonRankAndRankProgressFromTotalProgress(c.total), std::make_pair(c.rank, c.progress));
+    EXPECT_EQ(KovoPlayer::GetSeasonRankAndRankProgressFromTotalProgress(c.total),
+              std::make_pair(c.rank, c.progress));
     EXPECT_EQ(TokensData::GetSeasonRankFromGains(c.total), c.rank);
     KovoPlayer player;
     player.SeasonTotalProgress = c.total;
@@ -33,9 +35,9 @@ TEST_P(SeasonRanks, TotalProgressWalksDownTheRankLimits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, SeasonRanks,
-                         ::testing::Values(SeasonCase{0, 21, 0}, SeasonCase{99, 21, 99}, SeasonCase{100, 20, 0},
-                                           SeasonCase{299, 20, 199}, SeasonCase{300, 19, 0},
-                                           SeasonCase{SumOfRankLimits(), 1, 0},
+                         ::testing::Values(SeasonCase{0, 21, 0}, SeasonCase{99, 21, 99},
+                                           SeasonCase{100, 20, 0}, SeasonCase{299, 20, 199},
+                                           SeasonCase{300, 19, 0}, SeasonCase{SumOfRankLimits(), 1, 0},
                                            SeasonCase{SumOfRankLimits() - 1, 2, 80000 - 1},
                                            SeasonCase{SumOfRankLimits() + 42, 1, 42}));
 
@@ -79,7 +81,8 @@ TEST_F(KovoPlayerNames, RandomNamesComeFromTheListsOfTheCurrentLanguage) {
     }
     App().Texts().SetCurrentLanguage("English");
     for (int i = 0; i < 60; ++i)
-        EXPECT_TRUE(inList(KovoPlayer::DEFAULT_PLAYERS_MALE_NAMES_EN, KovoPlayer::GetRandomName(KovoPlayer::PlayerSex::Male)));
+        EXPECT_TRUE(inList(KovoPlayer::DEFAULT_PLAYERS_MALE_NAMES_EN,
+                           KovoPlayer::GetRandomName(KovoPlayer::PlayerSex::Male)));
 }
 
 TEST(KovoPlayerTables, ListsHaveTheirSizes) {

@@ -41,8 +41,9 @@ KovoPlayer& FillProfile() {
     player.UnlockedItems = {"4-2", "10-1"};
     player.RevealedItems = {"5-3"};
     player.BestCompetitionResults = {1, 0, 7, 0};
-    player.WonTrophies = std::vector<Trophy>{{Trophy::CLASS::GOLD, TournamentCompetition::DEPARTEMENTAL, "2A"},
-                                             {Trophy::CLASS::BRONZE, TournamentCompetition::NATIONAL, ""}};
+    player.WonTrophies =
+        std::vector<Trophy>{{Trophy::CLASS::GOLD, TournamentCompetition::DEPARTEMENTAL, "2A"},
+                            {Trophy::CLASS::BRONZE, TournamentCompetition::NATIONAL, ""}};
     player.LastLoginDate = LoginDate{2024, 11, 3, 21, 7};
     player.DidPlayerAlreadyWarnedMultiplayer = true;
     player.WasV1UpgradeHandled = true;
@@ -135,12 +136,13 @@ TEST_P(StoredTrophies, LoadWithAndWithoutPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, StoredTrophies,
-    ::testing::Values(TrophyTextCase{"1,3", {{Trophy::CLASS::SILVER, TournamentCompetition::INTERNATIONAL, ""}}},
-                      TrophyTextCase{"1,3,;", {{Trophy::CLASS::SILVER, TournamentCompetition::INTERNATIONAL, ""}}},
-                      TrophyTextCase{"0,0,75;2,1,5;",
-                                     {{Trophy::CLASS::GOLD, TournamentCompetition::DEPARTEMENTAL, "75"},
-                                      {Trophy::CLASS::BRONZE, TournamentCompetition::REGIONAL, "5"}}},
-                      TrophyTextCase{"", {}}));
+    ::testing::Values(
+        TrophyTextCase{"1,3", {{Trophy::CLASS::SILVER, TournamentCompetition::INTERNATIONAL, ""}}},
+        TrophyTextCase{"1,3,;", {{Trophy::CLASS::SILVER, TournamentCompetition::INTERNATIONAL, ""}}},
+        TrophyTextCase{"0,0,75;2,1,5;",
+                       {{Trophy::CLASS::GOLD, TournamentCompetition::DEPARTEMENTAL, "75"},
+                        {Trophy::CLASS::BRONZE, TournamentCompetition::REGIONAL, "5"}}},
+        TrophyTextCase{"", {}}));
 
 TEST_F(KovoPlayerStorageTest, SameTrophyTwiceIsKeptOnceAndNotSavedAgain) {
     KovoPlayer& player = KovoPlayer::Current();

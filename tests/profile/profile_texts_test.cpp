@@ -19,8 +19,9 @@ TEST_P(ProfileTexts, ExistInBothLanguages) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, ProfileTexts,
                          ::testing::Values("InvalidName", "NotEnoughTokens", "AdRewardMessage",
-                                           "YouMustWatchAdEntirely", "CantDisplayRewardedAd", "TokenGainMessage",
-                                           "TokenNoGainMessage", "DamagedData", "DamagedDataKept"));
+                                           "YouMustWatchAdEntirely", "CantDisplayRewardedAd",
+                                           "TokenGainMessage", "TokenNoGainMessage", "DamagedData",
+                                           "DamagedDataKept"));
 
 TEST(ProfileTexts, AmountsAreFormattedIn) {
     AppContext app(AppPaths{{}, ZENARCH_SOURCE_ASSETS}, 1);

@@ -66,7 +66,8 @@ void ExpectTheFirstRun(const KovoPlayer& player) {
     EXPECT_EQ(player.UnlockedItems, std::vector<std::string>{"10-3"});
     EXPECT_EQ(player.TotalMatchPlayed, 9);
     EXPECT_EQ(player.SeasonTotalProgress, 450);
-    EXPECT_EQ(player.WonTrophies, (std::vector<Trophy>{{Trophy::CLASS::GOLD, TournamentCompetition::REGIONAL, "5"}}));
+    EXPECT_EQ(player.WonTrophies,
+              (std::vector<Trophy>{{Trophy::CLASS::GOLD, TournamentCompetition::REGIONAL, "5"}}));
     EXPECT_EQ(KovoPlayer::TokensCount(), 800);
 }
 
@@ -110,7 +111,8 @@ void ExpectWrittenOrDefault(const KovoPlayer& p) {
 void ExpectSettingsWrittenOrDefault(const Settings& s) {
     EXPECT_TRUE(s.GameSpeed == Settings::SPEED::FAST || s.GameSpeed == Settings::SPEED::MEDIUM);
     EXPECT_TRUE(s.LaunchCount == 1 || s.LaunchCount == 0);
-    EXPECT_TRUE(s.InterfaceScale == Settings::INTERFACE_SCALE::SMALL || s.InterfaceScale == Settings::INTERFACE_SCALE::LARGE);
+    EXPECT_TRUE(s.InterfaceScale == Settings::INTERFACE_SCALE::SMALL ||
+                s.InterfaceScale == Settings::INTERFACE_SCALE::LARGE);
     EXPECT_FALSE(s.AllowJumpTurnIf2CardsSameValue);
     EXPECT_TRUE(s.AllowToPlayEqualCard);
 }

@@ -85,9 +85,10 @@ TEST(SettingsRatingPrompt, OfferedAtFiveThenEveryThirdLaunch) {
         bool asked;
         bool offered;
     };
-    for (const Case c : {Case{4, false, false, false}, Case{5, false, false, true}, Case{6, false, false, false},
-                         Case{7, false, false, false}, Case{8, false, false, true}, Case{11, false, false, true},
-                         Case{8, true, false, false}, Case{8, false, true, false}}) {
+    for (const Case c :
+         {Case{4, false, false, false}, Case{5, false, false, true}, Case{6, false, false, false},
+          Case{7, false, false, false}, Case{8, false, false, true}, Case{11, false, false, true},
+          Case{8, true, false, false}, Case{8, false, true, false}}) {
         S settings;
         settings.LaunchCount = c.launches;
         settings.DoNotAskReview = c.declined;

@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TournamentRowCase{TournamentCompetition::DEPARTEMENTAL, true, 200, {800, 600, 400}},
                       TournamentRowCase{TournamentCompetition::REGIONAL, true, 500, {2000, 1500, 1000}},
                       TournamentRowCase{TournamentCompetition::NATIONAL, true, 1000, {4000, 3000, 2000}},
-                      TournamentRowCase{TournamentCompetition::INTERNATIONAL, true, 4000, {16000, 12000, 8000}},
+                      TournamentRowCase{
+                          TournamentCompetition::INTERNATIONAL, true, 4000, {16000, 12000, 8000}},
                       TournamentRowCase{TournamentCompetition::NATIONAL, false, 200, {800, 600, 400}},
                       TournamentRowCase{TournamentCompetition::INTERNATIONAL, false, 500, {2000, 1500, 1000}},
                       // Never offered outside French: their own rows, never past the table.
@@ -134,7 +135,8 @@ TEST(TokensData, SinglePlayerGainsByRoundLimit) {
     };
     for (const auto& c : {Case{5, true, 110}, Case{5, false, 30}, Case{10, true, 220}, Case{10, false, 50},
                           Case{20, true, 500}, Case{20, false, 90}, Case{7, true, 0}})
-        EXPECT_EQ(TokensData::GetSinglePlayerTokenGain(c.rounds, c.winner), c.gain) << c.rounds << " " << c.winner;
+        EXPECT_EQ(TokensData::GetSinglePlayerTokenGain(c.rounds, c.winner), c.gain)
+            << c.rounds << " " << c.winner;
 }
 
 TEST(TokensData, LookupsOutsideTheirTablesGiveZero) {

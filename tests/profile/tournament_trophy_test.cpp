@@ -14,8 +14,10 @@ TEST(TournamentTrophy, TextFormWithAndWithoutAPlace) {
     EXPECT_EQ(national.ToSaveString(), "0,2,");
     EXPECT_EQ(Trophy::FromString(regional.ToSaveString()), regional);
     EXPECT_EQ(Trophy::FromString(national.ToSaveString()), national);
-    EXPECT_EQ(Trophy::FromString("1,3"), (Trophy{Trophy::CLASS::SILVER, TournamentCompetition::INTERNATIONAL, ""}));
-    EXPECT_EQ(Trophy::FromString(",,0,,0,,2A,"), (Trophy{Trophy::CLASS::GOLD, TournamentCompetition::DEPARTEMENTAL, "2A"}));
+    EXPECT_EQ(Trophy::FromString("1,3"),
+              (Trophy{Trophy::CLASS::SILVER, TournamentCompetition::INTERNATIONAL, ""}));
+    EXPECT_EQ(Trophy::FromString(",,0,,0,,2A,"),
+              (Trophy{Trophy::CLASS::GOLD, TournamentCompetition::DEPARTEMENTAL, "2A"}));
 }
 
 TEST(TournamentTrophy, DamagedTextIsRefused) {

@@ -34,7 +34,8 @@ TEST_F(TokenDisplays, GainPanelSaysTheAmountOrThatThereIsNone) {
 
 TEST_F(TokenDisplays, GainPanelPlaysTheAnimationTheScreenGivesIt) {
     auto& panel = root.AddChild<TokenGainPanelScript>("TokenGainPanel", ctx);
-    panel.AddAnimation(TokenGainPanelScript::SHOW_ANIMATION, scene::PanelAnimation{0.5, scene::Easing::Linear, 0.0f, {}, {}});
+    panel.AddAnimation(TokenGainPanelScript::SHOW_ANIMATION,
+                       scene::PanelAnimation{0.5, scene::Easing::Linear, 0.0f, {}, {}});
     panel.SetupAndShow(30);
     EXPECT_EQ(panel.CurrentState(), scene::Panel::State::Showing);
     Frames(20, 0.05);
