@@ -17,11 +17,13 @@ std::optional<std::string> DamageNotice::TakeMessage() {
     const auto keptCopy = m_context.Preferences().TakeDamageReport();
     if (m_told) return std::nullopt;
     const Localization& texts = m_context.Texts();
-    if (keptCopy) {
+    // When no copy could be made the report names the store's own file: there is no copy
+    // to point the player to.
+    if (keptCopy && *keptCopy != m_context.Preferences().File()) {
         m_told = true;
         return texts.GetFormatted("DamagedDataKept", {keptCopy->string()});
     }
-    if (m_unreadValueCount > 0) {
+    if (keptCopy || m_unreadValueCount > 0) {
         m_told = true;
         return texts.Get("DamagedData");
     }

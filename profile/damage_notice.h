@@ -23,8 +23,9 @@ public:
 
     // The localised text for the message box, the first time it is asked for after damage was
     // found ("DamagedDataKept" with the name of the copy kept aside when the store file was
-    // damaged, "DamagedData" when only single values were); absent afterwards and when
-    // nothing was damaged. The menus ask once the start-up has read everything.
+    // damaged, "DamagedData" when only single values were or no copy could be kept); absent
+    // afterwards and when nothing was damaged. The menus ask once the start-up has read
+    // everything.
     std::optional<std::string> TakeMessage();
 
 private:

@@ -74,7 +74,7 @@ void KovoTokenManager::ReadListedCurrencies() {
     if (!list) {
         // The balances are still found by RecoverUnlistedCurrencies; the list is rewritten
         // from them at the next change.
-        DamageNotice::Current().NoteUnreadValue(CURRENCY_LIST_SAVE_FILE, "(not a text)");
+        m_context.Get<DamageNotice>().NoteUnreadValue(CURRENCY_LIST_SAVE_FILE, "(not a text)");
         return;
     }
     for (const auto name : SplitDroppingEmpty(*list, ';')) ReadBalance(std::string(name));
@@ -88,7 +88,7 @@ void KovoTokenManager::ReadBalance(const std::string& name) {
         Tokens[name] = *balance;
         return;
     }
-    DamageNotice::Current().NoteUnreadValue(key, store.GetString(key, ""));
+    m_context.Get<DamageNotice>().NoteUnreadValue(key, store.GetString(key, ""));
     m_unreadCurrencies.insert(name);
 }
 

@@ -125,6 +125,15 @@ TEST_F(DamagedProfile, PlayerIsToldOnce) {
     EXPECT_FALSE(DamageNotice::Current().TakeMessage().has_value());
 }
 
+TEST_F(DamagedProfile, StoreThatCannotBeReadOrKeptAsideIsToldWithoutACopy) {
+    std::filesystem::create_directories(Folder() / "preferences.dat" / "inside");
+    Reopen();
+    EXPECT_EQ(DamageNotice::Current().TakeMessage(), App().Texts().Get("DamagedData"));
+    KovoPlayer::Current().Name = "Paul";
+    EXPECT_FALSE(KovoPlayer::Save());  // never reported as written
+    EXPECT_TRUE(std::filesystem::is_directory(Folder() / "preferences.dat" / "inside"));
+}
+
 TEST_F(DamagedProfile, NothingToTellForACleanStore) {
     Store().SetString("KovoName", "Paul");
     KovoPlayer::Load();
