@@ -70,10 +70,14 @@ def radial_gradient(gid: str, stops: list[tuple[float, str]], cx=0.5, cy=0.5, r=
     return f'<radialGradient id="{gid}" cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}">{body}</radialGradient>'
 
 
-def document(width: float, height: float, body: Iterable[str], defs: Iterable[str] = ()) -> str:
+def document(width: float, height: float, body: Iterable[str], defs: Iterable[str] = (),
+             nine_patch: float | None = None) -> str:
+    """A whole SVG file. `nine_patch` marks a nine-patch picture with the width of its fixed
+    border on every side, in the picture's own units (the renderer reads data-nine-patch)."""
     defs = list(defs)
+    patch = f' data-nine-patch="{fmt(nine_patch)} {fmt(nine_patch)} {fmt(nine_patch)} {fmt(nine_patch)}"' if nine_patch else ""
     head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{fmt(width)}" height="{fmt(height)}" '
-            f'viewBox="0 0 {fmt(width)} {fmt(height)}">')
+            f'viewBox="0 0 {fmt(width)} {fmt(height)}"{patch}>')
     d = f"<defs>{''.join(defs)}</defs>" if defs else ""
     return head + d + "".join(body) + "</svg>\n"
 

@@ -97,7 +97,7 @@ def nine_patch(fill_top: str, fill_bottom: str, edge: str, radius: float = 22, i
     if inner:
         m = edge_width + 4
         out.append(rect(m, m, NP - 2 * m, NP - 2 * m, max(radius - 6, 4), fill="none", stroke=inner, stroke_width=1.8))
-    return document(NP, NP, out, defs)
+    return document(NP, NP, out, defs, nine_patch=NP_BORDER)
 
 
 def button(top: str, bottom: str) -> str:
@@ -106,11 +106,12 @@ def button(top: str, bottom: str) -> str:
         rect(2, 6, NP - 4, NP - 8, 24, fill="#000000", opacity=0.35),  # drop shadow
         rect(2, 2, NP - 4, NP - 8, 24, fill="url(#b)", stroke=INK, stroke_width=3),
         rect(8, 7, NP - 16, 22, 11, fill="#ffffff", opacity=0.22),  # gloss on the upper half
-    ], defs)
+    ], defs, nine_patch=NP_BORDER)
 
 
 def bubble() -> str:
-    return document(NP, NP, [rect(2, 2, NP - 4, NP - 4, 26, fill="#fffaf0", stroke=INK, stroke_width=3)])
+    return document(NP, NP, [rect(2, 2, NP - 4, NP - 4, 26, fill="#fffaf0", stroke=INK, stroke_width=3)],
+                    nine_patch=NP_BORDER)
 
 
 def bubble_tail() -> str:
@@ -198,7 +199,7 @@ def active_seat() -> str:
     return document(NP, NP, [
         rect(2, 2, NP - 4, NP - 4, 26, fill="#f2c12e", opacity=0.25),
         rect(5, 5, NP - 10, NP - 10, 22, fill="none", stroke="#f6d35a", stroke_width=6),
-    ])
+    ], nine_patch=NP_BORDER)
 
 
 SPRITES = {
