@@ -1,0 +1,46 @@
+#include "ui/table/seat_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/table/table_look.h"
+
+namespace zenarch::table_look {
+namespace {
+
+constexpr float PI = 3.14159265358979f;
+// Seats nearer than this to the vertical axis open their bubble downwards, into the table.
+constexpr float BUBBLE_BOTTOM_ZONE = 0.3f;  // share of the ring's half-width
+constexpr float SEAT_SCREEN_MARGIN = 12.0f;
+
+}  // namespace
+
+std::vector<float> SeatAngles(int playerCount) {
+    // Spread wider as the table fills, and keep the lowest seats above the hand's row.
+    switch (playerCount) {
+        case 4: return {180.0f, 90.0f, 0.0f};
+        case 5: return {190.0f, 124.0f, 56.0f, -10.0f};
+        case 6: return {196.0f, 143.0f, 90.0f, 37.0f, -16.0f};
+        case 7: return {200.0f, 156.0f, 112.0f, 68.0f, 24.0f, -20.0f};
+        default: return {150.0f, 30.0f};
+    }
+}
+
+std::vector<SeatPlace> SeatLayout(int playerCount, float screenWidth) {
+    std::vector<SeatPlace> seats;
+    seats.push_back({{-screenWidth / 2 + HUMAN_SEAT_POS_FROM_LEFT.x, HUMAN_SEAT_POS_FROM_LEFT.y}, BubbleSide::Left});
+    // Narrow screens pull the ring in so that the side seats' plates stay whole.
+    const float ringX = std::min({screenWidth * SEAT_RING_X_SHARE, SEAT_RING_MAX_X,
+                                  screenWidth / 2 - SEAT_PLATE_SIZE.x / 2 - SEAT_SCREEN_MARGIN});
+    for (float degrees : SeatAngles(playerCount)) {
+        const float radians = degrees * PI / 180.0f;
+        const scene::Vec2 at{ringX * std::cos(radians), TABLE_CENTRE_Y + SEAT_RING_Y * std::sin(radians)};
+        BubbleSide side = BubbleSide::Bottom;
+        if (at.x < -ringX * BUBBLE_BOTTOM_ZONE) side = BubbleSide::Left;
+        if (at.x > ringX * BUBBLE_BOTTOM_ZONE) side = BubbleSide::Right;
+        seats.push_back({at, side});
+    }
+    return seats;
+}
+
+}  // namespace zenarch::table_look
