@@ -19,9 +19,9 @@ std::vector<float> SeatAngles(int playerCount) {
     // Spread wider as the table fills, and keep the lowest seats above the hand's row.
     switch (playerCount) {
         case 4: return {180.0f, 90.0f, 0.0f};
-        case 5: return {190.0f, 124.0f, 56.0f, -10.0f};
-        case 6: return {196.0f, 143.0f, 90.0f, 37.0f, -16.0f};
-        case 7: return {200.0f, 156.0f, 112.0f, 68.0f, 24.0f, -20.0f};
+        case 5: return {186.0f, 124.0f, 56.0f, -6.0f};
+        case 6: return {190.0f, 140.0f, 90.0f, 40.0f, -10.0f};
+        case 7: return {192.0f, 152.0f, 111.0f, 69.0f, 28.0f, -12.0f};
         default: return {150.0f, 30.0f};
     }
 }

@@ -124,7 +124,7 @@ inline constexpr float STATUS_MOVE_DURATION = 0.35f;
 inline constexpr std::array<float, 3> PREDEFINED_DISPLAY_DURATIONS{1.0f, 1.8f, 3.0f};
 inline constexpr float BANNER_ENTRY_Y = 1000.0f;
 inline constexpr float BANNER_EXIT_Y = -1000.0f;
-inline constexpr Vec2 BANNER_POS{0.0f, 150.0f};
+inline constexpr Vec2 BANNER_POS{0.0f, 210.0f};
 inline constexpr Vec2 BANNER_SIZE{900.0f, 120.0f};
 inline constexpr Easing BANNER_DROP_EASING = Easing::EaseOutBack;
 inline constexpr Easing BANNER_EXIT_EASING = Easing::EaseInBack;
