@@ -1,0 +1,178 @@
+#include "platform/sdl/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zenarch::sdl {
+namespace {
+
+int RoundToPixels(float value) { return static_cast<int>(std::lround(value)); }
+
+bool IsUnrotated(float angle) { return std::fabs(std::remainder(angle, 360.0f)) < 0.01f; }
+
+// The rectangle that holds the box whatever its angle, for culling.
+SDL_FRect Bounds(const DrawItem& item) {
+    if (IsUnrotated(item.angle)) return SDL_FRect{item.box.x, item.box.y, item.box.w, item.box.h};
+    const float radius = 0.5f * std::hypot(item.box.w, item.box.h);
+    const float cx = item.box.x + item.box.w * 0.5f, cy = item.box.y + item.box.h * 0.5f;
+    return SDL_FRect{cx - radius, cy - radius, 2 * radius, 2 * radius};
+}
+
+bool Overlaps(const SDL_FRect& a, float x, float y, float w, float h) {
+    return a.x < x + w && a.x + a.w > x && a.y < y + h && a.y + a.h > y;
+}
+
+struct Span {
+    int sourceBegin, sourceEnd;
+    float destBegin, destEnd;
+};
+
+// The three spans of one axis of a nine-patch: fixed border, stretched middle, fixed border.
+// Borders shrink together when the box is smaller than both of them.
+void NinePatchSpans(int textureSize, int borderA, int borderB, float destSize, Span spans[3]) {
+    float destA = static_cast<float>(borderA), destB = static_cast<float>(borderB);
+    if (destA + destB > destSize && destA + destB > 0) {
+        const float shrink = destSize / (destA + destB);
+        destA *= shrink, destB *= shrink;
+    }
+    spans[0] = {0, borderA, 0, destA};
+    spans[1] = {borderA, textureSize - borderB, destA, destSize - destB};
+    spans[2] = {textureSize - borderB, textureSize, destSize - destB, destSize};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, SpriteLibrary& sprites, FontSet& fonts)
+    : m_renderer(renderer), m_sprites(sprites), m_textures(renderer, sprites), m_texts(renderer, fonts) {}
+
+void Painter::Paint(const DrawList& items, Colour background) {
+    m_textures.BeginFrame();
+    m_texts.BeginFrame();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_clipOn = false;
+    SDL_SetRenderDrawColor(m_renderer, background.r, background.g, background.b, 255);
+    SDL_RenderClear(m_renderer);
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(m_renderer, &outputW, &outputH);
+    for (const auto& item : items) {
+        if (item.colour.a == 0 || item.box.w < 0.5f || item.box.h < 0.5f) continue;
+        const SDL_FRect bounds = Bounds(item);
+        if (!Overlaps(bounds, 0, 0, static_cast<float>(outputW), static_cast<float>(outputH))) continue;
+        if (item.clipped) {
+            if (item.clip.w <= 0 || item.clip.h <= 0) continue;
+            if (!Overlaps(bounds, static_cast<float>(item.clip.x), static_cast<float>(item.clip.y),
+                          static_cast<float>(item.clip.w), static_cast<float>(item.clip.h)))
+                continue;
+        }
+        ApplyClip(item);
+        PaintItem(item);
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_clipOn = false;
+    m_textures.EndFrame();
+    m_texts.EndFrame();
+}
+
+void Painter::ApplyClip(const DrawItem& item) {
+    if (item.clipped == m_clipOn && (!item.clipped || item.clip == m_clip)) return;
+    m_clipOn = item.clipped;
+    m_clip = item.clip;
+    if (!m_clipOn) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    const SDL_Rect rect{m_clip.x, m_clip.y, m_clip.w, m_clip.h};
+    SDL_RenderSetClipRect(m_renderer, &rect);
+}
+
+void Painter::PaintItem(const DrawItem& item) {
+    switch (item.kind) {
+        case DrawKind::Sprite: PaintSprite(item); break;
+        case DrawKind::NinePatch:
+            if (const SvgDocument* sprite = m_sprites.Find(item.key); sprite && sprite->Borders())
+                PaintNinePatch(item, *sprite);
+            else
+                PaintSprite(item);  // no borders: a plain stretch is the honest fallback
+            break;
+        case DrawKind::Text: PaintText(item); break;
+        case DrawKind::Fill: PaintFill(item); break;
+    }
+}
+
+void Painter::Blit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, const DrawItem& item,
+                   bool exact) {
+    SDL_SetTextureColorMod(texture, item.colour.r, item.colour.g, item.colour.b);
+    SDL_SetTextureAlphaMod(texture, item.colour.a);
+    if (IsUnrotated(item.angle)) {
+        if (exact) {
+            // Whole pixels and no scaling: the fastest path of every renderer, and sharp.
+            const SDL_Rect whole{RoundToPixels(dest.x), RoundToPixels(dest.y), RoundToPixels(dest.w),
+                                 RoundToPixels(dest.h)};
+            SDL_RenderCopy(m_renderer, texture, source, &whole);
+        } else {
+            SDL_RenderCopyF(m_renderer, texture, source, &dest);
+        }
+        return;
+    }
+    const SDL_FPoint centre{item.box.x + item.box.w * 0.5f - dest.x, item.box.y + item.box.h * 0.5f - dest.y};
+    SDL_RenderCopyExF(m_renderer, texture, source, &dest, item.angle, &centre, SDL_FLIP_NONE);
+}
+
+void Painter::PaintSprite(const DrawItem& item) {
+    const SvgDocument* sprite = m_sprites.Find(item.key);
+    if (!sprite) return;
+    const int w = std::max(1, RoundToPixels(item.box.w)), h = std::max(1, RoundToPixels(item.box.h));
+    const auto found = m_textures.Get(item.key, *sprite, w, h);
+    if (!found.texture) return;
+    const SDL_FRect dest{item.box.x, item.box.y, item.box.w, item.box.h};
+    Blit(found.texture, nullptr, dest, item, found.exact);
+}
+
+void Painter::PaintNinePatch(const DrawItem& item, const SvgDocument& sprite) {
+    const float k = item.patchScale;
+    const int tw = std::max(1, RoundToPixels(sprite.Width() * k)), th = std::max(1, RoundToPixels(sprite.Height() * k));
+    const auto found = m_textures.Get(item.key, sprite, tw, th);
+    if (!found.texture) return;
+    // A stand-in size keeps the borders' share of the texture.
+    const float fx = static_cast<float>(found.width) / static_cast<float>(tw);
+    const float fy = static_cast<float>(found.height) / static_cast<float>(th);
+    const NinePatchBorders& b = *sprite.Borders();
+    const auto px = [](float v) { return std::max(0, RoundToPixels(v)); };
+    Span columns[3], rows[3];
+    NinePatchSpans(found.width, px(b.left * k * fx), px(b.right * k * fx), item.box.w, columns);
+    NinePatchSpans(found.height, px(b.top * k * fy), px(b.bottom * k * fy), item.box.h, rows);
+    for (const Span& row : rows) {
+        for (const Span& column : columns) {
+            if (row.sourceEnd <= row.sourceBegin || column.sourceEnd <= column.sourceBegin) continue;
+            if (row.destEnd - row.destBegin <= 0 || column.destEnd - column.destBegin <= 0) continue;
+            const SDL_Rect source{column.sourceBegin, row.sourceBegin, column.sourceEnd - column.sourceBegin,
+                                  row.sourceEnd - row.sourceBegin};
+            const SDL_FRect dest{item.box.x + column.destBegin, item.box.y + row.destBegin,
+                                 column.destEnd - column.destBegin, row.destEnd - row.destBegin};
+            Blit(found.texture, &source, dest, item, false);
+        }
+    }
+}
+
+void Painter::PaintText(const DrawItem& item) {
+    TextKey key{item.key, item.fontPixels, item.bold, item.wrap ? std::max(1, RoundToPixels(item.box.w)) : 0,
+                item.align};
+    const auto found = m_texts.Get(key);
+    if (!found.texture) return;
+    const float w = static_cast<float>(found.width), h = static_cast<float>(found.height);
+    float x = item.box.x, y = item.box.y;
+    if (item.align == TextAlign::Centre) x += (item.box.w - w) * 0.5f;
+    if (item.align == TextAlign::Right) x += item.box.w - w;
+    if (item.verticalAlign == VerticalAlign::Middle) y += (item.box.h - h) * 0.5f;
+    if (item.verticalAlign == VerticalAlign::Bottom) y += item.box.h - h;
+    Blit(found.texture, nullptr, SDL_FRect{x, y, w, h}, item, true);
+}
+
+void Painter::PaintFill(const DrawItem& item) {
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_renderer, item.colour.r, item.colour.g, item.colour.b, item.colour.a);
+    const SDL_FRect rect{item.box.x, item.box.y, item.box.w, item.box.h};
+    SDL_RenderFillRectF(m_renderer, &rect);
+}
+
+}  // namespace zenarch::sdl
