@@ -41,12 +41,12 @@ void SdlAudio::Note(const std::string& line) {
 }
 
 bool SdlAudio::OpenDevice() {
-    // An explicit SDL_AUDIODRIVER is the user's choice and wins over this hint. Otherwise the
+    // An explicit SDL_AUDIODRIVER (or hint) is the user's choice and wins over this one. Otherwise the
     // sound servers come first (they fail quietly when absent) and ALSA only when the kernel
     // lists a card.
     std::string drivers = "pipewire,pulseaudio";
     if (AlsaHasCard(ReadProcFile("/proc/asound/cards"))) drivers += ",alsa";
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     m_subsystemStarted = true;
     SDL_AudioSpec wanted{};
