@@ -100,10 +100,10 @@ void Painter::PaintItem(const DrawItem& item) {
 }
 
 void Painter::Blit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, const DrawItem& item,
-                   bool exact) {
+                   float angle, bool exact) {
     SDL_SetTextureColorMod(texture, item.colour.r, item.colour.g, item.colour.b);
     SDL_SetTextureAlphaMod(texture, item.colour.a);
-    if (IsUnrotated(item.angle)) {
+    if (IsUnrotated(angle)) {
         if (exact) {
             // Whole pixels and no scaling: the fastest path of every renderer, and sharp.
             const SDL_Rect whole{RoundToPixels(dest.x), RoundToPixels(dest.y), RoundToPixels(dest.w),
@@ -115,17 +115,30 @@ void Painter::Blit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect
         return;
     }
     const SDL_FPoint centre{item.box.x + item.box.w * 0.5f - dest.x, item.box.y + item.box.h * 0.5f - dest.y};
-    SDL_RenderCopyExF(m_renderer, texture, source, &dest, item.angle, &centre, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(m_renderer, texture, source, &dest, angle, &centre, SDL_FLIP_NONE);
 }
 
 void Painter::PaintSprite(const DrawItem& item) {
     const SvgDocument* sprite = m_sprites.Find(item.key);
     if (!sprite) return;
     const int w = std::max(1, RoundToPixels(item.box.w)), h = std::max(1, RoundToPixels(item.box.h));
-    const auto found = m_textures.Get(item.key, *sprite, w, h);
+    const int halfDegrees = TextureCache::QuantiseAngle(item.angle);
+    const auto found = m_textures.Get(item.key, *sprite, w, h, halfDegrees);
     if (!found.texture) return;
-    const SDL_FRect dest{item.box.x, item.box.y, item.box.w, item.box.h};
-    Blit(found.texture, nullptr, dest, item, found.exact);
+    if (!found.turned) {
+        const SDL_FRect dest{item.box.x, item.box.y, item.box.w, item.box.h};
+        Blit(found.texture, nullptr, dest, item, item.angle, found.exact);
+        return;
+    }
+    // The texture holds the turned box: centre it on the box's centre, scaled as a stand-in
+    // of another size would be.
+    const float sx = item.box.w / static_cast<float>(found.boxWidth);
+    const float sy = item.box.h / static_cast<float>(found.boxHeight);
+    const float dw = static_cast<float>(found.width) * sx, dh = static_cast<float>(found.height) * sy;
+    const float cx = item.box.x + item.box.w * 0.5f, cy = item.box.y + item.box.h * 0.5f;
+    const SDL_FRect dest{found.exact ? std::round(cx - dw * 0.5f) : cx - dw * 0.5f,
+                         found.exact ? std::round(cy - dh * 0.5f) : cy - dh * 0.5f, dw, dh};
+    Blit(found.texture, nullptr, dest, item, 0, found.exact);
 }
 
 void Painter::PaintNinePatch(const DrawItem& item, const SvgDocument& sprite) {
@@ -149,7 +162,7 @@ void Painter::PaintNinePatch(const DrawItem& item, const SvgDocument& sprite) {
                                   row.sourceEnd - row.sourceBegin};
             const SDL_FRect dest{item.box.x + column.destBegin, item.box.y + row.destBegin,
                                  column.destEnd - column.destBegin, row.destEnd - row.destBegin};
-            Blit(found.texture, &source, dest, item, false);
+            Blit(found.texture, &source, dest, item, item.angle, false);
         }
     }
 }
@@ -165,7 +178,7 @@ void Painter::PaintText(const DrawItem& item) {
     if (item.align == TextAlign::Right) x += item.box.w - w;
     if (item.verticalAlign == VerticalAlign::Middle) y += (item.box.h - h) * 0.5f;
     if (item.verticalAlign == VerticalAlign::Bottom) y += item.box.h - h;
-    Blit(found.texture, nullptr, SDL_FRect{x, y, w, h}, item, true);
+    Blit(found.texture, nullptr, SDL_FRect{x, y, w, h}, item, item.angle, true);
 }
 
 void Painter::PaintFill(const DrawItem& item) {

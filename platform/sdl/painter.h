@@ -26,8 +26,10 @@ private:
     void PaintText(const DrawItem& item);
     void PaintFill(const DrawItem& item);
     void ApplyClip(const DrawItem& item);
-    // Draws `source` of `texture` at `dest`, turned by the item's angle about its box centre.
-    void Blit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, const DrawItem& item, bool exact);
+    // Draws `source` of `texture` at `dest` in the item's colour, turned by `angle` about
+    // the item's box centre. `exact` (unturned only): whole pixels, no scaling.
+    void Blit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, const DrawItem& item, float angle,
+              bool exact);
 
     SDL_Renderer* m_renderer;
     SpriteLibrary& m_sprites;

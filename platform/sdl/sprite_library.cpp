@@ -14,6 +14,14 @@ namespace {
 // Larger than any screen: a request beyond it is a broken transform.
 constexpr int MAX_RASTER_SIDE = 8192;
 
+SurfacePtr Load(const std::string& svg) {
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!source) return nullptr;
+    SurfacePtr surface(IMG_LoadSVG_RW(source));
+    SDL_RWclose(source);
+    return surface;
+}
+
 }  // namespace
 
 SpriteLibrary::SpriteLibrary(std::filesystem::path folder, DiagnosticLog* log)
@@ -63,12 +71,13 @@ SurfacePtr SpriteLibrary::Rasterize(const SvgDocument& sprite, int width, int he
     if (width <= 0 || height <= 0 || width > MAX_RASTER_SIDE || height > MAX_RASTER_SIDE) return nullptr;
     // The root is resized in the text rather than through IMG_LoadSizedSVG_RW, which keeps
     // the aspect: stretched sprites (bars, nine-patch middles) need exact boxes too.
-    const std::string sized = sprite.SizedText(width, height);
-    SDL_RWops* source = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
-    if (!source) return nullptr;
-    SurfacePtr surface(IMG_LoadSVG_RW(source));
-    SDL_RWclose(source);
-    return surface;
+    return Load(sprite.SizedText(width, height));
+}
+
+SurfacePtr SpriteLibrary::RasterizeTurned(const SvgDocument& sprite, int width, int height, float degrees) const {
+    if (width <= 0 || height <= 0 || width > MAX_RASTER_SIDE || height > MAX_RASTER_SIDE) return nullptr;
+    int canvasWidth = 0, canvasHeight = 0;
+    return Load(sprite.RotatedText(width, height, degrees, &canvasWidth, &canvasHeight));
 }
 
 }  // namespace zenarch::sdl

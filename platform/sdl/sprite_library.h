@@ -28,6 +28,9 @@ public:
 
     // The drawing rasterised to exactly width × height pixels (ARGB, straight alpha).
     SurfacePtr Rasterize(const SvgDocument& sprite, int width, int height) const;
+    // The drawing at width × height turned by `degrees` about its centre, on the smallest
+    // canvas that holds it.
+    SurfacePtr RasterizeTurned(const SvgDocument& sprite, int width, int height, float degrees) const;
 
     // Sprite names are plain file names: letters, digits, '_', '-' and '.', no path.
     static bool IsValidName(const std::string& name);

@@ -118,7 +118,13 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string text) {
     doc.m_height = height ? ParseLength(*height).value_or(0) : (box.empty() ? 0 : box[3]);
     if (!(doc.m_width > 0 && doc.m_height > 0 && doc.m_width <= MAX_NATURAL_SIZE && doc.m_height <= MAX_NATURAL_SIZE))
         return std::nullopt;
-    if (doc.m_viewBox.empty()) doc.m_viewBox = "0 0 " + FormatNumber(doc.m_width) + " " + FormatNumber(doc.m_height);
+    if (doc.m_viewBox.empty()) {
+        doc.m_viewBox = "0 0 " + FormatNumber(doc.m_width) + " " + FormatNumber(doc.m_height);
+        box = {0, 0, doc.m_width, doc.m_height};
+    }
+    std::copy(box.begin(), box.end(), doc.m_box);
+    const std::size_t close = t.rfind("</svg>");
+    doc.m_contentEnd = (close != std::string::npos && close > end) ? close : end + 1;
 
     if (const auto patch = AttributeOf(root, "data-nine-patch")) {
         const auto b = ParseNumberList(*patch);
@@ -143,6 +149,26 @@ std::string SvgDocument::SizedText(int width, int height) const {
     sized += root;
     sized.append(m_text, m_rootEnd, std::string::npos);
     return sized;
+}
+
+std::string SvgDocument::RotatedText(int width, int height, float degrees, int* canvasWidth,
+                                     int* canvasHeight) const {
+    const double radians = static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
+    const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
+    const int cw = static_cast<int>(std::ceil(width * c + height * s - 1e-6));
+    const int ch = static_cast<int>(std::ceil(width * s + height * c - 1e-6));
+    *canvasWidth = cw;
+    *canvasHeight = ch;
+    const bool selfClosing = m_contentEnd <= m_rootEnd + 1;
+    const std::string content = selfClosing ? std::string() : m_text.substr(m_rootEnd + 1, m_contentEnd - m_rootEnd - 1);
+    const std::string transform = "translate(" + FormatNumber(cw * 0.5f) + " " + FormatNumber(ch * 0.5f) + ") rotate(" +
+                                  FormatNumber(degrees) + ") translate(" + FormatNumber(width * -0.5f) + " " +
+                                  FormatNumber(height * -0.5f) + ") scale(" + FormatNumber(width / m_box[2]) + " " +
+                                  FormatNumber(height / m_box[3]) + ") translate(" + FormatNumber(-m_box[0]) + " " +
+                                  FormatNumber(-m_box[1]) + ")";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(cw) + "\" height=\"" +
+           std::to_string(ch) + "\" viewBox=\"0 0 " + std::to_string(cw) + " " + std::to_string(ch) + "\"><g transform=\"" +
+           transform + "\">" + content + "</g></svg>";
 }
 
 }  // namespace zenarch::sdl

@@ -30,12 +30,20 @@ public:
     // aspect free, so that the rasteriser fills that box whatever the natural aspect.
     std::string SizedText(int width, int height) const;
 
+    // The drawing sized to width × height and turned by `degrees` (clockwise on screen)
+    // about its centre, on a canvas that just holds the turned box; that canvas's size is
+    // returned in `canvasWidth`, `canvasHeight`. Paint set on the root element itself is
+    // not carried over: sprites put their paint on their shapes.
+    std::string RotatedText(int width, int height, float degrees, int* canvasWidth, int* canvasHeight) const;
+
 private:
     std::string m_text;
     std::size_t m_rootBegin = 0;  // offset of "<svg"
     std::size_t m_rootEnd = 0;    // offset of the root tag's closing '>'
     float m_width = 0, m_height = 0;
+    std::size_t m_contentEnd = 0;  // offset of the root's closing "</svg>", or of its '/>'
     std::string m_viewBox;  // as written, or made from the natural size
+    float m_box[4] = {0, 0, 0, 0};
     std::optional<NinePatchBorders> m_borders;
 };
 

@@ -42,20 +42,31 @@ std::size_t TextureCache::TextureCount() const {
     return count;
 }
 
-TextureCache::Entry* TextureCache::FindExact(std::vector<Entry>& sizes, int width, int height) {
+int TextureCache::QuantiseAngle(float degrees) {
+    if (!std::isfinite(degrees)) return 0;
+    const long q = std::lround(static_cast<double>(degrees) * 2.0) % 720;
+    return static_cast<int>(q < 0 ? q + 720 : q);
+}
+
+TextureCache::Entry* TextureCache::FindExact(std::vector<Entry>& sizes, int width, int height, int halfDegrees) {
     for (auto& entry : sizes)
-        if (entry.width == width && entry.height == height) return &entry;
+        if (entry.width == width && entry.height == height && entry.halfDegrees == halfDegrees) return &entry;
     return nullptr;
 }
 
-TextureCache::Entry* TextureCache::FindNearest(std::vector<Entry>& sizes, int width, int height) {
+// The closest texture made so far: of the same angle when there is one, or else an unturned
+// one that the renderer turns.
+TextureCache::Entry* TextureCache::FindNearest(std::vector<Entry>& sizes, int width, int height, int halfDegrees) {
     Entry* best = nullptr;
     long long bestDistance = std::numeric_limits<long long>::max();
-    for (auto& entry : sizes) {
-        if (!entry.texture) continue;
-        const long long distance = std::llabs(static_cast<long long>(entry.width) - width) +
-                                   std::llabs(static_cast<long long>(entry.height) - height);
-        if (distance < bestDistance) bestDistance = distance, best = &entry;
+    for (int pass = 0; pass < 2 && !best; ++pass) {
+        const int angle = pass == 0 ? halfDegrees : 0;
+        for (auto& entry : sizes) {
+            if (!entry.texture || entry.halfDegrees != angle) continue;
+            const long long distance = std::llabs(static_cast<long long>(entry.width) - width) +
+                                       std::llabs(static_cast<long long>(entry.height) - height);
+            if (distance < bestDistance) bestDistance = distance, best = &entry;
+        }
     }
     return best;
 }
@@ -66,19 +77,26 @@ void TextureCache::Evict(std::vector<Entry>& sizes, std::size_t index) {
 }
 
 TextureCache::Entry& TextureCache::Make(std::vector<Entry>& sizes, const SvgDocument& sprite, int width,
-                                        int height) {
+                                        int height, int halfDegrees) {
     if (sizes.size() >= MAX_SIZES_PER_SPRITE) {
         auto oldest = std::min_element(sizes.begin(), sizes.end(),
                                        [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
         Evict(sizes, static_cast<std::size_t>(oldest - sizes.begin()));
     }
     const double start = Now();
-    SurfacePtr surface = m_sprites.Rasterize(sprite, width, height);
     Entry entry;
     entry.width = width;
     entry.height = height;
+    entry.halfDegrees = halfDegrees;
+    SurfacePtr surface = halfDegrees == 0
+                             ? m_sprites.Rasterize(sprite, width, height)
+                             : m_sprites.RasterizeTurned(sprite, width, height, static_cast<float>(halfDegrees) * 0.5f);
     entry.texture = MakeTexture(m_renderer, surface.get());
-    entry.bytes = entry.texture ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 : 0;
+    if (entry.texture) {
+        entry.canvasWidth = surface->w;
+        entry.canvasHeight = surface->h;
+        entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+    }
     m_rasterSpent += Now() - start;
     ++m_rasterisedThisFrame;
     m_bytes += entry.bytes;
@@ -86,17 +104,20 @@ TextureCache::Entry& TextureCache::Make(std::vector<Entry>& sizes, const SvgDocu
     return sizes.back();
 }
 
-TextureCache::Found TextureCache::Get(const std::string& name, const SvgDocument& sprite, int width, int height) {
+TextureCache::Found TextureCache::Get(const std::string& name, const SvgDocument& sprite, int width, int height,
+                                      int halfDegrees) {
     if (width <= 0 || height <= 0) return {};
     auto& sizes = m_byName[name];
-    Entry* entry = FindExact(sizes, width, height);
+    Entry* entry = FindExact(sizes, width, height, halfDegrees);
     if (!entry) {
-        Entry* nearest = CanRasterise() ? nullptr : FindNearest(sizes, width, height);
-        entry = nearest ? nearest : &Make(sizes, sprite, width, height);
+        Entry* nearest = CanRasterise() ? nullptr : FindNearest(sizes, width, height, halfDegrees);
+        entry = nearest ? nearest : &Make(sizes, sprite, width, height, halfDegrees);
     }
     entry->lastUsed = m_frame;
     if (!entry->texture) return {};
-    return Found{entry->texture.get(), entry->width, entry->height, entry->width == width && entry->height == height};
+    const bool turned = entry->halfDegrees != 0 && entry->halfDegrees == halfDegrees;
+    return Found{entry->texture.get(), entry->canvasWidth, entry->canvasHeight, entry->width, entry->height,
+                 entry->width == width && entry->height == height, turned};
 }
 
 void TextureCache::EndFrame() {

@@ -104,3 +104,44 @@ TEST_F(PainterTest, FillPaintsAPlainRectangle) {
 
 }  // namespace
 }  // namespace zenarch::sdl
+
+namespace zenarch::sdl {
+namespace {
+
+class TurnedSpriteTest : public testing::OffscreenFixture {};
+
+TEST_F(TurnedSpriteTest, TurnedRasterAndRendererTurnAgree) {
+    // The same turned card drawn from a turned raster and, when the budget is spent, by the
+    // renderer turning a straight texture: both put the card in the same place.
+    DrawItem card = Sprite("CardBackground", {110, 50, 100, 140}, RED);
+    card.angle = 30;
+    Paint({card});
+    // (220, 100) lies beyond the straight card's right edge but inside the turned one;
+    // (115, 60) inside the straight card's top left corner but outside the turned one.
+    const Colour fromRaster[] = {canvas->PixelAt(160, 120), canvas->PixelAt(220, 100), canvas->PixelAt(115, 60)};
+
+    MakeCanvas(320, 240);
+    DrawItem straight = card;
+    straight.angle = 0;
+    Paint({straight});  // makes the straight texture
+    painter->Textures().SetRasterBudget(0);
+    Paint({card});
+    EXPECT_EQ(painter->Textures().RasterisedThisFrame(), 0) << "no budget: the straight texture stands in";
+    const Colour fromRenderer[] = {canvas->PixelAt(160, 120), canvas->PixelAt(220, 100), canvas->PixelAt(115, 60)};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Near(fromRaster[i], fromRenderer[i], 24)) << i << Describe(fromRaster[i]) << Describe(fromRenderer[i]);
+    EXPECT_TRUE(Near(fromRaster[0], RED, 24)) << "the centre is the card";
+    EXPECT_TRUE(Near(fromRaster[1], RED, 24)) << "turned clockwise, its right side swung out below the corner";
+    EXPECT_TRUE(Near(fromRaster[2], BLACK, 24)) << "and its top left corner moved away";
+}
+
+TEST(TextureCacheAngles, QuantiseToHalfDegreesInOneTurn) {
+    EXPECT_EQ(TextureCache::QuantiseAngle(0), 0);
+    EXPECT_EQ(TextureCache::QuantiseAngle(24), 48);
+    EXPECT_EQ(TextureCache::QuantiseAngle(-24), 720 - 48);
+    EXPECT_EQ(TextureCache::QuantiseAngle(360.2f), 0);
+    EXPECT_EQ(TextureCache::QuantiseAngle(std::numeric_limits<float>::quiet_NaN()), 0);
+}
+
+}  // namespace
+}  // namespace zenarch::sdl
