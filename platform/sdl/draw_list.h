@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/svg_document.h"
 #include "platform/sdl/text_cache.h"
 
 namespace zenarch::sdl {
@@ -42,7 +43,13 @@ struct DrawItem {
     PixelRect box;
     float angle = 0;  // degrees, clockwise on screen, about the box's centre
     Colour colour;    // tint and opacity
-    float patchScale = 1;  // nine-patch: pixels per natural unit of the sprite
+    bool flipX = false, flipY = false;  // mirrored sprites
+    // Nine-patch: the sprite is rasterised at patchScale pixels per natural unit; the fixed
+    // parts of the picture are sourceBorders (natural units; zero: the sprite's own) and are
+    // drawn destBorders wide (pixels; zero: sourceBorders × patchScale).
+    float patchScale = 1;
+    NinePatchBorders sourceBorders;
+    NinePatchBorders destBorders;
     // Text only.
     int fontPixels = 0;
     bool bold = false;

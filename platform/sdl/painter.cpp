@@ -29,15 +29,21 @@ struct Span {
 
 // The three spans of one axis of a nine-patch: fixed border, stretched middle, fixed border.
 // Borders shrink together when the box is smaller than both of them.
-void NinePatchSpans(int textureSize, int borderA, int borderB, float destSize, Span spans[3]) {
-    float destA = static_cast<float>(borderA), destB = static_cast<float>(borderB);
+void NinePatchSpans(int textureSize, int sourceA, int sourceB, float destA, float destB, float destSize,
+                    Span spans[3]) {
     if (destA + destB > destSize && destA + destB > 0) {
         const float shrink = destSize / (destA + destB);
         destA *= shrink, destB *= shrink;
     }
-    spans[0] = {0, borderA, 0, destA};
-    spans[1] = {borderA, textureSize - borderB, destA, destSize - destB};
-    spans[2] = {textureSize - borderB, textureSize, destSize - destB, destSize};
+    spans[0] = {0, sourceA, 0, destA};
+    spans[1] = {sourceA, textureSize - sourceB, destA, destSize - destB};
+    spans[2] = {textureSize - sourceB, textureSize, destSize - destB, destSize};
+}
+
+bool IsZero(const NinePatchBorders& b) { return b == NinePatchBorders{}; }
+
+SDL_RendererFlip FlipOf(const DrawItem& item) {
+    return static_cast<SDL_RendererFlip>((item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0));
 }
 
 }  // namespace
@@ -89,10 +95,11 @@ void Painter::PaintItem(const DrawItem& item) {
     switch (item.kind) {
         case DrawKind::Sprite: PaintSprite(item); break;
         case DrawKind::NinePatch:
-            if (const SvgDocument* sprite = m_sprites.Find(item.key); sprite && sprite->Borders())
+            if (const SvgDocument* sprite = m_sprites.Find(item.key);
+                sprite && (sprite->Borders() || !IsZero(item.sourceBorders)))
                 PaintNinePatch(item, *sprite);
             else
-                PaintSprite(item);  // no borders: a plain stretch is the honest fallback
+                PaintSprite(item);  // no borders anywhere: a plain stretch is the honest fallback
             break;
         case DrawKind::Text: PaintText(item); break;
         case DrawKind::Fill: PaintFill(item); break;
@@ -103,7 +110,8 @@ void Painter::Blit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect
                    float angle, bool exact) {
     SDL_SetTextureColorMod(texture, item.colour.r, item.colour.g, item.colour.b);
     SDL_SetTextureAlphaMod(texture, item.colour.a);
-    if (IsUnrotated(angle)) {
+    const SDL_RendererFlip flip = FlipOf(item);
+    if (IsUnrotated(angle) && flip == SDL_FLIP_NONE) {
         if (exact) {
             // Whole pixels and no scaling: the fastest path of every renderer, and sharp.
             const SDL_Rect whole{RoundToPixels(dest.x), RoundToPixels(dest.y), RoundToPixels(dest.w),
@@ -115,14 +123,16 @@ void Painter::Blit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect
         return;
     }
     const SDL_FPoint centre{item.box.x + item.box.w * 0.5f - dest.x, item.box.y + item.box.h * 0.5f - dest.y};
-    SDL_RenderCopyExF(m_renderer, texture, source, &dest, angle, &centre, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(m_renderer, texture, source, &dest, angle, &centre, flip);
 }
 
 void Painter::PaintSprite(const DrawItem& item) {
     const SvgDocument* sprite = m_sprites.Find(item.key);
     if (!sprite) return;
     const int w = std::max(1, RoundToPixels(item.box.w)), h = std::max(1, RoundToPixels(item.box.h));
-    const int halfDegrees = TextureCache::QuantiseAngle(item.angle);
+    // Mirrored sprites are rare: they take the renderer's turning and flipping.
+    const bool flipped = item.flipX || item.flipY;
+    const int halfDegrees = flipped ? 0 : TextureCache::QuantiseAngle(item.angle);
     const auto found = m_textures.Get(item.key, *sprite, w, h, halfDegrees);
     if (!found.texture) return;
     if (!found.turned) {
@@ -146,23 +156,28 @@ void Painter::PaintNinePatch(const DrawItem& item, const SvgDocument& sprite) {
     const int tw = std::max(1, RoundToPixels(sprite.Width() * k)), th = std::max(1, RoundToPixels(sprite.Height() * k));
     const auto found = m_textures.Get(item.key, sprite, tw, th);
     if (!found.texture) return;
-    // A stand-in size keeps the borders' share of the texture.
-    const float fx = static_cast<float>(found.width) / static_cast<float>(tw);
-    const float fy = static_cast<float>(found.height) / static_cast<float>(th);
-    const NinePatchBorders& b = *sprite.Borders();
-    const auto px = [](float v) { return std::max(0, RoundToPixels(v)); };
+    const NinePatchBorders source = IsZero(item.sourceBorders) ? *sprite.Borders() : item.sourceBorders;
+    const NinePatchBorders dest = IsZero(item.destBorders)
+                                      ? NinePatchBorders{source.left * k, source.top * k, source.right * k, source.bottom * k}
+                                      : item.destBorders;
+    // A stand-in texture of another size keeps the borders' share of it.
+    const float fx = static_cast<float>(found.width) / sprite.Width();
+    const float fy = static_cast<float>(found.height) / sprite.Height();
+    const auto px = [](float v, int limit) { return std::clamp(RoundToPixels(v), 0, limit); };
     Span columns[3], rows[3];
-    NinePatchSpans(found.width, px(b.left * k * fx), px(b.right * k * fx), item.box.w, columns);
-    NinePatchSpans(found.height, px(b.top * k * fy), px(b.bottom * k * fy), item.box.h, rows);
+    NinePatchSpans(found.width, px(source.left * fx, found.width / 2), px(source.right * fx, found.width / 2),
+                   dest.left, dest.right, item.box.w, columns);
+    NinePatchSpans(found.height, px(source.top * fy, found.height / 2), px(source.bottom * fy, found.height / 2),
+                   dest.top, dest.bottom, item.box.h, rows);
     for (const Span& row : rows) {
         for (const Span& column : columns) {
             if (row.sourceEnd <= row.sourceBegin || column.sourceEnd <= column.sourceBegin) continue;
             if (row.destEnd - row.destBegin <= 0 || column.destEnd - column.destBegin <= 0) continue;
-            const SDL_Rect source{column.sourceBegin, row.sourceBegin, column.sourceEnd - column.sourceBegin,
-                                  row.sourceEnd - row.sourceBegin};
-            const SDL_FRect dest{item.box.x + column.destBegin, item.box.y + row.destBegin,
-                                 column.destEnd - column.destBegin, row.destEnd - row.destBegin};
-            Blit(found.texture, &source, dest, item, item.angle, false);
+            const SDL_Rect piece{column.sourceBegin, row.sourceBegin, column.sourceEnd - column.sourceBegin,
+                                 row.sourceEnd - row.sourceBegin};
+            const SDL_FRect to{item.box.x + column.destBegin, item.box.y + row.destBegin,
+                               column.destEnd - column.destBegin, row.destEnd - row.destBegin};
+            Blit(found.texture, &piece, to, item, item.angle, false);
         }
     }
 }
