@@ -169,15 +169,21 @@ void Painter::PaintNinePatch(const DrawItem& item, const SvgDocument& sprite) {
                    dest.left, dest.right, item.box.w, columns);
     NinePatchSpans(found.height, px(source.top * fy, found.height / 2), px(source.bottom * fy, found.height / 2),
                    dest.top, dest.bottom, item.box.h, rows);
+    // Unturned, the pieces meet on whole pixels: fractional edges would leave hairline gaps
+    // between them.
+    const bool snap = IsUnrotated(item.angle);
+    const auto edge = [snap](float v) { return snap ? std::round(v) : v; };
     for (const Span& row : rows) {
         for (const Span& column : columns) {
             if (row.sourceEnd <= row.sourceBegin || column.sourceEnd <= column.sourceBegin) continue;
-            if (row.destEnd - row.destBegin <= 0 || column.destEnd - column.destBegin <= 0) continue;
+            const float left = edge(item.box.x + column.destBegin), right = edge(item.box.x + column.destEnd);
+            const float top = edge(item.box.y + row.destBegin), bottom = edge(item.box.y + row.destEnd);
+            if (right - left <= 0 || bottom - top <= 0) continue;
             const SDL_Rect piece{column.sourceBegin, row.sourceBegin, column.sourceEnd - column.sourceBegin,
                                  row.sourceEnd - row.sourceBegin};
-            const SDL_FRect to{item.box.x + column.destBegin, item.box.y + row.destBegin,
-                               column.destEnd - column.destBegin, row.destEnd - row.destBegin};
-            Blit(found.texture, &piece, to, item, item.angle, false);
+            const SDL_FRect to{left, top, right - left, bottom - top};
+            const bool unscaled = snap && piece.w == static_cast<int>(to.w) && piece.h == static_cast<int>(to.h);
+            Blit(found.texture, &piece, to, item, item.angle, unscaled);
         }
     }
 }

@@ -32,6 +32,7 @@ void TextureCache::BeginFrame() {
     ++m_frame;
     m_rasterSpent = 0;
     m_rasterisedThisFrame = 0;
+    m_usedStandIns = false;
 }
 
 bool TextureCache::CanRasterise() const { return m_rasterSpent < m_rasterBudget; }
@@ -112,6 +113,7 @@ TextureCache::Found TextureCache::Get(const std::string& name, const SvgDocument
     if (!entry) {
         Entry* nearest = CanRasterise() ? nullptr : FindNearest(sizes, width, height, halfDegrees);
         entry = nearest ? nearest : &Make(sizes, sprite, width, height, halfDegrees);
+        if (nearest) m_usedStandIns = true;
     }
     entry->lastUsed = m_frame;
     if (!entry->texture) return {};

@@ -53,6 +53,9 @@ public:
     std::size_t Bytes() const { return m_bytes; }
     std::size_t TextureCount() const;
     int RasterisedThisFrame() const { return m_rasterisedThisFrame; }
+    // Whether this frame drew a sprite from a stand-in size: the frame is then worth
+    // drawing again, even if nothing moves, once the exact size is made.
+    bool UsedStandInsThisFrame() const { return m_usedStandIns; }
 
 private:
     struct Entry {
@@ -78,6 +81,7 @@ private:
     double m_rasterBudget = 0.008;
     double m_rasterSpent = 0;
     int m_rasterisedThisFrame = 0;
+    bool m_usedStandIns = false;
 };
 
 // A texture made from a surface, blended with straight alpha and filtered when scaled.
