@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/draw_colour.h"
 #include "platform/sdl/svg_document.h"
 #include "platform/sdl/text_cache.h"
 
@@ -12,11 +13,6 @@ namespace zenarch::sdl {
 // What one frame draws, in window pixels, in drawing order. The scene renderer makes it
 // from the scene graph; the painter draws it. Keeping the two apart lets the frame loop
 // compare a frame with the one before: an unchanged list needs no drawing at all.
-
-struct Colour {
-    std::uint8_t r = 255, g = 255, b = 255, a = 255;
-    bool operator==(const Colour&) const = default;
-};
 
 struct PixelRect {
     float x = 0, y = 0, w = 0, h = 0;  // top-left corner, y down

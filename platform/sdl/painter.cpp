@@ -56,10 +56,12 @@ void Painter::Paint(const DrawList& items, Colour background) {
     m_texts.BeginFrame();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_clipOn = false;
-    SDL_SetRenderDrawColor(m_renderer, background.r, background.g, background.b, 255);
-    SDL_RenderClear(m_renderer);
     int outputW = 0, outputH = 0;
     SDL_GetRendererOutputSize(m_renderer, &outputW, &outputH);
+    if (items.empty() || !CoversOutput(items.front(), outputW, outputH)) {
+        SDL_SetRenderDrawColor(m_renderer, background.r, background.g, background.b, 255);
+        SDL_RenderClear(m_renderer);
+    }
     for (const auto& item : items) {
         if (item.colour.a == 0 || item.box.w < 0.5f || item.box.h < 0.5f) continue;
         const SDL_FRect bounds = Bounds(item);
@@ -77,6 +79,20 @@ void Painter::Paint(const DrawList& items, Colour background) {
     m_clipOn = false;
     m_textures.EndFrame();
     m_texts.EndFrame();
+}
+
+// A scene's backdrop usually covers the window with an opaque picture; clearing first would
+// only write every pixel twice.
+bool Painter::CoversOutput(const DrawItem& item, int width, int height) {
+    if (item.kind != DrawKind::Sprite || item.clipped || item.colour.a != 255 || item.flipX || item.flipY) return false;
+    if (!IsUnrotated(item.angle)) return false;
+    if (item.box.x > 0 || item.box.y > 0 || item.box.x + item.box.w < static_cast<float>(width) ||
+        item.box.y + item.box.h < static_cast<float>(height))
+        return false;
+    const SvgDocument* sprite = m_sprites.Find(item.key);
+    if (!sprite) return false;
+    const int w = std::max(1, RoundToPixels(item.box.w)), h = std::max(1, RoundToPixels(item.box.h));
+    return m_textures.Get(item.key, *sprite, TextureCache::Key{w, h, 0, item.colour}).opaque;
 }
 
 void Painter::ApplyClip(const DrawItem& item) {
@@ -107,11 +123,12 @@ void Painter::PaintItem(const DrawItem& item) {
 }
 
 void Painter::Blit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, const DrawItem& item,
-                   float angle, bool exact) {
-    SDL_SetTextureColorMod(texture, item.colour.r, item.colour.g, item.colour.b);
+                   float angle, bool exact, bool opaque) {
     SDL_SetTextureAlphaMod(texture, item.colour.a);
     const SDL_RendererFlip flip = FlipOf(item);
-    if (IsUnrotated(angle) && flip == SDL_FLIP_NONE) {
+    const bool straight = IsUnrotated(angle) && flip == SDL_FLIP_NONE;
+    SDL_SetTextureBlendMode(texture, straight && opaque && item.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (straight) {
         if (exact) {
             // Whole pixels and no scaling: the fastest path of every renderer, and sharp.
             const SDL_Rect whole{RoundToPixels(dest.x), RoundToPixels(dest.y), RoundToPixels(dest.w),
@@ -133,11 +150,11 @@ void Painter::PaintSprite(const DrawItem& item) {
     // Mirrored sprites are rare: they take the renderer's turning and flipping.
     const bool flipped = item.flipX || item.flipY;
     const int halfDegrees = flipped ? 0 : TextureCache::QuantiseAngle(item.angle);
-    const auto found = m_textures.Get(item.key, *sprite, w, h, halfDegrees);
+    const auto found = m_textures.Get(item.key, *sprite, TextureCache::Key{w, h, halfDegrees, item.colour});
     if (!found.texture) return;
     if (!found.turned) {
         const SDL_FRect dest{item.box.x, item.box.y, item.box.w, item.box.h};
-        Blit(found.texture, nullptr, dest, item, item.angle, found.exact);
+        Blit(found.texture, nullptr, dest, item, item.angle, found.exact, found.opaque);
         return;
     }
     // The texture holds the turned box: centre it on the box's centre, scaled as a stand-in
@@ -154,7 +171,7 @@ void Painter::PaintSprite(const DrawItem& item) {
 void Painter::PaintNinePatch(const DrawItem& item, const SvgDocument& sprite) {
     const float k = item.patchScale;
     const int tw = std::max(1, RoundToPixels(sprite.Width() * k)), th = std::max(1, RoundToPixels(sprite.Height() * k));
-    const auto found = m_textures.Get(item.key, sprite, tw, th);
+    const auto found = m_textures.Get(item.key, sprite, TextureCache::Key{tw, th, 0, item.colour});
     if (!found.texture) return;
     const NinePatchBorders source = IsZero(item.sourceBorders) ? *sprite.Borders() : item.sourceBorders;
     const NinePatchBorders dest = IsZero(item.destBorders)
@@ -183,14 +200,14 @@ void Painter::PaintNinePatch(const DrawItem& item, const SvgDocument& sprite) {
                                  row.sourceEnd - row.sourceBegin};
             const SDL_FRect to{left, top, right - left, bottom - top};
             const bool unscaled = snap && piece.w == static_cast<int>(to.w) && piece.h == static_cast<int>(to.h);
-            Blit(found.texture, &piece, to, item, item.angle, unscaled);
+            Blit(found.texture, &piece, to, item, item.angle, unscaled, found.opaque);
         }
     }
 }
 
 void Painter::PaintText(const DrawItem& item) {
     TextKey key{item.key, item.fontPixels, item.bold, item.wrap ? std::max(1, RoundToPixels(item.box.w)) : 0,
-                item.align};
+                item.align, Colour{item.colour.r, item.colour.g, item.colour.b, 255}};
     const auto found = m_texts.Get(key);
     if (!found.texture) return;
     const float w = static_cast<float>(found.width), h = static_cast<float>(found.height);

@@ -26,10 +26,13 @@ private:
     void PaintText(const DrawItem& item);
     void PaintFill(const DrawItem& item);
     void ApplyClip(const DrawItem& item);
-    // Draws `source` of `texture` at `dest` in the item's colour, turned by `angle` about
-    // the item's box centre. `exact` (unturned only): whole pixels, no scaling.
+    bool CoversOutput(const DrawItem& item, int width, int height);
+    // Draws `source` of `texture` (its colour already in its pixels) at `dest` with the
+    // item's opacity, turned by `angle` about the item's box centre. `exact` (unturned
+    // only): whole pixels, no scaling. `opaque`: no transparent pixel, so an unturned draw
+    // at full opacity is a copy instead of a blend.
     void Blit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, const DrawItem& item, float angle,
-              bool exact);
+              bool exact, bool opaque = false);
 
     SDL_Renderer* m_renderer;
     SpriteLibrary& m_sprites;

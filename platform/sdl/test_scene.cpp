@@ -179,7 +179,7 @@ void AddPauseLabel(Element& root, AppContext& context) {
 }  // namespace
 
 void TestScene::Build(Element& root, AppContext& context, bool animated) {
-    auto& felt = AddSprite(root, "Background", "White", {8000, 1080}, FELT);
+    auto& felt = AddSprite(root, "Background", "White", {2600, 1080}, FELT);
     felt.SetDepth(-100);
     auto& title = AddLabel(root, TITLE, "Zoé, à côté : ça déménage !", 56, Color::White());
     title.SetPosition(0, 470);

@@ -45,6 +45,7 @@ std::size_t TextKeyHash::operator()(const TextKey& key) const {
     mix(static_cast<std::size_t>(key.bold));
     mix(static_cast<std::size_t>(key.wrapWidth));
     mix(static_cast<std::size_t>(key.align));
+    mix((static_cast<std::size_t>(key.colour.r) << 16) | (static_cast<std::size_t>(key.colour.g) << 8) | key.colour.b);
     return h;
 }
 
@@ -64,13 +65,13 @@ TextCache::Entry TextCache::Render(const TextKey& key) {
     TTF_Font* font = m_fonts.Get(key.pixelSize, key.bold);
     if (!font || key.text.empty()) return entry;
     const std::string text = ClipUtf8(key.text, MAX_TEXT_BYTES);
-    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Color colour{key.colour.r, key.colour.g, key.colour.b, 255};
     SurfacePtr surface;
     if (key.wrapWidth > 0) {
         TTF_SetFontWrappedAlign(font, WrappedAlignOf(key.align));
-        surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(key.wrapWidth)));
+        surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, static_cast<Uint32>(key.wrapWidth)));
     } else {
-        surface.reset(TTF_RenderUTF8_Blended(font, text.c_str(), white));
+        surface.reset(TTF_RenderUTF8_Blended(font, text.c_str(), colour));
     }
     if (!surface) return entry;
     entry.texture = MakeTexture(m_renderer, surface.get());

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/sdl/draw_colour.h"
 #include "platform/sdl/font_locator.h"
 #include "platform/sdl/sdl_handles.h"
 
@@ -33,6 +34,7 @@ struct TextKey {
     bool bold = false;
     int wrapWidth = 0;  // pixels; 0 is one line
     TextAlign align = TextAlign::Left;
+    Colour colour;  // opaque: the opacity is applied when drawing
     bool operator==(const TextKey&) const = default;
 };
 
@@ -40,8 +42,9 @@ struct TextKeyHash {
     std::size_t operator()(const TextKey& key) const;
 };
 
-// Rendered strings, white, so that one texture serves every colour (the colour is applied
-// when drawing). Least recently used strings go when the cache passes its memory budget.
+// Rendered strings, in their colour: colour modulation when drawing is the software
+// renderer's slowest path, and a label's colour rarely changes. Only a fade is applied when
+// drawing. Least recently used strings go when the cache passes its memory budget.
 class TextCache {
 public:
     struct Found {

@@ -3,16 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace zenarch::sdl {
 namespace {
 
-// Sizes kept per sprite. A scale tween asks for a new size every frame; older sizes of the
-// same sprite are the first to go.
-constexpr std::size_t MAX_SIZES_PER_SPRITE = 6;
+// Sizes, angles and tints kept per sprite. A scale tween asks for a new size every frame;
+// older ones of the same sprite are the first to go, but never one drawn in this frame (a
+// trick of askew cards needs one card face per angle, all at once).
+constexpr std::size_t MAX_ENTRIES_PER_SPRITE = 24;
 
 double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
+
+bool SameTint(const Colour& a, const Colour& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 }  // namespace
 
@@ -25,6 +29,35 @@ TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     return texture;
 }
 
+SurfacePtr TintedCopy(SDL_Surface* surface, Colour tint, bool* opaque) {
+    if (!surface) return nullptr;
+    SurfacePtr copy(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!copy || SDL_LockSurface(copy.get()) != 0) return nullptr;
+    bool allOpaque = true;
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    for (int y = 0; y < copy->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + static_cast<std::ptrdiff_t>(y) * copy->pitch);
+        for (int x = 0; x < copy->w; ++x) {
+            const Uint32 p = row[x];
+            const Uint32 a = p >> 24;
+            allOpaque = allOpaque && a == 255;
+            if (white) continue;
+            const Uint32 r = ((p >> 16) & 0xFF) * tint.r / 255, g = ((p >> 8) & 0xFF) * tint.g / 255,
+                         b = (p & 0xFF) * tint.b / 255;
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    SDL_UnlockSurface(copy.get());
+    *opaque = allOpaque;
+    return copy;
+}
+
+int TextureCache::QuantiseAngle(float degrees) {
+    if (!std::isfinite(degrees)) return 0;
+    const long q = std::lround(static_cast<double>(degrees) * 2.0) % 720;
+    return static_cast<int>(q < 0 ? q + 720 : q);
+}
+
 TextureCache::TextureCache(SDL_Renderer* renderer, SpriteLibrary& sprites, std::size_t byteBudget)
     : m_renderer(renderer), m_sprites(sprites), m_byteBudget(byteBudget) {}
 
@@ -35,63 +68,54 @@ void TextureCache::BeginFrame() {
     m_usedStandIns = false;
 }
 
-bool TextureCache::CanRasterise() const { return m_rasterSpent < m_rasterBudget; }
-
 std::size_t TextureCache::TextureCount() const {
     std::size_t count = 0;
-    for (const auto& [name, sizes] : m_byName) count += sizes.size();
+    for (const auto& [name, entries] : m_byName) count += entries.size();
     return count;
 }
 
-int TextureCache::QuantiseAngle(float degrees) {
-    if (!std::isfinite(degrees)) return 0;
-    const long q = std::lround(static_cast<double>(degrees) * 2.0) % 720;
-    return static_cast<int>(q < 0 ? q + 720 : q);
-}
-
-TextureCache::Entry* TextureCache::FindExact(std::vector<Entry>& sizes, int width, int height, int halfDegrees) {
-    for (auto& entry : sizes)
-        if (entry.width == width && entry.height == height && entry.halfDegrees == halfDegrees) return &entry;
+TextureCache::Entry* TextureCache::FindExact(std::vector<Entry>& entries, const Key& key) {
+    for (auto& entry : entries)
+        if (entry.key == key) return &entry;
     return nullptr;
 }
 
-// The closest texture made so far: of the same angle when there is one, or else an unturned
-// one that the renderer turns.
-TextureCache::Entry* TextureCache::FindNearest(std::vector<Entry>& sizes, int width, int height, int halfDegrees) {
+// The closest texture of the same tint made so far: of the same angle when there is one,
+// or else an unturned one that the renderer turns.
+TextureCache::Entry* TextureCache::FindNearest(std::vector<Entry>& entries, const Key& key) {
     Entry* best = nullptr;
     long long bestDistance = std::numeric_limits<long long>::max();
     for (int pass = 0; pass < 2 && !best; ++pass) {
-        const int angle = pass == 0 ? halfDegrees : 0;
-        for (auto& entry : sizes) {
-            if (!entry.texture || entry.halfDegrees != angle) continue;
-            const long long distance = std::llabs(static_cast<long long>(entry.width) - width) +
-                                       std::llabs(static_cast<long long>(entry.height) - height);
+        const int angle = pass == 0 ? key.halfDegrees : 0;
+        for (auto& entry : entries) {
+            if (!entry.texture || entry.key.halfDegrees != angle || !SameTint(entry.key.tint, key.tint)) continue;
+            const long long distance = std::llabs(static_cast<long long>(entry.key.width) - key.width) +
+                                       std::llabs(static_cast<long long>(entry.key.height) - key.height);
             if (distance < bestDistance) bestDistance = distance, best = &entry;
         }
     }
     return best;
 }
 
-void TextureCache::Evict(std::vector<Entry>& sizes, std::size_t index) {
-    m_bytes -= sizes[index].bytes;
-    sizes.erase(sizes.begin() + static_cast<std::ptrdiff_t>(index));
+void TextureCache::Evict(std::vector<Entry>& entries, std::size_t index) {
+    m_bytes -= entries[index].bytes;
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-TextureCache::Entry& TextureCache::Make(std::vector<Entry>& sizes, const SvgDocument& sprite, int width,
-                                        int height, int halfDegrees) {
-    if (sizes.size() >= MAX_SIZES_PER_SPRITE) {
-        auto oldest = std::min_element(sizes.begin(), sizes.end(),
+TextureCache::Entry& TextureCache::Make(std::vector<Entry>& entries, const SvgDocument& sprite, const Key& key) {
+    if (entries.size() >= MAX_ENTRIES_PER_SPRITE) {
+        auto oldest = std::min_element(entries.begin(), entries.end(),
                                        [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
-        Evict(sizes, static_cast<std::size_t>(oldest - sizes.begin()));
+        if (oldest->lastUsed < m_frame) Evict(entries, static_cast<std::size_t>(oldest - entries.begin()));
     }
     const double start = Now();
     Entry entry;
-    entry.width = width;
-    entry.height = height;
-    entry.halfDegrees = halfDegrees;
-    SurfacePtr surface = halfDegrees == 0
-                             ? m_sprites.Rasterize(sprite, width, height)
-                             : m_sprites.RasterizeTurned(sprite, width, height, static_cast<float>(halfDegrees) * 0.5f);
+    entry.key = key;
+    SurfacePtr raster =
+        key.halfDegrees == 0
+            ? m_sprites.Rasterize(sprite, key.width, key.height)
+            : m_sprites.RasterizeTurned(sprite, key.width, key.height, static_cast<float>(key.halfDegrees) * 0.5f);
+    SurfacePtr surface = TintedCopy(raster.get(), key.tint, &entry.opaque);
     entry.texture = MakeTexture(m_renderer, surface.get());
     if (entry.texture) {
         entry.canvasWidth = surface->w;
@@ -101,37 +125,43 @@ TextureCache::Entry& TextureCache::Make(std::vector<Entry>& sizes, const SvgDocu
     m_rasterSpent += Now() - start;
     ++m_rasterisedThisFrame;
     m_bytes += entry.bytes;
-    sizes.push_back(std::move(entry));
-    return sizes.back();
+    entries.push_back(std::move(entry));
+    return entries.back();
 }
 
-TextureCache::Found TextureCache::Get(const std::string& name, const SvgDocument& sprite, int width, int height,
-                                      int halfDegrees) {
-    if (width <= 0 || height <= 0) return {};
-    auto& sizes = m_byName[name];
-    Entry* entry = FindExact(sizes, width, height, halfDegrees);
+TextureCache::Found TextureCache::Get(const std::string& name, const SvgDocument& sprite, const Key& key) {
+    if (key.width <= 0 || key.height <= 0) return {};
+    auto& entries = m_byName[name];
+    Entry* entry = FindExact(entries, key);
     if (!entry) {
-        Entry* nearest = CanRasterise() ? nullptr : FindNearest(sizes, width, height, halfDegrees);
-        entry = nearest ? nearest : &Make(sizes, sprite, width, height, halfDegrees);
+        Entry* nearest = CanRasterise() ? nullptr : FindNearest(entries, key);
+        entry = nearest ? nearest : &Make(entries, sprite, key);
         if (nearest) m_usedStandIns = true;
     }
     entry->lastUsed = m_frame;
     if (!entry->texture) return {};
-    const bool turned = entry->halfDegrees != 0 && entry->halfDegrees == halfDegrees;
-    return Found{entry->texture.get(), entry->canvasWidth, entry->canvasHeight, entry->width, entry->height,
-                 entry->width == width && entry->height == height, turned};
+    Found found;
+    found.texture = entry->texture.get();
+    found.width = entry->canvasWidth;
+    found.height = entry->canvasHeight;
+    found.boxWidth = entry->key.width;
+    found.boxHeight = entry->key.height;
+    found.exact = entry->key.width == key.width && entry->key.height == key.height;
+    found.turned = entry->key.halfDegrees != 0 && entry->key.halfDegrees == key.halfDegrees;
+    found.opaque = entry->opaque;
+    return found;
 }
 
 void TextureCache::EndFrame() {
     while (m_bytes > m_byteBudget) {
-        std::vector<Entry>* victimSizes = nullptr;
+        std::vector<Entry>* victimEntries = nullptr;
         std::size_t victimIndex = 0;
         long long oldest = m_frame;
-        for (auto& [name, sizes] : m_byName)
-            for (std::size_t i = 0; i < sizes.size(); ++i)
-                if (sizes[i].lastUsed < oldest) oldest = sizes[i].lastUsed, victimSizes = &sizes, victimIndex = i;
-        if (!victimSizes) return;  // everything over budget is in use right now
-        Evict(*victimSizes, victimIndex);
+        for (auto& [name, entries] : m_byName)
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                if (entries[i].lastUsed < oldest) oldest = entries[i].lastUsed, victimEntries = &entries, victimIndex = i;
+        if (!victimEntries) return;  // everything over budget is in use right now
+        Evict(*victimEntries, victimIndex);
     }
 }
 
