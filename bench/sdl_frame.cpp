@@ -40,7 +40,8 @@ void AddCard(scene::Element& parent, int i, std::vector<scene::Element*>& cards)
     Add(card, "CardBackground", {150, 210});
     Add(card, suits[i % 4], {80, 80}, ink).SetDepth(2);
     Add(card, suits[i % 4], {26, 26}, ink).SetPosition(-50, 48);
-    Add(card, "White", {150, 210}, Color{0.4f, 0.4f, 0.4f, i % 5 == 0 ? 0.35f : 0.0f}).SetDepth(9);  // the grey mask
+    Add(card, "White", {150, 210}, Color{0.4f, 0.4f, 0.4f, i % 5 == 0 ? 0.35f : 0.0f})
+        .SetDepth(9);  // the grey mask
     auto& value = card.AddChild<scene::Label>("Value", std::to_string(1 + i % 10));
     value.SetFontSize(34);
     value.SetColor(ink);
@@ -64,10 +65,12 @@ void BuildTable(scene::Element& root, std::vector<scene::Element*>& cards) {
     // 150 − 30 × 4 − 1 = 29 more sprites: a panel, buttons, avatars' discs.
     Add(root, "Panel_9Patch", {600, 260}).SetPosition(600, 150);
     for (int i = 0; i < 14; ++i) Add(root, "Button_9Patch", {180, 64}).SetPosition(-860 + 130.0f * i, 200);
-    for (int i = 0; i < 14; ++i) Add(root, "Circle", {70, 70}, Color::FromBytes(240, 190, 40)).SetPosition(-860 + 130.0f * i, -180);
+    for (int i = 0; i < 14; ++i)
+        Add(root, "Circle", {70, 70}, Color::FromBytes(240, 190, 40)).SetPosition(-860 + 130.0f * i, -180);
     // 40 − 30 = 10 status labels.
     for (int i = 0; i < 10; ++i) {
-        auto& label = root.AddChild<scene::Label>("Status", "Joueur " + std::to_string(i) + " : à toi de jouer");
+        auto& label =
+            root.AddChild<scene::Label>("Status", "Joueur " + std::to_string(i) + " : à toi de jouer");
         label.SetFontSize(30);
         label.SetPosition(-700 + 160.0f * i, 300 - 40.0f * (i % 3));
     }
@@ -81,13 +84,15 @@ struct Table {
         context = std::make_unique<AppContext>(AppPaths{{}, Resources::FindAssetsFolder()}, 1);
         context->Activate();
         game = sdl::OffscreenGame::Create(*context, fonts, 1280, 720, &error);
-        game->Session().Scenes().Register(BENCH_SCENE, [this](scene::Element& root) { BuildTable(root, cards); });
+        game->Session().Scenes().Register(BENCH_SCENE,
+                                          [this](scene::Element& root) { BuildTable(root, cards); });
         game->Start(BENCH_SCENE, &error);
         game->Render();  // rasterises every sprite once
     }
     // Moves the flying cards, as played cards on their way to the table.
     void Fly(int frame) {
-        for (int i = 0; i < FLYING; ++i) cards[CARDS - 1 - i]->SetPosition(-400 + 7.0f * (frame % 100), -100 + 60.0f * i);
+        for (int i = 0; i < FLYING; ++i)
+            cards[CARDS - 1 - i]->SetPosition(-400 + 7.0f * (frame % 100), -100 + 60.0f * i);
     }
     sdl::SdlRuntime runtime;
     sdl::FontFiles fonts;
@@ -112,14 +117,18 @@ void BM_FrameWith150SpritesAnd40Labels(benchmark::State& state) {
     state.counters["labels"] = labels;
     state.counters["rasterised_last_frame"] = table.game->Renderer().Paint().Textures().RasterisedThisFrame();
 }
-BENCHMARK(BM_FrameWith150SpritesAnd40Labels)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_FrameWith150SpritesAnd40Labels)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // A frame where nothing changed: the walk over the scene and the comparison, no painting.
 void BM_UnchangedFrame(benchmark::State& state) {
     Table table;
     for (auto _ : state) {
         table.game->Frame();
-        table.game->Renderer().Render(table.game->Session().Scenes().Root(), table.game->Session().Screen(), false);
+        table.game->Renderer().Render(table.game->Session().Scenes().Root(), table.game->Session().Screen(),
+                                      false);
     }
 }
 BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();

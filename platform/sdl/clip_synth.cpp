@@ -50,9 +50,11 @@ ClipSamples SynthesiseCardLaid(int variant) {
     float filtered = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const float t = static_cast<float>(i) / CLIP_SAMPLE_RATE;
-        filtered += alpha * (Noise(static_cast<std::uint32_t>(i), 11u + static_cast<std::uint32_t>(variant)) - filtered);
+        filtered += alpha * (Noise(static_cast<std::uint32_t>(i), 11u + static_cast<std::uint32_t>(variant)) -
+                             filtered);
         const float slap = filtered * std::exp(-t / 0.012f);
-        const float thump = 0.6f * std::sin(2 * std::numbers::pi_v<float> * pitch * t) * std::exp(-t / 0.025f);
+        const float thump =
+            0.6f * std::sin(2 * std::numbers::pi_v<float> * pitch * t) * std::exp(-t / 0.025f);
         const float attack = std::min(1.0f, t / 0.0015f);
         samples[i] = attack * (slap + thump);
     }

@@ -37,8 +37,8 @@ struct DrawItem {
     DrawKind kind = DrawKind::Sprite;
     std::string key;  // the sprite's name, or the text (UTF-8)
     PixelRect box;
-    float angle = 0;  // degrees, clockwise on screen, about the box's centre
-    Colour colour;    // tint and opacity
+    float angle = 0;                    // degrees, clockwise on screen, about the box's centre
+    Colour colour;                      // tint and opacity
     bool flipX = false, flipY = false;  // mirrored sprites
     // Nine-patch: the sprite is rasterised at patchScale pixels per natural unit; the fixed
     // parts of the picture are sourceBorders (natural units; zero: the sprite's own) and are
@@ -48,8 +48,6 @@ struct DrawItem {
     NinePatchBorders destBorders;
     // Text only.
     int fontPixels = 0;
-    bool bold = false;
-    bool wrap = false;  // wrap at the box's width
     TextAlign align = TextAlign::Centre;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     // Scroll views clip their content to their own rectangle.

@@ -47,10 +47,8 @@ std::string ReadAll(int fd) {
 const std::vector<std::filesystem::path>& KnownDejaVuPaths() {
     // Debian and Ubuntu, Arch, Fedora, openSUSE.
     static const std::vector<std::filesystem::path> paths = {
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-        "/usr/share/fonts/TTF/DejaVuSans.ttf",
-        "/usr/share/fonts/dejavu-sans-fonts/DejaVuSans.ttf",
-        "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",   "/usr/share/fonts/TTF/DejaVuSans.ttf",
+        "/usr/share/fonts/dejavu-sans-fonts/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf",
         "/usr/share/fonts/truetype/DejaVuSans.ttf",
     };
     return paths;
@@ -103,7 +101,8 @@ std::optional<FontFiles> FindDejaVuSans() { return ChooseDejaVuSans(AskFontconfi
 
 std::string MissingFontMessage() {
     return "zenarch: the font DejaVu Sans was not found (asked fontconfig and looked in "
-           "/usr/share/fonts).\nInstall the fonts package, for example: sudo apt-get install fonts-dejavu-core";
+           "/usr/share/fonts).\nInstall the fonts package, for example: sudo apt-get install "
+           "fonts-dejavu-core";
 }
 
 }  // namespace zenarch::sdl

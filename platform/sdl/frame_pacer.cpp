@@ -15,7 +15,10 @@ FramePacer::FramePacer(Clock clock, Sleep sleep, double framesPerSecond)
 
 FramePacer FramePacer::Real() {
     return FramePacer(
-        [] { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); },
+        [] {
+            return static_cast<double>(SDL_GetPerformanceCounter()) /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
+        },
         [](double seconds) {
             // SDL_Delay wakes no earlier than asked; rounding down keeps frames on time.
             const auto ms = static_cast<Uint32>(std::floor(seconds * 1000.0));

@@ -14,8 +14,8 @@ public:
     // does not fast-forward every timer of the game at once.
     static constexpr double MAX_FRAME_SECONDS = 0.25;
 
-    using Clock = std::function<double()>;         // seconds, monotonic
-    using Sleep = std::function<void(double)>;     // seconds
+    using Clock = std::function<double()>;      // seconds, monotonic
+    using Sleep = std::function<void(double)>;  // seconds
 
     FramePacer(Clock clock, Sleep sleep, double framesPerSecond = FRAMES_PER_SECOND);
     // The real clock and SDL_Delay.

@@ -18,8 +18,9 @@ public:
     FrameRenderer(SDL_Renderer* renderer, SpriteLibrary& sprites, FontSet& fonts)
         : m_painter(renderer, sprites, fonts), m_scene(sprites) {}
 
-    // True when it drew (the caller then presents).
-    bool Render(const scene::Element& root, const scene::Screen& screen, bool force);
+    // True when it drew (the caller then presents). `focused`: the label being typed into.
+    bool Render(const scene::Element& root, const scene::Screen& screen, bool force,
+                const scene::Label* focused = nullptr);
 
     Painter& Paint() { return m_painter; }
     const DrawList& LastDrawn() const { return m_drawn; }

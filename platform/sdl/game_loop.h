@@ -23,8 +23,8 @@ class SdlAudio;
 class GameLoop final : private WindowControls {
 public:
     // Needs video started. Null with the reason in `error` when the window cannot open.
-    static std::unique_ptr<GameLoop> Open(AppContext& context, const FontFiles& fonts, const std::string& scene,
-                                          std::string* error);
+    static std::unique_ptr<GameLoop> Open(AppContext& context, const FontFiles& fonts,
+                                          const std::string& scene, std::string* error);
     ~GameLoop() override;
 
     // Frames until the window is closed.

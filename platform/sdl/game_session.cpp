@@ -11,7 +11,9 @@
 
 namespace zenarch::sdl {
 
-void RegisterScenes(AppContext& context, scene::SceneManager& scenes) { TestScene::Register(scenes, context); }
+void RegisterScenes(AppContext& context, scene::SceneManager& scenes) {
+    TestScene::Register(scenes, context);
+}
 
 GameSession::GameSession(AppContext& context, const FontFiles& fonts) : m_context(context) {
     AppContext::Scope active(context);

@@ -95,8 +95,11 @@ void GameWindow::OnWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESTORED: NoteWindowedPlacement(); break;
-        default: break;
+        case SDL_WINDOWEVENT_RESTORED:
+            NoteWindowedPlacement();
+            break;
+        default:
+            break;
     }
 }
 

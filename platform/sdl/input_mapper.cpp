@@ -5,14 +5,24 @@
 
 namespace zenarch::sdl {
 
-float InputMapper::ToPixels(int points) const { return static_cast<float>(points) * m_window.PixelsPerPoint(); }
+float InputMapper::ToPixels(int points) const {
+    return static_cast<float>(points) * m_window.PixelsPerPoint();
+}
 
 void InputMapper::Handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: m_window.Quit(); break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
-        case SDL_KEYDOWN: HandleKey(event.key); break;
-        case SDL_TEXTINPUT: m_input.TextInput(event.text.text); break;
+        case SDL_QUIT:
+            m_window.Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            break;
+        case SDL_KEYDOWN:
+            HandleKey(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            m_input.TextInput(event.text.text);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) Press(event.button.x, event.button.y);
             if (event.button.button == SDL_BUTTON_X1) m_input.BackKey();
@@ -42,7 +52,8 @@ void InputMapper::Handle(const SDL_Event& event) {
             if (notches != 0) m_input.Wheel(m_screen.PixelToUi({m_pointerX, m_pointerY}), notches);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -62,23 +73,31 @@ void InputMapper::HandleKey(const SDL_KeyboardEvent& event) {
         case SDLK_F11:
             if (!event.repeat) m_window.ToggleFullScreen();
             break;
-        case SDLK_BACKSPACE: m_input.TextBackspace(); break;
+        case SDLK_BACKSPACE:
+            m_input.TextBackspace();
+            break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             if (!event.repeat) m_input.TextSubmit();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void InputMapper::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_LOST: m_input.ApplicationPause(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            m_input.ApplicationPause(true);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_GAINED: m_input.ApplicationPause(false); break;
-        default: break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            m_input.ApplicationPause(false);
+            break;
+        default:
+            break;
     }
 }
 

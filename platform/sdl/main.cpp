@@ -55,7 +55,8 @@ std::unique_ptr<AppContext> MakeContext(const Options& options) {
     if (screenshot && !options.app.dataDir) paths.dataFolder.clear();
     AppOptions app = options.app;
     if (screenshot && !app.seed) app.seed = 1;
-    auto context = app.seed ? std::make_unique<AppContext>(paths, *app.seed) : std::make_unique<AppContext>(paths);
+    auto context =
+        app.seed ? std::make_unique<AppContext>(paths, *app.seed) : std::make_unique<AppContext>(paths);
     context->Activate();
     std::string error;
     if (!ApplyAppOptions(*context, app, &error)) {
@@ -88,7 +89,8 @@ int RunScreenshot(AppContext& context, const sdl::FontFiles& fonts, const Option
     return sdl::RunScreenshot(context, fonts, shot);
 }
 
-int RunWindow(sdl::SdlRuntime& runtime, AppContext& context, const sdl::FontFiles& fonts, const Options& options) {
+int RunWindow(sdl::SdlRuntime& runtime, AppContext& context, const sdl::FontFiles& fonts,
+              const Options& options) {
     std::string error;
     if (!runtime.StartVideo(&error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -108,13 +110,15 @@ int RunWindow(sdl::SdlRuntime& runtime, AppContext& context, const sdl::FontFile
 int main(int argc, char** argv) {
     CLI::App app{"zenarch: the Zenarch card game"};
     Options options;
-    app.add_option("--screenshot", options.screenshot, "Draw offscreen (no display needed) and write a PNG to FILE");
+    app.add_option("--screenshot", options.screenshot,
+                   "Draw offscreen (no display needed) and write a PNG to FILE");
     app.add_option("--scene", options.scene, "Start on this scene (default: the start scene)");
     app.add_option("--size", options.size, "Size of the screenshot, WIDTHxHEIGHT")->capture_default_str();
     app.add_option("--script", options.script,
                    "Steps run before the screenshot, separated by ';': tap X Y, drag X Y DX DY, wheel X Y N, "
                    "wait SECONDS, back, type TEXT, enter, backspace, pause, resume");
-    app.add_option("--script-file", options.scriptFile, "Read the screenshot's steps from FILE (one per line)")
+    app.add_option("--script-file", options.scriptFile,
+                   "Read the screenshot's steps from FILE (one per line)")
         ->check(CLI::ExistingFile);
     AddAppOptions(app, options.app);
     CLI11_PARSE(app, argc, argv);
@@ -137,7 +141,8 @@ int main(int argc, char** argv) {
     }
     auto context = MakeContext(options);
     if (!context) return 1;
-    const int status = screenshot ? RunScreenshot(*context, *fonts, options) : RunWindow(runtime, *context, *fonts, options);
+    const int status =
+        screenshot ? RunScreenshot(*context, *fonts, options) : RunWindow(runtime, *context, *fonts, options);
     context.reset();  // before SDL goes: the context holds the audio device
     return status;
 }

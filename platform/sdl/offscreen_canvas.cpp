@@ -37,7 +37,8 @@ std::unique_ptr<OffscreenCanvas> OffscreenCanvas::Create(int width, int height, 
 
 Colour OffscreenCanvas::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h) return Colour{0, 0, 0, 0};
-    const auto* row = static_cast<const std::uint8_t*>(m_surface->pixels) + static_cast<std::ptrdiff_t>(y) * m_surface->pitch;
+    const auto* row = static_cast<const std::uint8_t*>(m_surface->pixels) +
+                      static_cast<std::ptrdiff_t>(y) * m_surface->pitch;
     Uint32 pixel = 0;
     std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
     Colour colour;

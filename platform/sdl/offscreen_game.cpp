@@ -11,14 +11,17 @@
 namespace zenarch::sdl {
 
 OffscreenGame::OffscreenGame(AppContext& context, const FontFiles& fonts)
-    : m_session(context, fonts), m_sprites(context.Paths().assetsFolder / "sprites", &context.Log()), m_fonts(fonts) {}
+    : m_session(context, fonts),
+      m_sprites(context.Paths().assetsFolder / "sprites", &context.Log()),
+      m_fonts(fonts) {}
 
 std::unique_ptr<OffscreenGame> OffscreenGame::Create(AppContext& context, const FontFiles& fonts, int width,
                                                      int height, std::string* error) {
     std::unique_ptr<OffscreenGame> game(new OffscreenGame(context, fonts));
     game->m_canvas = OffscreenCanvas::Create(width, height, error);
     if (!game->m_canvas) return nullptr;
-    game->m_renderer = std::make_unique<FrameRenderer>(game->m_canvas->Renderer(), game->m_sprites, game->m_fonts);
+    game->m_renderer =
+        std::make_unique<FrameRenderer>(game->m_canvas->Renderer(), game->m_sprites, game->m_fonts);
     // A picture never shows a stand-in size: it takes the time to rasterise everything.
     game->m_renderer->Paint().Textures().SetRasterBudget(1e9);
     game->m_session.Screen().SetWindowPixels(width, height);
@@ -50,18 +53,32 @@ void OffscreenGame::Run(const ScriptStep& step) {
             }
             input.Release();
             break;
-        case Kind::Wheel: input.Wheel(m_session.Screen().PixelToUi({step.x, step.y}), step.amount); break;
+        case Kind::Wheel:
+            input.Wheel(m_session.Screen().PixelToUi({step.x, step.y}), step.amount);
+            break;
         case Kind::Wait: {
             const long frames = std::lround(step.amount / FRAME_SECONDS);
             for (long i = 0; i < frames; ++i) Frame();
             return;
         }
-        case Kind::Back: input.BackKey(); break;
-        case Kind::Type: input.TextInput(step.text); break;
-        case Kind::Enter: input.TextSubmit(); break;
-        case Kind::Backspace: input.TextBackspace(); break;
-        case Kind::Pause: input.ApplicationPause(true); break;
-        case Kind::Resume: input.ApplicationPause(false); break;
+        case Kind::Back:
+            input.BackKey();
+            break;
+        case Kind::Type:
+            input.TextInput(step.text);
+            break;
+        case Kind::Enter:
+            input.TextSubmit();
+            break;
+        case Kind::Backspace:
+            input.TextBackspace();
+            break;
+        case Kind::Pause:
+            input.ApplicationPause(true);
+            break;
+        case Kind::Resume:
+            input.ApplicationPause(false);
+            break;
     }
     if (step.kind != Kind::Tap && step.kind != Kind::Drag) Frame();
 }
@@ -71,7 +88,7 @@ void OffscreenGame::Run(const std::vector<ScriptStep>& steps) {
 }
 
 void OffscreenGame::Render() {
-    m_renderer->Render(m_session.Scenes().Root(), m_session.Screen(), true);
+    m_renderer->Render(m_session.Scenes().Root(), m_session.Screen(), true, m_session.Input().FocusedLabel());
     SDL_RenderPresent(m_canvas->Renderer());
 }
 

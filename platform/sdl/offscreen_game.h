@@ -23,8 +23,8 @@ public:
     static constexpr int DRAG_FRAMES = 10;
 
     // Null with the reason in `error` when the canvas cannot be made.
-    static std::unique_ptr<OffscreenGame> Create(AppContext& context, const FontFiles& fonts, int width, int height,
-                                                 std::string* error);
+    static std::unique_ptr<OffscreenGame> Create(AppContext& context, const FontFiles& fonts, int width,
+                                                 int height, std::string* error);
 
     GameSession& Session() { return m_session; }
     // Loads the scene and runs the frame that builds it.

@@ -43,7 +43,8 @@ void NinePatchSpans(int textureSize, int sourceA, int sourceB, float destA, floa
 bool IsZero(const NinePatchBorders& b) { return b == NinePatchBorders{}; }
 
 SDL_RendererFlip FlipOf(const DrawItem& item) {
-    return static_cast<SDL_RendererFlip>((item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0));
+    return static_cast<SDL_RendererFlip>((item.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                         (item.flipY ? SDL_FLIP_VERTICAL : 0));
 }
 
 }  // namespace
@@ -84,7 +85,8 @@ void Painter::Paint(const DrawList& items, Colour background) {
 // A scene's backdrop usually covers the window with an opaque picture; clearing first would
 // only write every pixel twice.
 bool Painter::CoversOutput(const DrawItem& item, int width, int height) {
-    if (item.kind != DrawKind::Sprite || item.clipped || item.colour.a != 255 || item.flipX || item.flipY) return false;
+    if (item.kind != DrawKind::Sprite || item.clipped || item.colour.a != 255 || item.flipX || item.flipY)
+        return false;
     if (!IsUnrotated(item.angle)) return false;
     if (item.box.x > 0 || item.box.y > 0 || item.box.x + item.box.w < static_cast<float>(width) ||
         item.box.y + item.box.h < static_cast<float>(height))
@@ -109,7 +111,9 @@ void Painter::ApplyClip(const DrawItem& item) {
 
 void Painter::PaintItem(const DrawItem& item) {
     switch (item.kind) {
-        case DrawKind::Sprite: PaintSprite(item); break;
+        case DrawKind::Sprite:
+            PaintSprite(item);
+            break;
         case DrawKind::NinePatch:
             if (const SvgDocument* sprite = m_sprites.Find(item.key);
                 sprite && (sprite->Borders() || !IsZero(item.sourceBorders)))
@@ -117,8 +121,12 @@ void Painter::PaintItem(const DrawItem& item) {
             else
                 PaintSprite(item);  // no borders anywhere: a plain stretch is the honest fallback
             break;
-        case DrawKind::Text: PaintText(item); break;
-        case DrawKind::Fill: PaintFill(item); break;
+        case DrawKind::Text:
+            PaintText(item);
+            break;
+        case DrawKind::Fill:
+            PaintFill(item);
+            break;
     }
 }
 
@@ -127,7 +135,8 @@ void Painter::Blit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect
     SDL_SetTextureAlphaMod(texture, item.colour.a);
     const SDL_RendererFlip flip = FlipOf(item);
     const bool straight = IsUnrotated(angle) && flip == SDL_FLIP_NONE;
-    SDL_SetTextureBlendMode(texture, straight && opaque && item.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(
+        texture, straight && opaque && item.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (straight) {
         if (exact) {
             // Whole pixels and no scaling: the fastest path of every renderer, and sharp.
@@ -170,13 +179,15 @@ void Painter::PaintSprite(const DrawItem& item) {
 
 void Painter::PaintNinePatch(const DrawItem& item, const SvgDocument& sprite) {
     const float k = item.patchScale;
-    const int tw = std::max(1, RoundToPixels(sprite.Width() * k)), th = std::max(1, RoundToPixels(sprite.Height() * k));
+    const int tw = std::max(1, RoundToPixels(sprite.Width() * k)),
+              th = std::max(1, RoundToPixels(sprite.Height() * k));
     const auto found = m_textures.Get(item.key, sprite, TextureCache::Key{tw, th, 0, item.colour});
     if (!found.texture) return;
     const NinePatchBorders source = IsZero(item.sourceBorders) ? *sprite.Borders() : item.sourceBorders;
-    const NinePatchBorders dest = IsZero(item.destBorders)
-                                      ? NinePatchBorders{source.left * k, source.top * k, source.right * k, source.bottom * k}
-                                      : item.destBorders;
+    const NinePatchBorders dest =
+        IsZero(item.destBorders)
+            ? NinePatchBorders{source.left * k, source.top * k, source.right * k, source.bottom * k}
+            : item.destBorders;
     // A stand-in texture of another size keeps the borders' share of it.
     const float fx = static_cast<float>(found.width) / sprite.Width();
     const float fy = static_cast<float>(found.height) / sprite.Height();
@@ -184,8 +195,8 @@ void Painter::PaintNinePatch(const DrawItem& item, const SvgDocument& sprite) {
     Span columns[3], rows[3];
     NinePatchSpans(found.width, px(source.left * fx, found.width / 2), px(source.right * fx, found.width / 2),
                    dest.left, dest.right, item.box.w, columns);
-    NinePatchSpans(found.height, px(source.top * fy, found.height / 2), px(source.bottom * fy, found.height / 2),
-                   dest.top, dest.bottom, item.box.h, rows);
+    NinePatchSpans(found.height, px(source.top * fy, found.height / 2),
+                   px(source.bottom * fy, found.height / 2), dest.top, dest.bottom, item.box.h, rows);
     // Unturned, the pieces meet on whole pixels: fractional edges would leave hairline gaps
     // between them.
     const bool snap = IsUnrotated(item.angle);
@@ -199,15 +210,15 @@ void Painter::PaintNinePatch(const DrawItem& item, const SvgDocument& sprite) {
             const SDL_Rect piece{column.sourceBegin, row.sourceBegin, column.sourceEnd - column.sourceBegin,
                                  row.sourceEnd - row.sourceBegin};
             const SDL_FRect to{left, top, right - left, bottom - top};
-            const bool unscaled = snap && piece.w == static_cast<int>(to.w) && piece.h == static_cast<int>(to.h);
+            const bool unscaled =
+                snap && piece.w == static_cast<int>(to.w) && piece.h == static_cast<int>(to.h);
             Blit(found.texture, &piece, to, item, item.angle, unscaled, found.opaque);
         }
     }
 }
 
 void Painter::PaintText(const DrawItem& item) {
-    TextKey key{item.key, item.fontPixels, item.bold, item.wrap ? std::max(1, RoundToPixels(item.box.w)) : 0,
-                item.align, Colour{item.colour.r, item.colour.g, item.colour.b, 255}};
+    const TextKey key{item.key, item.fontPixels, Colour{item.colour.r, item.colour.g, item.colour.b, 255}};
     const auto found = m_texts.Get(key);
     if (!found.texture) return;
     const float w = static_cast<float>(found.width), h = static_cast<float>(found.height);

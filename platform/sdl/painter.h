@@ -31,8 +31,8 @@ private:
     // item's opacity, turned by `angle` about the item's box centre. `exact` (unturned
     // only): whole pixels, no scaling. `opaque`: no transparent pixel, so an unturned draw
     // at full opacity is a copy instead of a blend.
-    void Blit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, const DrawItem& item, float angle,
-              bool exact, bool opaque = false);
+    void Blit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dest, const DrawItem& item,
+              float angle, bool exact, bool opaque = false);
 
     SDL_Renderer* m_renderer;
     SpriteLibrary& m_sprites;

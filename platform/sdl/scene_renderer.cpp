@@ -26,7 +26,9 @@ NinePatchBorders Scaled(const NinePatchBorders& b, float sx, float sy) {
 // width, so that corners are rasterised at the size they appear.
 float PatchScaleFor(const NinePatchBorders& source, const NinePatchBorders& dest, float fallback) {
     float scale = 0;
-    const float pairs[4][2] = {{source.left, dest.left}, {source.top, dest.top}, {source.right, dest.right},
+    const float pairs[4][2] = {{source.left, dest.left},
+                               {source.top, dest.top},
+                               {source.right, dest.right},
                                {source.bottom, dest.bottom}};
     for (const auto& [s, d] : pairs)
         if (s > 0) scale = std::max(scale, d / s);
@@ -35,9 +37,12 @@ float PatchScaleFor(const NinePatchBorders& source, const NinePatchBorders& dest
 
 TextAlign AlignOf(scene::HorizontalAlignment alignment) {
     switch (alignment) {
-        case scene::HorizontalAlignment::Left: return TextAlign::Left;
-        case scene::HorizontalAlignment::Right: return TextAlign::Right;
-        case scene::HorizontalAlignment::Center: break;
+        case scene::HorizontalAlignment::Left:
+            return TextAlign::Left;
+        case scene::HorizontalAlignment::Right:
+            return TextAlign::Right;
+        case scene::HorizontalAlignment::Center:
+            break;
     }
     return TextAlign::Centre;
 }
@@ -48,7 +53,8 @@ Colour ToColour(const scene::Color& colour, float alpha) {
     return Colour{ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a * alpha)};
 }
 
-ScreenBox ToScreen(const scene::Rect& local, const scene::WorldTransform& world, const scene::Screen& screen) {
+ScreenBox ToScreen(const scene::Rect& local, const scene::WorldTransform& world,
+                   const scene::Screen& screen) {
     const float k = screen.PixelSizeAdjustment();
     const scene::Vec2 centre = screen.UiToPixel(world.Apply(local.Centre()));
     const float w = local.width * std::fabs(world.scale.x) / k;
@@ -60,17 +66,24 @@ ClipRect ToPixelClip(const scene::Rect& world, const scene::Screen& screen) {
     const scene::Vec2 topLeft = screen.UiToPixel({world.Left(), world.Top()});
     const scene::Vec2 bottomRight = screen.UiToPixel({world.Right(), world.Bottom()});
     const int left = static_cast<int>(std::lround(topLeft.x)), top = static_cast<int>(std::lround(topLeft.y));
-    const int right = static_cast<int>(std::lround(bottomRight.x)), bottom = static_cast<int>(std::lround(bottomRight.y));
+    const int right = static_cast<int>(std::lround(bottomRight.x)),
+              bottom = static_cast<int>(std::lround(bottomRight.y));
     return ClipRect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-void SceneRenderer::Build(const scene::Element& root, const scene::Screen& screen, DrawList& out) {
+void SceneRenderer::Build(const scene::Element& root, const scene::Screen& screen, DrawList& out,
+                          const scene::Label* focused) {
     out.clear();
     scene::VisitDrawOrder(root, [&](const scene::DrawItem& item) {
         switch (item.element.Kind()) {
-            case scene::ElementKind::Sprite: AddSprite(item, screen, out); break;
-            case scene::ElementKind::Label: AddLabel(item, screen, out); break;
-            default: break;  // containers draw through their children
+            case scene::ElementKind::Sprite:
+                AddSprite(item, screen, out);
+                break;
+            case scene::ElementKind::Label:
+                AddLabel(item, screen, out, &item.element == focused);
+                break;
+            default:
+                break;  // containers draw through their children
         }
     });
 }
@@ -107,9 +120,12 @@ void SceneRenderer::AddSprite(const scene::DrawItem& item, const scene::Screen& 
     out.push_back(std::move(draw));
 }
 
-void SceneRenderer::AddLabel(const scene::DrawItem& item, const scene::Screen& screen, DrawList& out) {
+void SceneRenderer::AddLabel(const scene::DrawItem& item, const scene::Screen& screen, DrawList& out,
+                             bool focused) {
     const auto* label = item.element.As<scene::Label>();
-    if (!label || label->Text().empty()) return;
+    if (!label) return;
+    if (focused) AddCaret(*label, item, screen, out);
+    if (label->Text().empty()) return;
     const scene::TextLayout& layout = label->Layout();
     const float pixels = label->FontSize() * std::fabs(item.world.scale.y) / screen.PixelSizeAdjustment();
     const int fontPixels = static_cast<int>(std::lround(pixels));
@@ -132,6 +148,27 @@ void SceneRenderer::AddLabel(const scene::DrawItem& item, const scene::Screen& s
         if (item.clip) draw.clipped = true, draw.clip = ToPixelClip(*item.clip, screen);
         out.push_back(std::move(draw));
     }
+}
+
+void SceneRenderer::AddCaret(const scene::Label& label, const scene::DrawItem& item,
+                             const scene::Screen& screen, DrawList& out) {
+    // A plain bar: fills are never turned, and nobody types into a turned label.
+    if (item.world.rotation != 0.0f) return;
+    const scene::TextLayout& layout = label.Layout();
+    const float lineHeight = layout.lineHeight > 0 ? layout.lineHeight : label.FontSize();
+    scene::Rect line = layout.lines.empty() ? scene::Rect{} : label.LineRect(layout.lines.size() - 1);
+    if (layout.lines.empty()) {
+        const scene::Rect box = label.LocalRect();
+        line = scene::Rect{box.Centre().x, box.Centre().y - lineHeight / 2, 0, lineHeight};
+    }
+    const float width = std::max(2.0f, label.FontSize() * 0.08f);
+    const scene::Rect bar{line.Right() + width, line.y + lineHeight * 0.1f, width, lineHeight * 0.8f};
+    DrawItem draw;
+    draw.kind = DrawKind::Fill;
+    draw.box = ToScreen(bar, item.world, screen).box;
+    draw.colour = ToColour(label.TextColor(), item.world.alpha);
+    if (item.clip) draw.clipped = true, draw.clip = ToPixelClip(*item.clip, screen);
+    out.push_back(std::move(draw));
 }
 
 }  // namespace zenarch::sdl

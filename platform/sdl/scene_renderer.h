@@ -5,6 +5,10 @@
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/sprite_library.h"
 
+namespace zenarch::scene {
+class Label;
+}
+
 namespace zenarch::sdl {
 
 // Turns the scene graph into the frame's draw list, in the scene's drawing order (parents
@@ -19,12 +23,16 @@ class SceneRenderer {
 public:
     explicit SceneRenderer(SpriteLibrary& sprites) : m_sprites(sprites) {}
 
-    // Replaces `out` with the draw list of the scene under `root`.
-    void Build(const scene::Element& root, const scene::Screen& screen, DrawList& out);
+    // Replaces `out` with the draw list of the scene under `root`. The editable label that
+    // has the focus, if any, shows a caret after its text.
+    void Build(const scene::Element& root, const scene::Screen& screen, DrawList& out,
+               const scene::Label* focused = nullptr);
 
 private:
     void AddSprite(const scene::DrawItem& item, const scene::Screen& screen, DrawList& out);
-    void AddLabel(const scene::DrawItem& item, const scene::Screen& screen, DrawList& out);
+    void AddLabel(const scene::DrawItem& item, const scene::Screen& screen, DrawList& out, bool focused);
+    void AddCaret(const scene::Label& label, const scene::DrawItem& item, const scene::Screen& screen,
+                  DrawList& out);
 
     SpriteLibrary& m_sprites;
 };

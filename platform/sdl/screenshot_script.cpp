@@ -34,7 +34,8 @@ std::string Trim(const std::string& s) {
 std::optional<float> Number(const std::string& word) {
     float value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+        return std::nullopt;
     if (std::fabs(value) > MAX_COORDINATE) return std::nullopt;
     return value;
 }
@@ -96,8 +97,10 @@ std::optional<ScriptStep> ParseStep(const std::string& step, std::string* proble
         parsed.kind = Kind::Type;
         parsed.text = text;
     } else {
-        const std::pair<const char*, Kind> simple[] = {{"back", Kind::Back},   {"enter", Kind::Enter},
-                                                       {"backspace", Kind::Backspace}, {"pause", Kind::Pause},
+        const std::pair<const char*, Kind> simple[] = {{"back", Kind::Back},
+                                                       {"enter", Kind::Enter},
+                                                       {"backspace", Kind::Backspace},
+                                                       {"pause", Kind::Pause},
                                                        {"resume", Kind::Resume}};
         bool known = false;
         for (const auto& [name, kind] : simple)

@@ -6,7 +6,8 @@
 
 namespace zenarch::sdl {
 
-SdlTextMeasurer::SdlTextMeasurer(const FontFiles& files) : m_font(TTF_OpenFont(files.regular.c_str(), REFERENCE_PIXELS)) {
+SdlTextMeasurer::SdlTextMeasurer(const FontFiles& files)
+    : m_font(TTF_OpenFont(files.regular.c_str(), REFERENCE_PIXELS)) {
     if (!m_font) return;
     TTF_SetFontHinting(m_font.get(), TTF_HINTING_NONE);
     m_lineSkip = static_cast<float>(TTF_FontLineSkip(m_font.get()));
@@ -18,7 +19,8 @@ float SdlTextMeasurer::LineWidth(std::string_view utf8, float fontSize) const {
     // TTF_SizeUTF8 wants a terminated string; texts past the drawing limit are cut alike.
     const std::string text = ClipUtf8(std::string(utf8), MAX_TEXT_BYTES);
     int width = 0, height = 0;
-    if (TTF_SizeUTF8(m_font.get(), text.c_str(), &width, &height) != 0) return m_fallback.LineWidth(utf8, fontSize);
+    if (TTF_SizeUTF8(m_font.get(), text.c_str(), &width, &height) != 0)
+        return m_fallback.LineWidth(utf8, fontSize);
     return static_cast<float>(width) * fontSize / REFERENCE_PIXELS;
 }
 

@@ -30,8 +30,8 @@ SpriteLibrary::SpriteLibrary(std::filesystem::path folder, DiagnosticLog* log)
 bool SpriteLibrary::IsValidName(const std::string& name) {
     if (name.empty() || name.size() > 128 || name.front() == '.') return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-               c == '.';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-' || c == '.';
     });
 }
 
@@ -74,7 +74,8 @@ SurfacePtr SpriteLibrary::Rasterize(const SvgDocument& sprite, int width, int he
     return Load(sprite.SizedText(width, height));
 }
 
-SurfacePtr SpriteLibrary::RasterizeTurned(const SvgDocument& sprite, int width, int height, float degrees) const {
+SurfacePtr SpriteLibrary::RasterizeTurned(const SvgDocument& sprite, int width, int height,
+                                          float degrees) const {
     if (width <= 0 || height <= 0 || width > MAX_RASTER_SIDE || height > MAX_RASTER_SIDE) return nullptr;
     int canvasWidth = 0, canvasHeight = 0;
     return Load(sprite.RotatedText(width, height, degrees, &canvasWidth, &canvasHeight));

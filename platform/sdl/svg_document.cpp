@@ -12,8 +12,8 @@ constexpr std::size_t MAX_SVG_BYTES = 1 << 20;
 constexpr float MAX_NATURAL_SIZE = 16384;
 
 bool IsNameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           c == ':' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == ':' || c == '.';
 }
 
 std::optional<float> ParseFloat(std::string_view text) {
@@ -29,7 +29,8 @@ std::vector<float> ParseNumberList(std::string_view text) {
     std::vector<float> numbers;
     std::size_t i = 0;
     while (i < text.size() && numbers.size() < 8) {
-        while (i < text.size() && (text[i] == ' ' || text[i] == ',' || text[i] == '\t' || text[i] == '\n')) ++i;
+        while (i < text.size() && (text[i] == ' ' || text[i] == ',' || text[i] == '\t' || text[i] == '\n'))
+            ++i;
         if (i >= text.size()) break;
         float value = 0;
         const auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value);
@@ -116,7 +117,8 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string text) {
     const auto height = AttributeOf(root, "height");
     doc.m_width = width ? ParseLength(*width).value_or(0) : (box.empty() ? 0 : box[2]);
     doc.m_height = height ? ParseLength(*height).value_or(0) : (box.empty() ? 0 : box[3]);
-    if (!(doc.m_width > 0 && doc.m_height > 0 && doc.m_width <= MAX_NATURAL_SIZE && doc.m_height <= MAX_NATURAL_SIZE))
+    if (!(doc.m_width > 0 && doc.m_height > 0 && doc.m_width <= MAX_NATURAL_SIZE &&
+          doc.m_height <= MAX_NATURAL_SIZE))
         return std::nullopt;
     if (doc.m_viewBox.empty()) {
         doc.m_viewBox = "0 0 " + FormatNumber(doc.m_width) + " " + FormatNumber(doc.m_height);
@@ -139,7 +141,8 @@ std::string SvgDocument::SizedText(int width, int height) const {
     std::string root = m_text.substr(m_rootBegin, m_rootEnd - m_rootBegin);
     bool selfClosing = !root.empty() && root.back() == '/';
     if (selfClosing) root.pop_back();
-    for (std::string_view name : {"width", "height", "viewBox", "preserveAspectRatio"}) EraseAttribute(root, name);
+    for (std::string_view name : {"width", "height", "viewBox", "preserveAspectRatio"})
+        EraseAttribute(root, name);
     root += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"" +
             m_viewBox + "\" preserveAspectRatio=\"none\"";
     if (selfClosing) root += '/';
@@ -160,15 +163,17 @@ std::string SvgDocument::RotatedText(int width, int height, float degrees, int* 
     *canvasWidth = cw;
     *canvasHeight = ch;
     const bool selfClosing = m_contentEnd <= m_rootEnd + 1;
-    const std::string content = selfClosing ? std::string() : m_text.substr(m_rootEnd + 1, m_contentEnd - m_rootEnd - 1);
-    const std::string transform = "translate(" + FormatNumber(cw * 0.5f) + " " + FormatNumber(ch * 0.5f) + ") rotate(" +
-                                  FormatNumber(degrees) + ") translate(" + FormatNumber(width * -0.5f) + " " +
-                                  FormatNumber(height * -0.5f) + ") scale(" + FormatNumber(width / m_box[2]) + " " +
-                                  FormatNumber(height / m_box[3]) + ") translate(" + FormatNumber(-m_box[0]) + " " +
-                                  FormatNumber(-m_box[1]) + ")";
+    const std::string content =
+        selfClosing ? std::string() : m_text.substr(m_rootEnd + 1, m_contentEnd - m_rootEnd - 1);
+    const std::string transform = "translate(" + FormatNumber(cw * 0.5f) + " " + FormatNumber(ch * 0.5f) +
+                                  ") rotate(" + FormatNumber(degrees) + ") translate(" +
+                                  FormatNumber(width * -0.5f) + " " + FormatNumber(height * -0.5f) +
+                                  ") scale(" + FormatNumber(width / m_box[2]) + " " +
+                                  FormatNumber(height / m_box[3]) + ") translate(" + FormatNumber(-m_box[0]) +
+                                  " " + FormatNumber(-m_box[1]) + ")";
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(cw) + "\" height=\"" +
-           std::to_string(ch) + "\" viewBox=\"0 0 " + std::to_string(cw) + " " + std::to_string(ch) + "\"><g transform=\"" +
-           transform + "\">" + content + "</g></svg>";
+           std::to_string(ch) + "\" viewBox=\"0 0 " + std::to_string(cw) + " " + std::to_string(ch) +
+           "\"><g transform=\"" + transform + "\">" + content + "</g></svg>";
 }
 
 }  // namespace zenarch::sdl

@@ -42,7 +42,7 @@ private:
     std::size_t m_rootEnd = 0;    // offset of the root tag's closing '>'
     float m_width = 0, m_height = 0;
     std::size_t m_contentEnd = 0;  // offset of the root's closing "</svg>", or of its '/>'
-    std::string m_viewBox;  // as written, or made from the natural size
+    std::string m_viewBox;         // as written, or made from the natural size
     float m_box[4] = {0, 0, 0, 0};
     std::optional<NinePatchBorders> m_borders;
 };

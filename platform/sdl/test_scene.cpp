@@ -21,7 +21,8 @@ constexpr Color GOLD = Color::FromBytes(240, 190, 40);
 constexpr Vec2 CARD_SIZE{200, 280};
 constexpr float FLIGHT_SECONDS = 1.5f;
 
-scene::Sprite& AddSprite(Element& parent, const char* name, const char* sprite, Vec2 size, Color tint = Color::White()) {
+scene::Sprite& AddSprite(Element& parent, const char* name, const char* sprite, Vec2 size,
+                         Color tint = Color::White()) {
     auto& s = parent.AddChild<scene::Sprite>(name, sprite);
     s.SetSize(size);
     s.SetTint(tint);
@@ -72,7 +73,8 @@ void AddGrid(Element& root) {
     const char* suits[] = {"Coeur", "Trefle", "Carreau", "Pique"};
     for (int i = 0; i < 8; ++i) {
         const bool red = i % 2 == 0;
-        AddSprite(grid, ("Cell" + std::to_string(i)).c_str(), suits[i % 4], {70, 70}, red ? RED_SUIT : BLACK_SUIT);
+        AddSprite(grid, ("Cell" + std::to_string(i)).c_str(), suits[i % 4], {70, 70},
+                  red ? RED_SUIT : BLACK_SUIT);
     }
 }
 
@@ -89,11 +91,11 @@ void AddScrollView(Element& root) {
         row.SetPivot({0, 1});
         row.SetPosition(0, -static_cast<float>(i) * 76);
         row.SetSize(440, 68);
-        auto& back = AddSprite(row, "Back", "Button_9Patch", {440, 68}, i % 2 ? Color::FromBytes(250, 250, 245)
-                                                                             : Color::FromBytes(255, 236, 200));
+        auto& back = AddSprite(row, "Back", "Button_9Patch", {440, 68},
+                               i % 2 ? Color::FromBytes(250, 250, 245) : Color::FromBytes(255, 236, 200));
         back.SetPosition(220, -34);
-        auto& text = AddLabel(row, "Text", std::string(names[i]) + " : " + std::to_string(120 - 13 * i) + " points", 32,
-                              INK);
+        auto& text = AddLabel(
+            row, "Text", std::string(names[i]) + " : " + std::to_string(120 - 13 * i) + " points", 32, INK);
         text.SetPosition(220, -34);
     }
     view.FitContentToChildren();
@@ -113,7 +115,8 @@ void AddPanel(Element& root, AppContext& context) {
     auto& panel = root.AddChild<scene::Panel>(TestScene::INFO_PANEL);
     panel.SetPosition(560, -300);
     panel.SetSize(560, 230);
-    panel.AddAnimation("Pop", scene::PanelAnimation{0.25, scene::Easing::EaseOutBack, 0.0f, Vec2{0.6f, 0.6f}, {}});
+    panel.AddAnimation("Pop",
+                       scene::PanelAnimation{0.25, scene::Easing::EaseOutBack, 0.0f, Vec2{0.6f, 0.6f}, {}});
     AddSprite(panel, "Background", "Panel_9Patch", {560, 230});
     auto& text = AddLabel(panel, "Text", "Élève, garçon, déjà vu : où êtes-vous ?", 30, INK);
     text.SetWrapWidth(480);
@@ -173,7 +176,7 @@ void AddPauseLabel(Element& root, AppContext& context) {
     label.SetActive(false);
     label.SetDepth(100);
     context.Get<scene::InputDispatcher>().SubscribePause(label.Lifetime(),
-                                                        [&label](bool paused) { label.SetActive(paused); });
+                                                         [&label](bool paused) { label.SetActive(paused); });
 }
 
 }  // namespace

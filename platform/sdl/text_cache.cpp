@@ -11,30 +11,19 @@ namespace {
 constexpr int MIN_FONT_PIXELS = 4;
 constexpr int MAX_FONT_PIXELS = 512;
 
-int WrappedAlignOf(TextAlign align) {
-    switch (align) {
-        case TextAlign::Centre: return TTF_WRAPPED_ALIGN_CENTER;
-        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        case TextAlign::Left: break;
-    }
-    return TTF_WRAPPED_ALIGN_LEFT;
-}
-
 }  // namespace
 
 int FontSet::ClampSize(int pixelSize) { return std::clamp(pixelSize, MIN_FONT_PIXELS, MAX_FONT_PIXELS); }
 
-TTF_Font* FontSet::Get(int pixelSize, bool bold) {
+TTF_Font* FontSet::Get(int pixelSize) {
     pixelSize = ClampSize(pixelSize);
-    const auto key = std::make_pair(pixelSize, bold);
-    if (auto it = m_fonts.find(key); it != m_fonts.end()) return it->second.get();
-    const bool ownBoldFace = bold && !m_files.bold.empty();
-    const auto& file = ownBoldFace ? m_files.bold : m_files.regular;
-    FontPtr font(TTF_OpenFont(file.c_str(), pixelSize));
-    if (font && bold && !ownBoldFace) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+    if (auto it = m_fonts.find(pixelSize); it != m_fonts.end()) return it->second.get();
+    FontPtr font(TTF_OpenFont(m_files.regular.c_str(), pixelSize));
+    // Light hinting keeps glyphs crisp without pulling their widths far from the unhinted
+    // metrics the layouts are measured with.
     if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
     TTF_Font* raw = font.get();
-    m_fonts.emplace(key, std::move(font));
+    m_fonts.emplace(pixelSize, std::move(font));
     return raw;
 }
 
@@ -42,10 +31,8 @@ std::size_t TextKeyHash::operator()(const TextKey& key) const {
     std::size_t h = std::hash<std::string>()(key.text);
     const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
     mix(static_cast<std::size_t>(key.pixelSize));
-    mix(static_cast<std::size_t>(key.bold));
-    mix(static_cast<std::size_t>(key.wrapWidth));
-    mix(static_cast<std::size_t>(key.align));
-    mix((static_cast<std::size_t>(key.colour.r) << 16) | (static_cast<std::size_t>(key.colour.g) << 8) | key.colour.b);
+    mix((static_cast<std::size_t>(key.colour.r) << 16) | (static_cast<std::size_t>(key.colour.g) << 8) |
+        key.colour.b);
     return h;
 }
 
@@ -62,17 +49,11 @@ TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts, std::size_t byteBud
 
 TextCache::Entry TextCache::Render(const TextKey& key) {
     Entry entry;
-    TTF_Font* font = m_fonts.Get(key.pixelSize, key.bold);
+    TTF_Font* font = m_fonts.Get(key.pixelSize);
     if (!font || key.text.empty()) return entry;
     const std::string text = ClipUtf8(key.text, MAX_TEXT_BYTES);
     const SDL_Color colour{key.colour.r, key.colour.g, key.colour.b, 255};
-    SurfacePtr surface;
-    if (key.wrapWidth > 0) {
-        TTF_SetFontWrappedAlign(font, WrappedAlignOf(key.align));
-        surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, static_cast<Uint32>(key.wrapWidth)));
-    } else {
-        surface.reset(TTF_RenderUTF8_Blended(font, text.c_str(), colour));
-    }
+    SurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), colour));
     if (!surface) return entry;
     entry.texture = MakeTexture(m_renderer, surface.get());
     entry.width = surface->w;
@@ -96,7 +77,8 @@ void TextCache::EndFrame() {
     while (m_bytes > m_byteBudget) {
         auto victim = m_entries.end();
         for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
-            if (it->second.lastUsed < m_frame && (victim == m_entries.end() || it->second.lastUsed < victim->second.lastUsed))
+            if (it->second.lastUsed < m_frame &&
+                (victim == m_entries.end() || it->second.lastUsed < victim->second.lastUsed))
                 victim = it;
         if (victim == m_entries.end()) return;
         m_bytes -= victim->second.bytes;

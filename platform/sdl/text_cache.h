@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 #include <unordered_map>
-#include <utility>
 
 #include "platform/sdl/draw_colour.h"
 #include "platform/sdl/font_locator.h"
@@ -12,28 +11,27 @@
 
 namespace zenarch::sdl {
 
-// Fonts of DejaVu Sans by pixel size, opened on first use.
+// DejaVu Sans by pixel size, opened on first use.
 class FontSet {
 public:
     explicit FontSet(FontFiles files) : m_files(std::move(files)) {}
     // The face at `pixelSize` (clamped to a readable range); null when the file cannot be
-    // opened. Bold falls back to the regular face made heavier by SDL_ttf.
-    TTF_Font* Get(int pixelSize, bool bold);
+    // opened.
+    TTF_Font* Get(int pixelSize);
     static int ClampSize(int pixelSize);
 
 private:
     FontFiles m_files;
-    std::map<std::pair<int, bool>, FontPtr> m_fonts;
+    std::map<int, FontPtr> m_fonts;
 };
 
 enum class TextAlign : unsigned char { Left, Centre, Right };
 
+// One line of text as it is rendered. The scene lays labels out in lines itself, so the
+// renderer never wraps.
 struct TextKey {
     std::string text;
     int pixelSize = 0;
-    bool bold = false;
-    int wrapWidth = 0;  // pixels; 0 is one line
-    TextAlign align = TextAlign::Left;
     Colour colour;  // opaque: the opacity is applied when drawing
     bool operator==(const TextKey&) const = default;
 };

@@ -36,7 +36,8 @@ SurfacePtr TintedCopy(SDL_Surface* surface, Colour tint, bool* opaque) {
     bool allOpaque = true;
     const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
     for (int y = 0; y < copy->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + static_cast<std::ptrdiff_t>(y) * copy->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * copy->pitch);
         for (int x = 0; x < copy->w; ++x) {
             const Uint32 p = row[x];
             const Uint32 a = p >> 24;
@@ -88,7 +89,8 @@ TextureCache::Entry* TextureCache::FindNearest(std::vector<Entry>& entries, cons
     for (int pass = 0; pass < 2 && !best; ++pass) {
         const int angle = pass == 0 ? key.halfDegrees : 0;
         for (auto& entry : entries) {
-            if (!entry.texture || entry.key.halfDegrees != angle || !SameTint(entry.key.tint, key.tint)) continue;
+            if (!entry.texture || entry.key.halfDegrees != angle || !SameTint(entry.key.tint, key.tint))
+                continue;
             const long long distance = std::llabs(static_cast<long long>(entry.key.width) - key.width) +
                                        std::llabs(static_cast<long long>(entry.key.height) - key.height);
             if (distance < bestDistance) bestDistance = distance, best = &entry;
@@ -102,19 +104,21 @@ void TextureCache::Evict(std::vector<Entry>& entries, std::size_t index) {
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-TextureCache::Entry& TextureCache::Make(std::vector<Entry>& entries, const SvgDocument& sprite, const Key& key) {
+TextureCache::Entry& TextureCache::Make(std::vector<Entry>& entries, const SvgDocument& sprite,
+                                        const Key& key) {
     if (entries.size() >= MAX_ENTRIES_PER_SPRITE) {
-        auto oldest = std::min_element(entries.begin(), entries.end(),
-                                       [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
+        auto oldest = std::min_element(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            return a.lastUsed < b.lastUsed;
+        });
         if (oldest->lastUsed < m_frame) Evict(entries, static_cast<std::size_t>(oldest - entries.begin()));
     }
     const double start = Now();
     Entry entry;
     entry.key = key;
-    SurfacePtr raster =
-        key.halfDegrees == 0
-            ? m_sprites.Rasterize(sprite, key.width, key.height)
-            : m_sprites.RasterizeTurned(sprite, key.width, key.height, static_cast<float>(key.halfDegrees) * 0.5f);
+    SurfacePtr raster = key.halfDegrees == 0
+                            ? m_sprites.Rasterize(sprite, key.width, key.height)
+                            : m_sprites.RasterizeTurned(sprite, key.width, key.height,
+                                                        static_cast<float>(key.halfDegrees) * 0.5f);
     SurfacePtr surface = TintedCopy(raster.get(), key.tint, &entry.opaque);
     entry.texture = MakeTexture(m_renderer, surface.get());
     if (entry.texture) {
@@ -159,7 +163,8 @@ void TextureCache::EndFrame() {
         long long oldest = m_frame;
         for (auto& [name, entries] : m_byName)
             for (std::size_t i = 0; i < entries.size(); ++i)
-                if (entries[i].lastUsed < oldest) oldest = entries[i].lastUsed, victimEntries = &entries, victimIndex = i;
+                if (entries[i].lastUsed < oldest)
+                    oldest = entries[i].lastUsed, victimEntries = &entries, victimIndex = i;
         if (!victimEntries) return;  // everything over budget is in use right now
         Evict(*victimEntries, victimIndex);
     }

@@ -47,21 +47,24 @@ void SavePlacement(PreferencesStore& store, const WindowPlacement& placement) {
 WindowPlacement FitPlacement(const WindowPlacement& stored, const std::vector<DisplayArea>& displays) {
     WindowPlacement fitted = stored;
     int maxWidth = 0, maxHeight = 0;
-    for (const auto& d : displays) maxWidth = std::max(maxWidth, d.width), maxHeight = std::max(maxHeight, d.height);
+    for (const auto& d : displays)
+        maxWidth = std::max(maxWidth, d.width), maxHeight = std::max(maxHeight, d.height);
     if (maxWidth <= 0 || maxHeight <= 0) maxWidth = 1 << 14, maxHeight = 1 << 14;  // unknown: trust the store
     const bool firstStart = stored == WindowPlacement{};
     if (firstStart && (fitted.width > maxWidth || fitted.height > maxHeight)) {
         const double shrink = std::min(static_cast<double>(maxWidth) / fitted.width,
-                                       static_cast<double>(maxHeight) / fitted.height) * 0.9;
+                                       static_cast<double>(maxHeight) / fitted.height) *
+                              0.9;
         fitted.width = static_cast<int>(fitted.width * shrink);
         fitted.height = static_cast<int>(fitted.height * shrink);
     }
-    fitted.width = std::clamp(fitted.width, WindowPlacement::MIN_WIDTH, std::max(WindowPlacement::MIN_WIDTH, maxWidth));
-    fitted.height =
-        std::clamp(fitted.height, WindowPlacement::MIN_HEIGHT, std::max(WindowPlacement::MIN_HEIGHT, maxHeight));
+    fitted.width =
+        std::clamp(fitted.width, WindowPlacement::MIN_WIDTH, std::max(WindowPlacement::MIN_WIDTH, maxWidth));
+    fitted.height = std::clamp(fitted.height, WindowPlacement::MIN_HEIGHT,
+                               std::max(WindowPlacement::MIN_HEIGHT, maxHeight));
     if (fitted.hasPosition) {
-        const bool visible =
-            std::any_of(displays.begin(), displays.end(), [&](const DisplayArea& d) { return GripOnDisplay(fitted, d); });
+        const bool visible = std::any_of(displays.begin(), displays.end(),
+                                         [&](const DisplayArea& d) { return GripOnDisplay(fitted, d); });
         if (!visible) fitted.hasPosition = false, fitted.x = 0, fitted.y = 0;
     }
     return fitted;

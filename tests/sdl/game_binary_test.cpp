@@ -1,7 +1,7 @@
 // The game program started as a player or a build would start it, with no display.
 #include <SDL2/SDL_image.h>
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,7 +57,8 @@ protected:
         const auto errFile = folder / "stderr.txt";
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
         pid_t child = 0;
         Outcome outcome;
         if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {

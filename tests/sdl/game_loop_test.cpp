@@ -34,9 +34,7 @@ protected:
         context.reset();
         unsetenv("SDL_VIDEODRIVER");
     }
-    scene::Element* Find(const char* path) {
-        return context->Get<scene::SceneManager>().Root().Find(path);
-    }
+    scene::Element* Find(const char* path) { return context->Get<scene::SceneManager>().Root().Find(path); }
 
     SdlRuntime runtime;
     std::unique_ptr<AppContext> context;

@@ -118,7 +118,8 @@ TEST_F(TurnedSpriteTest, TurnedRasterAndRendererTurnAgree) {
     Paint({card});
     // (220, 100) lies beyond the straight card's right edge but inside the turned one;
     // (115, 60) inside the straight card's top left corner but outside the turned one.
-    const Colour fromRaster[] = {canvas->PixelAt(160, 120), canvas->PixelAt(220, 100), canvas->PixelAt(115, 60)};
+    const Colour fromRaster[] = {canvas->PixelAt(160, 120), canvas->PixelAt(220, 100),
+                                 canvas->PixelAt(115, 60)};
 
     MakeCanvas(320, 240);
     DrawItem straight = card;
@@ -127,11 +128,14 @@ TEST_F(TurnedSpriteTest, TurnedRasterAndRendererTurnAgree) {
     painter->Textures().SetRasterBudget(0);
     Paint({card});
     EXPECT_EQ(painter->Textures().RasterisedThisFrame(), 0) << "no budget: the straight texture stands in";
-    const Colour fromRenderer[] = {canvas->PixelAt(160, 120), canvas->PixelAt(220, 100), canvas->PixelAt(115, 60)};
+    const Colour fromRenderer[] = {canvas->PixelAt(160, 120), canvas->PixelAt(220, 100),
+                                   canvas->PixelAt(115, 60)};
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(Near(fromRaster[i], fromRenderer[i], 24)) << i << Describe(fromRaster[i]) << Describe(fromRenderer[i]);
+        EXPECT_TRUE(Near(fromRaster[i], fromRenderer[i], 24))
+            << i << Describe(fromRaster[i]) << Describe(fromRenderer[i]);
     EXPECT_TRUE(Near(fromRaster[0], RED, 24)) << "the centre is the card";
-    EXPECT_TRUE(Near(fromRaster[1], RED, 24)) << "turned clockwise, its right side swung out below the corner";
+    EXPECT_TRUE(Near(fromRaster[1], RED, 24))
+        << "turned clockwise, its right side swung out below the corner";
     EXPECT_TRUE(Near(fromRaster[2], BLACK, 24)) << "and its top left corner moved away";
 }
 

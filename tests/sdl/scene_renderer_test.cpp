@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/resources.h"
 #include "platform/scene/scene.h"
 
@@ -10,7 +12,8 @@ namespace {
 
 class SceneRendererTest : public ::testing::Test {
 protected:
-    SceneRendererTest() : scenes(&tweens), sprites(Resources::FindAssetsFolder() / "sprites"), renderer(sprites) {
+    SceneRendererTest()
+        : scenes(&tweens), sprites(Resources::FindAssetsFolder() / "sprites"), renderer(sprites) {
         screen.SetWindowPixels(1280, 720);  // 1.5 UI units per pixel
     }
     scene::Element& Root() { return scenes.Root(); }
@@ -157,6 +160,32 @@ TEST_F(SceneRendererTest, MirroredByFlagOrNegativeScale) {
     EXPECT_TRUE(list[1].flipX);
     EXPECT_GT(list[1].box.w, 0) << "a negative scale still gives a box";
     EXPECT_FALSE(list[2].flipX) << "two mirrors cancel";
+}
+
+}  // namespace
+}  // namespace zenarch::sdl
+
+namespace zenarch::sdl {
+namespace {
+
+TEST_F(SceneRendererTest, TheFocusedEditableLabelShowsACaretAfterItsText) {
+    auto& name = Root().AddChild<scene::Label>("Name", "Zoé");
+    name.SetEditable(true);
+    DrawList list;
+    renderer.Build(Root(), screen, list, &name);
+    ASSERT_EQ(list.size(), 2u);
+    const auto caret =
+        std::find_if(list.begin(), list.end(), [](const DrawItem& d) { return d.kind == DrawKind::Fill; });
+    const auto text =
+        std::find_if(list.begin(), list.end(), [](const DrawItem& d) { return d.kind == DrawKind::Text; });
+    ASSERT_NE(caret, list.end());
+    ASSERT_NE(text, list.end());
+    EXPECT_GE(caret->box.x, text->box.x + text->box.w) << "after the last character";
+    renderer.Build(Root(), screen, list, nullptr);
+    EXPECT_EQ(list.size(), 1u) << "no focus, no caret";
+    name.SetText("");
+    renderer.Build(Root(), screen, list, &name);
+    EXPECT_EQ(list.size(), 1u) << "an empty field still shows where typing goes";
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ TEST(ScreenshotScript, AnEmptyScriptIsNoSteps) {
 }
 
 TEST(ScreenshotScript, RefusesMalformedStepsAndSaysWhichOne) {
-    const char* bad[] = {"tap 1",        "tap 1 2 3",    "tap one 2",  "wait",       "wait -1",
-                         "wait nan",     "jump 1 2",     "back now",   "tap 1e9 0",  "drag 1 2 3"};
+    const char* bad[] = {"tap 1",    "tap 1 2 3", "tap one 2", "wait",      "wait -1",
+                         "wait nan", "jump 1 2",  "back now",  "tap 1e9 0", "drag 1 2 3"};
     for (const char* script : bad) {
         std::string error;
         EXPECT_FALSE(ParseScript(std::string("wait 0; ") + script, &error)) << script;

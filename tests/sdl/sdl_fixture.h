@@ -43,7 +43,8 @@ protected:
         // Set ZENARCH_TEST_PNG to a folder to look at what a test drew.
         if (const char* folder = std::getenv("ZENARCH_TEST_PNG"); folder && *folder) {
             const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-            canvas->SavePng(std::string(folder) + "/" + info->test_suite_name() + "." + info->name() + ".png");
+            canvas->SavePng(std::string(folder) + "/" + info->test_suite_name() + "." + info->name() +
+                            ".png");
         }
     }
 
@@ -68,7 +69,8 @@ protected:
 };
 
 inline bool Near(Colour a, Colour b, int tolerance = 8) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 inline std::string Describe(Colour c) {

@@ -11,7 +11,8 @@ TEST(SvgDocument, NaturalSizeComesFromWidthAndHeightOrElseTheViewBox) {
         float width, height;
     };
     const Case cases[] = {
-        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="280" viewBox="0 0 20 28"></svg>)", 200, 280},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="280" viewBox="0 0 20 28"></svg>)",
+         200, 280},
         {R"(<svg width='64px' height='32px'/>)", 64, 32},
         {R"(<?xml version="1.0"?><svg viewBox="0 0 100 50"><rect/></svg>)", 100, 50},
         {"<svg\n  stroke-width=\"9\"\n  width=\"12.5\" height=\"7\"></svg>", 12.5f, 7},
@@ -59,7 +60,8 @@ TEST(SvgDocument, SizedTextSetsTheRootSizeAndFreesTheAspect) {
     const std::string text = doc->SizedText(50, 90);
     EXPECT_NE(text.find(R"(viewBox="0 0 20 28")"), std::string::npos);
     EXPECT_NE(text.find(R"(preserveAspectRatio="none")"), std::string::npos);
-    EXPECT_NE(text.find(R"(<rect width="3" height="4"/>)"), std::string::npos) << "children keep their own sizes";
+    EXPECT_NE(text.find(R"(<rect width="3" height="4"/>)"), std::string::npos)
+        << "children keep their own sizes";
 }
 
 TEST(SvgDocument, SizedTextMakesAViewBoxFromTheNaturalSizeWhenThereIsNone) {

@@ -79,7 +79,8 @@ TEST_F(TestScenePixels, ASpriteHasItsTintAtItsCentre) {
     const auto* sprite = heart.As<scene::Sprite>();
     ASSERT_TRUE(sprite);
     const scene::Color tint = sprite->Tint();
-    const Colour expected{static_cast<std::uint8_t>(tint.r * 255 + 0.5f), static_cast<std::uint8_t>(tint.g * 255 + 0.5f),
+    const Colour expected{static_cast<std::uint8_t>(tint.r * 255 + 0.5f),
+                          static_cast<std::uint8_t>(tint.g * 255 + 0.5f),
                           static_cast<std::uint8_t>(tint.b * 255 + 0.5f), 255};
     EXPECT_TRUE(Near(CentreColour(heart), expected)) << Describe(CentreColour(heart));
     auto& face = Find("Hand/CardPique/Face");
@@ -181,7 +182,8 @@ TEST_F(AnimatedTestScenePixels, TheTweenCarriesTheCardAndTheDrawingFollows) {
         << "the card is drawn where it now is";
     const auto& screen = game->Session().Screen();
     const scene::Vec2 oldPixel = screen.UiToPixel(start);
-    EXPECT_FALSE(Near(game->Canvas().PixelAt(static_cast<int>(oldPixel.x), static_cast<int>(oldPixel.y)), before))
+    EXPECT_FALSE(
+        Near(game->Canvas().PixelAt(static_cast<int>(oldPixel.x), static_cast<int>(oldPixel.y)), before))
         << "and no longer where it was";
 }
 

@@ -42,7 +42,11 @@ TEST(WindowPlacement, FitsWhatWasStored) {
     };
     const Case cases[] = {
         {"on screen", {100, 100, 1000, 600, true, false}, true, 1000, 600},
-        {"tiny", {100, 100, 10, 10, true, false}, true, WindowPlacement::MIN_WIDTH, WindowPlacement::MIN_HEIGHT},
+        {"tiny",
+         {100, 100, 10, 10, true, false},
+         true,
+         WindowPlacement::MIN_WIDTH,
+         WindowPlacement::MIN_HEIGHT},
         {"larger than the display", {0, 0, 5000, 3000, true, false}, true, 1920, 1050},
         {"on an unplugged monitor", {2500, 100, 1000, 600, true, false}, false, 1000, 600},
         {"title bar above the screen", {100, -30, 1000, 600, true, false}, false, 1000, 600},
@@ -68,7 +72,8 @@ TEST(WindowPlacement, ReadsTheMaximisedFlagOnlyWhenItIsOne) {
     store.SetInt(WindowPlacementKeys::MAXIMISED, 2);
     EXPECT_FALSE(LoadPlacement(store).maximised);
     store.SetString(WindowPlacementKeys::WIDTH, "wide");
-    EXPECT_EQ(LoadPlacement(store).width, WindowPlacement::DEFAULT_WIDTH) << "a value of the wrong kind is not used";
+    EXPECT_EQ(LoadPlacement(store).width, WindowPlacement::DEFAULT_WIDTH)
+        << "a value of the wrong kind is not used";
 }
 
 }  // namespace
