@@ -140,12 +140,7 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file
     base += ".damaged-" + UtcStamp();
     for (int attempt = 1; attempt <= 1000; ++attempt) {
         std::filesystem::path copy = base;
-        // Appended in two steps: GCC 12 at -O3 misreads `"-" + std::to_string(n)` as an
-        // overlapping copy (-Wrestrict), which -Werror turns into a failed release build.
-        if (attempt > 1) {
-            copy += "-";
-            copy += std::to_string(attempt);
-        }
+        if (attempt > 1) copy += std::string("-").append(std::to_string(attempt));
         // O_EXCL claims the name atomically: an earlier copy is never overwritten.
         Fd target(::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
         if (!target.Valid()) {

@@ -1,0 +1,240 @@
+#include "profile/settings.h"
+
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "platform/app_context.h"
+#include "profile/damage_notice.h"
+#include "profile/kovo_player.h"
+
+namespace zenarch {
+namespace {
+
+constexpr bool DEV_BUILD = ZENARCH_DEV_BUILD != 0;
+
+using S = Settings;
+
+// One stored field: its key and where it lives. Load and Save walk the same table, so the
+// keys and their order are written down once.
+struct StoredField {
+    const char* key;
+    std::variant<bool S::*, std::int32_t S::*, S::SPEED S::*, S::INTERFACE_SCALE S::*> field;
+};
+
+constexpr StoredField STORED_FIELDS[] = {
+    {S::GAME_SPEED_KEY, &S::GameSpeed},
+    {S::LAUNCH_COUNT_KEY, &S::LaunchCount},
+    {S::DONT_ASK_REVIEW_KEY, &S::DoNotAskReview},
+    {S::SOUND_KEY, &S::IsSoundEnabled},
+    {S::INITIAL_TOKEN_GRANT_KEY, &S::AreInitialTokensGranted},
+    {S::INTERFACE_SCALE_KEY, &S::InterfaceScale},
+    {S::AUTO_PASS_KEY, &S::AutoPass},
+    {S::BUG_REPORT_KEY, &S::BugReportEnabled},
+    {S::SHOW_DISCONNECT_LOGO_KEY, &S::ShowDisconnectLogo},
+    {S::ALLOW_EQUAL_CARDS_KEY, &S::AllowToPlayEqualCard},
+    {S::FINISH_WITH_2_TURN_GORLAK_KEY, &S::FinishWith2TurnGorlak},
+    {S::ALLOW_REVOLUTION_KEY, &S::AllowRevolution},
+    {S::ALLOW_JUMP_TURN_KEY, &S::AllowJumpTurnIf2CardsSameValue},
+    {S::ONLINE_ALLOW_EQUAL_CARDS_KEY, &S::OnlineAllowToPlayEqualCard},
+    {S::ONLINE_FINISH_WITH_2_TURN_GORLAK_KEY, &S::OnlineFinishWith2TurnGorlak},
+    {S::ONLINE_ALLOW_REVOLUTION_KEY, &S::OnlineAllowRevolution},
+    {S::ONLINE_ALLOW_JUMP_TURN_KEY, &S::OnlineAllowJumpTurnIf2CardsSameValue},
+};
+
+constexpr StoredField DEV_FIELDS_READ[] = {
+    {S::DEBUG_FAST_PLAY_KEY, &S::DebugFastPlay},
+    {S::DEBUG_FAST_LOBBY_KEY, &S::DebugFastLobby},
+    {S::DEBUG_FAST_EXCHANGE_KEY, &S::DebugFastExchange},
+    {S::DEBUG_FAST_SCORE_KEY, &S::DebugFastScores},
+};
+constexpr StoredField DEV_FIELDS_WRITTEN[] = {
+    {S::DEBUG_FAST_LOBBY_KEY, &S::DebugFastLobby},
+    {S::DEBUG_FAST_PLAY_KEY, &S::DebugFastPlay},
+    {S::DEBUG_FAST_EXCHANGE_KEY, &S::DebugFastExchange},
+    {S::DEBUG_FAST_SCORE_KEY, &S::DebugFastScores},
+};
+
+// The integer a field is stored as.
+int StoredValueOf(const StoredField& entry, const Settings& settings) {
+    return std::visit(
+        [&](auto member) {
+            const auto& field = settings.*member;
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, bool>)
+                return field ? 1 : 0;
+            else
+                return static_cast<int>(field);
+        },
+        entry.field);
+}
+
+// Stored enumerations index tables, so a number outside the enumeration is refused like
+// any other failed read instead of reaching those tables.
+template <class E>
+bool ReadEnum(int stored, E& field, int count) {
+    if (stored < 0 || stored >= count) return false;
+    field = static_cast<E>(stored);
+    return true;
+}
+
+// Takes a stored integer into its field; false when the value is not one the field can hold.
+bool TakeStoredValue(const StoredField& entry, int stored, Settings& settings) {
+    const auto take = [&](auto member) {
+        auto& field = settings.*member;
+        using Field = std::remove_reference_t<decltype(field)>;
+        if constexpr (std::is_same_v<Field, bool>) {
+            field = stored == 1;
+            return true;
+        } else if constexpr (std::is_same_v<Field, std::int32_t>) {
+            field = stored;
+            return true;
+        } else if constexpr (std::is_same_v<Field, S::SPEED>) {
+            return ReadEnum(stored, field, 4);
+        } else {
+            return ReadEnum(stored, field, 5);
+        }
+    };
+    return std::visit(take, entry.field);
+}
+
+// The stored value as the log shows it, whatever its kind.
+std::string RawValue(const PreferencesStore& store, const std::string& key) {
+    if (const auto number = store.GetInt(key)) return std::to_string(*number);
+    return store.GetString(key, "");
+}
+
+// A key that is missing leaves its field as it was. One that holds something the field
+// cannot take (a text where a number belongs, a number outside an enumeration) leaves it
+// too, is reported, and is kept in the store by the next save unless the field changes.
+// Either way the next key is read all the same.
+void ReadField(AppContext& context, const StoredField& entry, Settings& settings, UnreadKeys& unread) {
+    const PreferencesStore& store = context.Preferences();
+    if (!store.HasKey(entry.key)) return;
+    const auto stored = store.GetInt(entry.key);
+    if (stored && TakeStoredValue(entry, *stored, settings)) return;
+    context.Get<DamageNotice>().NoteUnreadValue(entry.key, RawValue(store, entry.key));
+    unread.Remember(entry.key, std::to_string(StoredValueOf(entry, settings)));
+}
+
+void WriteField(PreferencesStore& store, const StoredField& entry, const Settings& settings,
+                UnreadKeys& unread) {
+    unread.WriteInt(store, entry.key, StoredValueOf(entry, settings));
+}
+
+// Any key of the settings, names included: a store without one is a first launch.
+bool StoreHoldsSettings(const PreferencesStore& store) {
+    for (const StoredField& entry : STORED_FIELDS)
+        if (store.HasKey(entry.key)) return true;
+    for (const StoredField& entry : DEV_FIELDS_READ)
+        if (store.HasKey(entry.key)) return true;
+    for (int i = 0; i < S::MAX_PLAYERS; ++i)
+        if (store.HasKey(std::string(S::PLAYER_NAME_KEY) + std::to_string(i))) return true;
+    return false;
+}
+
+std::string NameKey(int index) { return std::string(S::PLAYER_NAME_KEY) + std::to_string(index); }
+
+}  // namespace
+
+Settings& Settings::Current() { return AppContext::Active().Get<Settings>(); }
+
+// "GameSpeed" marks a store that was saved once. A store that lost it to damage but kept
+// other settings is not a first launch: what survived is read, and the start-up's save
+// does not replace it by defaults.
+void Settings::Load() {
+    Settings& settings = Current();
+    const PreferencesStore& store = AppContext::Active().Preferences();
+    settings.GorlakPlayersNames = {};
+    settings.m_unreadKeys.Clear();
+    if (!store.HasKey(GAME_SPEED_KEY) && !StoreHoldsSettings(store)) {
+        settings.SetFirstLaunchDefaults();
+        return;
+    }
+    settings.ReadNames();
+    settings.ReadFields();
+}
+
+bool Settings::Save() {
+    AppContext& context = AppContext::Active();
+    PreferencesStore& store = context.Preferences();
+    Settings& settings = Current();
+    for (int i = 0; i < MAX_PLAYERS; ++i)
+        settings.m_unreadKeys.WriteString(store, NameKey(i),
+                                          settings.GorlakPlayersNames[static_cast<std::size_t>(i)]);
+    settings.WriteFields();
+    if (store.Flush()) return true;
+    context.Log().Write("Settings: the preferences store could not be written");
+    return false;
+}
+
+bool Settings::ShouldOfferRatingPrompt(bool wasRatingAsked) const {
+    constexpr int kFirstLaunch = 5;
+    constexpr int kEvery = 3;
+    return !wasRatingAsked && !DoNotAskReview && LaunchCount >= kFirstLaunch &&
+           (LaunchCount - kFirstLaunch) % kEvery == 0;
+}
+
+// Nothing is written here: the start-up saves right after counting the launch, so the names
+// are drawn once per installation.
+void Settings::SetFirstLaunchDefaults() {
+    for (auto& name : GorlakPlayersNames) name = KovoPlayer::GetRandomName();
+    // The interface scale and the token grant keep their in-memory values.
+    GameSpeed = SPEED::MEDIUM;
+    LaunchCount = 0;
+    DoNotAskReview = false;
+    IsSoundEnabled = true;
+    AutoPass = false;
+    BugReportEnabled = false;
+    ShowDisconnectLogo = false;
+    AllowToPlayEqualCard = true;
+    FinishWith2TurnGorlak = false;
+    AllowRevolution = false;
+    AllowJumpTurnIf2CardsSameValue = false;
+    OnlineAllowToPlayEqualCard = true;
+    OnlineFinishWith2TurnGorlak = false;
+    OnlineAllowRevolution = false;
+    OnlineAllowJumpTurnIf2CardsSameValue = false;
+    if constexpr (DEV_BUILD) {
+        DebugFastLobby = false;
+        DebugFastPlay = false;
+    }
+}
+
+// A missing name is empty; a name key holding something else than a text ends the names.
+// The names not read are kept in the store by the next save unless the player renames
+// those players, so one damaged name does not cost the others.
+void Settings::ReadNames() {
+    AppContext& context = AppContext::Active();
+    const PreferencesStore& store = context.Preferences();
+    for (int i = 0; i < MAX_PLAYERS; ++i) {
+        const std::string key = NameKey(i);
+        if (!store.HasKey(key)) continue;
+        auto name = store.GetString(key);
+        if (!name) {
+            context.Get<DamageNotice>().NoteUnreadValue(key, RawValue(store, key));
+            for (int rest = i; rest < MAX_PLAYERS; ++rest)
+                if (store.HasKey(NameKey(rest))) m_unreadKeys.Remember(NameKey(rest), "");
+            break;
+        }
+        GorlakPlayersNames[static_cast<std::size_t>(i)] = std::move(*name);
+    }
+}
+
+void Settings::ReadFields() {
+    AppContext& context = AppContext::Active();
+    for (const StoredField& entry : STORED_FIELDS) {
+        ReadField(context, entry, *this, m_unreadKeys);
+        if (std::string_view(entry.key) == SOUND_KEY && !IsSoundEnabled) context.Sound().SetVolume(0.0f);
+    }
+    if constexpr (DEV_BUILD)
+        for (const StoredField& entry : DEV_FIELDS_READ) ReadField(context, entry, *this, m_unreadKeys);
+}
+
+void Settings::WriteFields() {
+    PreferencesStore& store = AppContext::Active().Preferences();
+    for (const StoredField& entry : STORED_FIELDS) WriteField(store, entry, *this, m_unreadKeys);
+    if constexpr (DEV_BUILD)
+        for (const StoredField& entry : DEV_FIELDS_WRITTEN) WriteField(store, entry, *this, m_unreadKeys);
+}
+
+}  // namespace zenarch
