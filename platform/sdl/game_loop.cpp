@@ -83,6 +83,11 @@ void GameLoop::Run() {
     while (!m_quit) Frame();
 }
 
+bool GameLoop::RunFrames(int count) {
+    for (int i = 0; !m_quit && i < count; ++i) Frame();
+    return !m_quit;
+}
+
 bool GameLoop::RunFor(double seconds) {
     for (double spent = 0; !m_quit && spent < seconds; spent += m_frameSeconds) Frame();
     return !m_quit;

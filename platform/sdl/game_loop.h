@@ -31,6 +31,8 @@ public:
     void Run();
     // Frames for about that long, or until closed; false once closed.
     bool RunFor(double seconds);
+    // That many frames, or until closed; false once closed.
+    bool RunFrames(int count);
     bool Closed() const { return m_quit; }
 
     // Frames drawn so far (a still scene draws once and then only when exposed).

@@ -42,14 +42,19 @@ protected:
     std::unique_ptr<GameLoop> loop;
 };
 
-TEST_F(GameLoopTest, AStillSceneIsDrawnOnceAndThenOnlyWalked) {
-    ASSERT_TRUE(loop->RunFor(0.2));
-    EXPECT_GE(loop->FramesRun(), 4);
-    EXPECT_LE(loop->FramesDrawn(), 2) << "nothing moved after the first frame";
+TEST_F(GameLoopTest, AStillSceneIsDrawnUntilCompleteAndThenOnlyWalked) {
+    // The first frames may draw stand-ins while the sprites are rasterised within the
+    // frame's budget; once all are made, nothing changes and nothing is drawn.
+    ASSERT_TRUE(loop->RunFrames(30));
+    EXPECT_GE(loop->FramesDrawn(), 1);
+    const long long drawn = loop->FramesDrawn();
+    ASSERT_TRUE(loop->RunFrames(10));
+    EXPECT_EQ(loop->FramesDrawn(), drawn);
+    EXPECT_EQ(loop->FramesRun(), 40);
 }
 
 TEST_F(GameLoopTest, AMousePressFromTheEventQueueReachesTheButton) {
-    loop->RunFor(0.1);
+    loop->RunFrames(2);
     auto* button = Find(TestScene::OK_BUTTON);
     ASSERT_TRUE(button);
     const auto& screen = context->Get<scene::Screen>();
@@ -60,7 +65,7 @@ TEST_F(GameLoopTest, AMousePressFromTheEventQueueReachesTheButton) {
     press.button.x = static_cast<int>(pixel.x);
     press.button.y = static_cast<int>(pixel.y);
     SDL_PushEvent(&press);
-    loop->RunFor(0.05);
+    loop->RunFrames(1);
     auto* label = Find(TestScene::OK_LABEL);
     ASSERT_TRUE(label);
     EXPECT_EQ(label->As<scene::Label>()->Text(), "Appuyé !");
@@ -70,7 +75,7 @@ TEST_F(GameLoopTest, QuittingEndsTheLoopAndKeepsTheWindowPlacement) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
-    EXPECT_FALSE(loop->RunFor(5.0));
+    EXPECT_FALSE(loop->RunFrames(150));
     EXPECT_TRUE(loop->Closed());
     loop.reset();
     // The dummy display is small: the first window is the largest 16:9 size that fits it.
