@@ -125,7 +125,9 @@ def card_back() -> str:
 
 
 def suit_sprite(suit: str) -> str:
-    return document(100, 100, suits.shapes(suit))
+    """White, so that one picture serves every colour: the table tints pips and corners in the
+    card's red or black, and may print a suit in gold or white elsewhere."""
+    return document(100, 100, suits.shapes(suit, fill="#ffffff"))
 
 
 def letter_of(value: int, french: bool) -> str:
