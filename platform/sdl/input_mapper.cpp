@@ -1,5 +1,7 @@
 #include "platform/sdl/input_mapper.h"
 
+#include <optional>
+
 #include "platform/scene/input_dispatcher.h"
 #include "platform/scene/screen.h"
 
@@ -64,7 +66,57 @@ void InputMapper::Press(int x, int y) {
     m_input.PressPixels({m_lastX, m_lastY});
 }
 
+namespace {
+
+// Keys that act once per press; arrows repeat while held, as a highlight should move.
+std::optional<scene::GameKey> GameKeyOf(SDL_Keycode code, bool repeat) {
+    using scene::GameKey;
+    switch (code) {
+        case SDLK_LEFT:
+            return GameKey::Left;
+        case SDLK_RIGHT:
+            return GameKey::Right;
+        case SDLK_UP:
+            return GameKey::Up;
+        case SDLK_DOWN:
+            return GameKey::Down;
+        default:
+            break;
+    }
+    if (repeat) return std::nullopt;
+    switch (code) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return GameKey::Enter;
+        case SDLK_SPACE:
+            return GameKey::Space;
+        case SDLK_1:
+        case SDLK_KP_1:
+            return GameKey::Digit1;
+        case SDLK_2:
+        case SDLK_KP_2:
+            return GameKey::Digit2;
+        case SDLK_3:
+        case SDLK_KP_3:
+            return GameKey::Digit3;
+        case SDLK_4:
+        case SDLK_KP_4:
+            return GameKey::Digit4;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
 void InputMapper::HandleKey(const SDL_KeyboardEvent& event) {
+    // While a name is being typed, the keyboard belongs to the text field.
+    if (!m_input.FocusedLabel()) {
+        if (const auto key = GameKeyOf(event.keysym.sym, event.repeat != 0)) {
+            m_input.Key(*key);
+            return;
+        }
+    }
     switch (event.keysym.sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:

@@ -30,6 +30,7 @@ public:
 //   back (or being restored) its resume;
 // - typed text, Backspace and Enter go to the focused editable label; text input is on
 //   only while such a label has the focus, so that no input method catches game keys;
+// - without a focused label, the arrows, Enter, Space and 1 to 4 are the game's keys;
 // - F11 toggles full screen; closing the window ends the game.
 class InputMapper {
 public:

@@ -79,6 +79,9 @@ void OffscreenGame::Run(const ScriptStep& step) {
         case Kind::Resume:
             input.ApplicationPause(false);
             break;
+        case Kind::Key:
+            if (const auto key = scene::GameKeyFromName(step.text)) input.Key(*key);
+            break;
     }
     if (step.kind != Kind::Tap && step.kind != Kind::Drag) Frame();
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/scene/input_dispatcher.h"
+
 namespace zenarch::sdl {
 namespace {
 
@@ -96,6 +98,13 @@ std::optional<ScriptStep> ParseStep(const std::string& step, std::string* proble
         if (!text.empty() && text.front() == ' ') text.erase(0, 1);
         parsed.kind = Kind::Type;
         parsed.text = text;
+    } else if (word == "key") {
+        std::string name, extra;
+        if (!(in >> name) || !scene::GameKeyFromName(name))
+            return Fail(problem, "key NAME: left, right, up, down, enter, space, 1 to 4");
+        if (in >> extra) return Fail(problem, "it takes one key");
+        parsed.kind = Kind::Key;
+        parsed.text = name;
     } else {
         const std::pair<const char*, Kind> simple[] = {{"back", Kind::Back},
                                                        {"enter", Kind::Enter},

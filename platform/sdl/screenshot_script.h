@@ -15,13 +15,14 @@ namespace zenarch::sdl {
 //   back                  the back key
 //   type TEXT             the rest of the step as typed text (to the focused label)
 //   enter | backspace     those keys to the focused label
+//   key NAME              a game key: left, right, up, down, enter, space, 1 to 4
 //   pause | resume        the application's pause and resume
 struct ScriptStep {
-    enum class Kind { Tap, Drag, Wheel, Wait, Back, Type, Enter, Backspace, Pause, Resume };
+    enum class Kind { Tap, Drag, Wheel, Wait, Back, Type, Enter, Backspace, Pause, Resume, Key };
     Kind kind = Kind::Wait;
     float x = 0, y = 0, dx = 0, dy = 0;
     float amount = 0;  // seconds or notches
-    std::string text;
+    std::string text;  // typed text, or the name of a game key
     bool operator==(const ScriptStep&) const = default;
 };
 

@@ -23,7 +23,8 @@ TEST(TableSeatLayout, EveryCountHasOneSeatPerPlayerWithTheHumanFirstAtTheBottomL
         const auto seats = SeatLayout(players, 1920.0f);
         ASSERT_EQ(seats.size(), static_cast<std::size_t>(players)) << players;
         EXPECT_LT(seats[0].position.x, 0.0f);
-        for (std::size_t i = 1; i < seats.size(); ++i) EXPECT_GT(seats[i].position.y, seats[0].position.y) << i;
+        for (std::size_t i = 1; i < seats.size(); ++i)
+            EXPECT_GT(seats[i].position.y, seats[0].position.y) << i;
     }
 }
 
@@ -49,7 +50,8 @@ TEST(TableSeatLayout, PlatesStayOnScreenAndNeverOverlapAtAnyAspect) {
             const auto seats = SeatLayout(players, screen.width);
             for (std::size_t i = 0; i < seats.size(); ++i) {
                 const scene::Vec2 p = seats[i].position;
-                EXPECT_LE(std::fabs(p.x) + SEAT_PLATE_SIZE.x / 2, screen.width / 2) << screen.name << " " << i;
+                EXPECT_LE(std::fabs(p.x) + SEAT_PLATE_SIZE.x / 2, screen.width / 2)
+                    << screen.name << " " << i;
                 EXPECT_LE(std::fabs(p.y) + SEAT_PLATE_SIZE.y / 2, 540.0f) << screen.name << " " << i;
                 for (std::size_t j = i + 1; j < seats.size(); ++j)
                     EXPECT_FALSE(PlatesOverlap(p, seats[j].position))

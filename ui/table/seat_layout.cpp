@@ -18,17 +18,23 @@ constexpr float SEAT_SCREEN_MARGIN = 12.0f;
 std::vector<float> SeatAngles(int playerCount) {
     // Spread wider as the table fills, and keep the lowest seats above the hand's row.
     switch (playerCount) {
-        case 4: return {180.0f, 90.0f, 0.0f};
-        case 5: return {186.0f, 124.0f, 56.0f, -6.0f};
-        case 6: return {190.0f, 140.0f, 90.0f, 40.0f, -10.0f};
-        case 7: return {192.0f, 152.0f, 111.0f, 69.0f, 28.0f, -12.0f};
-        default: return {150.0f, 30.0f};
+        case 4:
+            return {180.0f, 90.0f, 0.0f};
+        case 5:
+            return {186.0f, 124.0f, 56.0f, -6.0f};
+        case 6:
+            return {190.0f, 140.0f, 90.0f, 40.0f, -10.0f};
+        case 7:
+            return {192.0f, 152.0f, 111.0f, 69.0f, 28.0f, -12.0f};
+        default:
+            return {150.0f, 30.0f};
     }
 }
 
 std::vector<SeatPlace> SeatLayout(int playerCount, float screenWidth) {
     std::vector<SeatPlace> seats;
-    seats.push_back({{-screenWidth / 2 + HUMAN_SEAT_POS_FROM_LEFT.x, HUMAN_SEAT_POS_FROM_LEFT.y}, BubbleSide::Left});
+    seats.push_back(
+        {{-screenWidth / 2 + HUMAN_SEAT_POS_FROM_LEFT.x, HUMAN_SEAT_POS_FROM_LEFT.y}, BubbleSide::Left});
     // Narrow screens pull the ring in so that the side seats' plates stay whole.
     const float ringX = std::min({screenWidth * SEAT_RING_X_SHARE, SEAT_RING_MAX_X,
                                   screenWidth / 2 - SEAT_PLATE_SIZE.x / 2 - SEAT_SCREEN_MARGIN});

@@ -39,15 +39,17 @@ inline constexpr Vec2 CORNER_PATCH_SIZE{48.0f, 96.0f};
 // (top, a third, middle, two thirds, bottom) and the inner top and bottom of the centre.
 inline constexpr float PIP_COLUMN = 53.0f;
 inline constexpr float PIP_ROW_TOP = 95.0f;
+// clang-format off
 inline constexpr std::array<Vec2, 15> PIP_POSITIONS{{
-    {-PIP_COLUMN, PIP_ROW_TOP}, {0, PIP_ROW_TOP}, {PIP_COLUMN, PIP_ROW_TOP},  // 0 1 2
-    {0, 53.2f},                                                               // 3
-    {-PIP_COLUMN, 31.7f}, {PIP_COLUMN, 31.7f},                                // 4 5
-    {-PIP_COLUMN, 0}, {0, 0}, {PIP_COLUMN, 0},                                // 6 7 8
-    {-PIP_COLUMN, -31.7f}, {PIP_COLUMN, -31.7f},                              // 9 10
-    {0, -53.2f},                                                              // 11
+    {-PIP_COLUMN, PIP_ROW_TOP}, {0, PIP_ROW_TOP}, {PIP_COLUMN, PIP_ROW_TOP},     // 0 1 2
+    {0, 53.2f},                                                                  // 3
+    {-PIP_COLUMN, 31.7f}, {PIP_COLUMN, 31.7f},                                   // 4 5
+    {-PIP_COLUMN, 0}, {0, 0}, {PIP_COLUMN, 0},                                   // 6 7 8
+    {-PIP_COLUMN, -31.7f}, {PIP_COLUMN, -31.7f},                                 // 9 10
+    {0, -53.2f},                                                                 // 11
     {-PIP_COLUMN, -PIP_ROW_TOP}, {0, -PIP_ROW_TOP}, {PIP_COLUMN, -PIP_ROW_TOP},  // 12 13 14
 }};
+// clang-format on
 // Pips from position 9 on lie below the middle row and are printed upside down.
 inline constexpr int FIRST_TURNED_PIP = 9;
 
