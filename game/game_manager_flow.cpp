@@ -299,7 +299,7 @@ void GameManagerScript::ComputerTurn(GorlakPlayerScript& seat) {
     m_pli.turnWasAlreadyJumped = false;
     if (!IsGameSimulation()) seat.StartActiveTurn();
     if (IsOnlineGame() && m_onlineSeam && m_onlineSeam->WaitForRemoteTurn(*this, seat)) return;
-    const CardList cards = seat.GetCardsToPlay();
+    const CardList cards = m_turnChooser ? m_turnChooser(seat) : seat.GetCardsToPlay();
     if (cards.IsEmpty()) return PlayerPass();
     if (!IsOnlineGame())
         for (const CardRef& card : cards) seat.Hand.Remove(card);

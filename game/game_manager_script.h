@@ -59,6 +59,9 @@ public:
     void SetEventListener(GameEventListener* listener) { m_listener = listener; }
     void SetOnlineSeam(OnlineTableSeam* seam) { m_onlineSeam = seam; }
     void SetTournamentSeam(TournamentTableSeam* seam) { m_tournamentSeam = seam; }
+    // Who chooses the cards of the seats no person plays: the computer player (on the seat) unless a tool or a test plugs in another chooser. An empty choice is a pass.
+    using TurnChooser = std::function<CardList(GorlakPlayerScript& seat)>;
+    void SetTurnChooser(TurnChooser chooser) { m_turnChooser = std::move(chooser); }
     // The seat objects of the table: 0 is the human's, 1 to 6 the others in visual order.
     GorlakPlayerScript& SeatObject(int index) { return *m_seatObjects[static_cast<std::size_t>(index)]; }
 
@@ -278,6 +281,7 @@ private:
     HeadlessTableDisplay m_headlessDisplay;
     TableDisplay* m_display;
     GameEventListener* m_listener = nullptr;
+    TurnChooser m_turnChooser;
     OnlineTableSeam* m_onlineSeam = nullptr;
     TournamentTableSeam* m_tournamentSeam = nullptr;
     std::vector<std::unique_ptr<GorlakPlayerScript>> m_seatObjects;

@@ -38,7 +38,13 @@ void GameManagerScript::InitSimulation() {
     const int players = PlayerCount();
     m_flow.dealerVisualIndex = m_context.Random().Range(0, players);
     SetCurrentPlayerVisualIndex(m_flow.dealerVisualIndex + 1);
-    for (GorlakPlayerScript* seat : m_players) seat->Reset();
+    for (GorlakPlayerScript* seat : m_players) {
+        seat->Reset();
+        seat->Passed = false;
+        seat->LastRank = -1;
+    }
+    // Nothing of an earlier game at this table (a last player, a used skip) reaches this one.
+    m_pli = PliState{};
     m_pli.ranks.assign(static_cast<std::size_t>(players), -1);
     CardOrderState::Current().SetRevolution(false);
     m_pli.pliIndex = 0;
