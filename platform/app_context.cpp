@@ -11,7 +11,8 @@ namespace {
 AppContext* g_active = nullptr;
 
 std::filesystem::path DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "zenarch";
+    // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "zenarch";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "zenarch";
     return std::filesystem::current_path() / ".zenarch";
@@ -24,7 +25,8 @@ AppPaths AppPaths::Default() { return AppPaths{DefaultDataFolder(), Resources::F
 AppContext::AppContext(AppPaths paths, std::uint64_t seed)
     : m_paths(std::move(paths)), m_random(seed), m_resources(m_paths.assetsFolder), m_audio(std::make_unique<Audio>()) {
     m_localization.SetLog(&m_log);
-    m_localization.LoadFolder(m_paths.assetsFolder / "lang");
+    // No assets folder (a test's bare context) means no tables, not the cwd's "lang/".
+    if (!m_paths.assetsFolder.empty()) m_localization.LoadFolder(m_paths.assetsFolder / "lang");
     m_localization.SetSystemLanguage(Localization::SystemLanguageFromEnvironment());
     m_localization.SetCurrentLanguage(m_localization.SystemLanguage());
     if (m_paths.dataFolder.empty()) {

@@ -4,15 +4,17 @@
 
 namespace zenarch {
 
-void DiagnosticLog::OpenFromEnvironment() {
-    if (const char* file = std::getenv("ZENARCH_LOG"); file && *file) OpenFile(file);
+bool DiagnosticLog::OpenFromEnvironment() {
+    const char* file = std::getenv("ZENARCH_LOG");
+    if (!file || !*file) return true;
+    return OpenFile(file);
 }
 
 bool DiagnosticLog::OpenFile(const std::filesystem::path& file) {
     auto stream = std::make_shared<std::ofstream>(file, std::ios::app);
     if (!*stream) return false;
-    m_file = stream;
-    m_sink = [stream](const std::string& line) { *stream << line << '\n' << std::flush; };
+    // Flushed per line: the log is read after a crash, when a buffer would be lost.
+    m_sink = [stream](const std::string& line) { *stream << EscapeControls(line) << '\n' << std::flush; };
     return true;
 }
 
@@ -25,6 +27,26 @@ void DiagnosticLog::UsageEvent(const std::string& name, const std::map<std::stri
     std::string line = "Event " + name;
     for (const auto& [key, value] : fields) line += " " + key + "=" + value;
     Write(line);
+}
+
+std::string DiagnosticLog::EscapeControls(const std::string& line) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(line.size());
+    for (unsigned char c : line) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if ((c < 0x20 && c != '\t') || c == 0x7F) {
+            out += "\\x";
+            out += HEX[c >> 4];
+            out += HEX[c & 0xF];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
 }
 
 }  // namespace zenarch

@@ -1,5 +1,7 @@
 #include "platform/random_source.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace zenarch {
@@ -57,9 +59,15 @@ int RandomSource::Range(int low, int high) {
 }
 
 float RandomSource::Range(float low, float high) {
-    if (!(high > low)) return low;
-    const float value = low + (high - low) * Range01(Next());
-    return value < high ? value : low;
+    if (!(high > low) || !std::isfinite(low) || !std::isfinite(high)) return low;
+    const float unit = Range01(Next());
+    float value = low + (high - low) * unit;
+    // A span wider than the largest float (-FLT_MAX to FLT_MAX) overflows in float: take
+    // that one rare case in double, where every float span fits.
+    if (!std::isfinite(value)) value = static_cast<float>(low + (static_cast<double>(high) - low) * unit);
+    // Rounding can land on `high` itself; the range excludes it.
+    if (value >= high) value = std::nextafter(high, low);
+    return std::max(value, low);
 }
 
 }  // namespace zenarch

@@ -18,7 +18,7 @@ public:
 
     // Uniform integer in [low, high). Returns low when the range is empty.
     int Range(int low, int high);
-    // Uniform float in [low, high). Returns low when the range is empty.
+    // Uniform float in [low, high). Returns low when the range is empty or a bound is not finite.
     float Range(float low, float high);
 
     std::uint64_t Next();

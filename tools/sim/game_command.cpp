@@ -1,10 +1,9 @@
-#include "tools/sim/game_command.h"
-
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -16,8 +15,8 @@
 #include "game/game_log_writer.h"
 #include "game/game_manager_script.h"
 #include "platform/app_context.h"
-#include "platform/random_source.h"
 #include "profile/settings.h"
+#include "tools/sim/commands.h"
 
 namespace zenarch::sim {
 namespace {
@@ -29,7 +28,6 @@ constexpr int PROGRESS_EVERY = 1000;
 struct GameOptions {
     int players = 4;
     int rounds = 5;
-    std::optional<std::uint64_t> seed;
     int games = 1;
     std::optional<std::string> rules;
     std::string logFile;
@@ -116,7 +114,7 @@ struct Summary {
     }
 };
 
-int RunGames(const GameOptions& options) {
+int RunGames(const GameOptions& options, const AppOptions& shared) {
     const auto rules = ParseRules(options.rules);
     if (!rules) {
         fmt::print(stderr, "zenarch-sim game: --rules takes a comma-separated list of equal, finish2, revolution, jump\n");
@@ -130,10 +128,10 @@ int RunGames(const GameOptions& options) {
             return 1;
         }
     }
-    const std::uint64_t firstSeed = options.seed ? *options.seed : RandomSource().SeedUsed();
-    // Nothing is stored: the context has no data folder.
-    AppContext context(AppPaths{{}, Resources::FindAssetsFolder()}, firstSeed);
-    AppContext::Scope active(context);
+    const std::unique_ptr<AppContext> made = MakeSimContext(shared, std::cerr);
+    if (!made) return 1;
+    AppContext& context = *made;
+    const std::uint64_t firstSeed = context.Random().SeedUsed();
     GameConfiguration::Setup(options.players, options.rounds);
     Rules::Current() = *rules;
     GameManagerScript& table = context.Get<GameManagerScript>();
@@ -171,21 +169,29 @@ int RunGames(const GameOptions& options) {
 
 }  // namespace
 
-void AddGameCommand(CLI::App& app) {
+void AddGameCommand(CLI::App& app, const AppOptions& shared, int& exitCode) {
     auto options = std::make_shared<GameOptions>();
-    CLI::App* command = app.add_subcommand("game", "Play whole simulated games of computer players");
-    command->add_option("--players", options->players, "Seats at the table")->check(CLI::Range(3, 7));
-    command->add_option("--rounds", options->rounds, "Rounds of each game")->check(CLI::Range(1, MAX_ROUNDS));
-    command->add_option("--seed", options->seed, "Seed of the first game (game k has seed + k)");
+    CLI::App* command = app.add_subcommand(
+        "game", "Play whole simulated games, every seat a computer player; print each round's titles, the "
+                "totals and the winners (a summary for several games)");
+    command->footer(
+        "--seed is the seed of the first game; game k of a run has seed + k, so any game replays alone.\n"
+        "Here --log is the game log (JSON Lines, docs/game-log.md); the diagnostic log is\n"
+        "'zenarch-sim --log FILE game ...' or $ZENARCH_LOG.\n"
+        "Example: zenarch-sim game --players 4 --rounds 5 --seed 1 --log game.jsonl");
+    command->add_option("--players", options->players, "Seats at the table, 3 to 7")
+        ->default_val(4)
+        ->check(CLI::Range(3, 7));
+    command->add_option("--rounds", options->rounds, "Rounds of each game")
+        ->default_val(5)
+        ->check(CLI::Range(1, MAX_ROUNDS));
     command->add_option("--games", options->games, "Number of games; more than one prints a summary")
+        ->default_val(1)
         ->check(CLI::Range(1, MAX_GAMES));
     command->add_option("--rules", options->rules,
                         "Rule options that are on: equal,finish2,revolution,jump (default: the offline defaults)");
-    command->add_option("--log", options->logFile, "Write every event as JSON Lines to FILE");
-    command->callback([options] {
-        const int code = RunGames(*options);
-        if (code != 0) throw CLI::RuntimeError(code);
-    });
+    command->add_option("--log", options->logFile, "Write every event of the games as JSON Lines to FILE");
+    command->callback([options, &shared, &exitCode] { exitCode = RunGames(*options, shared); });
 }
 
 }  // namespace zenarch::sim
