@@ -34,7 +34,8 @@ void GameManagerScript::SetupGift(int visualIndex, int place) {
     const int count = ExchangeRules::GiftCount(place, players);
     if (count == 0) return;
     GorlakPlayerScript& seat = PlayerAt(visualIndex);
-    const bool isHuman = visualIndex == LOCAL_HUMAN_PLAYER_VISUAL_INDEX && !IsGameSimulation();
+    // Under DebugAutoPlay the computer chooses the human's gift as it plays his cards.
+    const bool isHuman = visualIndex == LOCAL_HUMAN_PLAYER_VISUAL_INDEX && !IsGameSimulation() && !DebugAutoPlay;
     if (isHuman) {
         seat.CardsToExchangeCount = count;
         m_display->ShowExchangeGive(place, players, GuardedByGame(&GameManagerScript::RemoveExchangedCards));
@@ -59,7 +60,7 @@ void GameManagerScript::RemoveExchangedCards() {
     }
     // The human's gift is complete before it leaves (the panel's button is enabled only then).
     const GorlakPlayerScript& human = HumanPlayerScript();
-    if (!IsGameSimulation() && human.CardsToExchange.Count() != human.CardsToExchangeCount) return;
+    if (human.CardsToExchangeCount > 0 && human.CardsToExchange.Count() != human.CardsToExchangeCount) return;
     SwapExchangedCards(false);
 }
 
