@@ -128,11 +128,20 @@ protected:
     std::map<int, std::deque<std::string>> scripts;
     // The playable cards each scripted seat had, turn by turn.
     std::map<int, std::vector<std::string>> playableSeen;
+    // What the computer player chose for each seat, turn by turn ("pass" for nothing).
+    std::map<int, std::vector<std::string>> decisions;
+    // Runs just before the computer player chooses (a test reseeds the random source here).
+    std::function<void(GorlakPlayerScript&)> beforeComputerChoice;
 
 private:
     CardList Choose(GorlakPlayerScript& seat) {
         auto& queue = scripts[table.CurrentPlayerGameIndex()];
-        if (queue.empty()) return seat.GetCardsToPlay();
+        if (queue.empty()) {
+            if (beforeComputerChoice) beforeComputerChoice(seat);
+            CardList cards = seat.GetCardsToPlay();
+            decisions[seat.GameIndex()].push_back(cards.IsEmpty() ? "pass" : TextOf(cards));
+            return cards;
+        }
         const std::string play = queue.front();
         queue.pop_front();
         if (const auto playable = seat.GetPlayableCards()) playableSeen[seat.GameIndex()].push_back(TextOf(*playable));
