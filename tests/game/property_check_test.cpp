@@ -10,9 +10,10 @@
 namespace zenarch {
 namespace {
 
-// Per player count and rule combination; 80 combinations make 3,200 games of 5 rounds.
-constexpr int GAMES = 40;
-constexpr int ROUNDS = 5;
+// Per player count and rule combination: 80 combinations make 2,000 games of 3 rounds
+// (every round after the first has an exchange), a few seconds even under the sanitizers.
+constexpr int GAMES = 25;
+constexpr int ROUNDS = 3;
 
 struct PropertyCase {
     int players;
