@@ -54,7 +54,10 @@ void GameManagerScript::SetupScores() {
     if (!m_pli.ranks.empty() && m_pli.ranks.front() >= 0) winnerName = PlayerOfGameIndex(m_pli.ranks.front()).Name();
     if (over) {
         winnerName.clear();
-        for (const int g : GetWinners()) winnerName += (winnerName.empty() ? "" : ",") + PlayerOfGameIndex(g).Name();
+        for (const int g : GetWinners()) {
+            if (!winnerName.empty()) winnerName += ',';
+            winnerName += PlayerOfGameIndex(g).Name();
+        }
     }
     const std::vector<std::string> names = GetPlayerNames();
     const TableButtonSet set = IsTournamentGame() ? TableButtonSet::Tournament

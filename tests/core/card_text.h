@@ -30,7 +30,10 @@ inline CardList CardsFromText(const std::string& text) {
 // The same form back, space separated, no brackets.
 inline std::string TextOf(const CardList& cards) {
     std::string text;
-    for (const CardRef& card : cards) text += (text.empty() ? "" : " ") + card->ShortCardString();
+    for (const CardRef& card : cards) {
+        if (!text.empty()) text += ' ';
+        text += card->ShortCardString();
+    }
     return text;
 }
 

@@ -44,8 +44,10 @@ protected:
     }
     static std::string Gift(int from, int to, const std::string& cards) {
         std::string bytes;
-        for (const CardRef& card : CardsFromText(cards))
-            bytes += (bytes.empty() ? "" : ",") + std::to_string(card->ByteValue());
+        for (const CardRef& card : CardsFromText(cards)) {
+            if (!bytes.empty()) bytes += ',';
+            bytes += std::to_string(card->ByteValue());
+        }
         return "{\"event\":\"exchange\",\"round\":2,\"from\":" + std::to_string(from) +
                ",\"to\":" + std::to_string(to) + ",\"cards\":[" + bytes + "]}";
     }

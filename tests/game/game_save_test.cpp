@@ -146,7 +146,10 @@ TEST_F(GameSaveTest, TiedLeadersAllWinAndTheWinnerTextJoinsTheirNamesWithACommaO
     ASSERT_TRUE(RunUntilEvent("game_end"));
     const std::vector<int> winners = table.GetWinners();
     std::string expected;
-    for (const int g : winners) expected += (expected.empty() ? "" : ",") + table.PlayerOfGameIndex(g).Name();
+    for (const int g : winners) {
+        if (!expected.empty()) expected += ',';
+        expected += table.PlayerOfGameIndex(g).Name();
+    }
     EXPECT_EQ(display.lastWinner, expected);
     EXPECT_TRUE(display.lastScoresEndOfGame);
 }

@@ -104,8 +104,10 @@ protected:
 
     static std::string Play(int seat, const std::string& cards) {
         std::string bytes;
-        for (const CardRef& card : CardsFromText(cards))
-            bytes += (bytes.empty() ? "" : ",") + std::to_string(card->ByteValue());
+        for (const CardRef& card : CardsFromText(cards)) {
+            if (!bytes.empty()) bytes += ',';
+            bytes += std::to_string(card->ByteValue());
+        }
         return "{\"event\":\"play\",\"seat\":" + std::to_string(seat) + ",\"cards\":[" + bytes + "]}";
     }
     static std::string Pass(int seat) { return "{\"event\":\"pass\",\"seat\":" + std::to_string(seat) + "}"; }

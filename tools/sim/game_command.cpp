@@ -61,7 +61,9 @@ std::optional<RuleFlags> ParseRules(const std::optional<std::string>& text) {
 std::string RulesText(const RuleFlags& rules) {
     std::string text;
     const auto add = [&text](bool on, const char* name) {
-        if (on) text += (text.empty() ? "" : ",") + std::string(name);
+        if (!on) return;
+        if (!text.empty()) text += ',';
+        text += name;
     };
     add(rules.AllowToPlayEqualCard, "equal");
     add(rules.FinishWith2TurnGorlak, "finish2");
