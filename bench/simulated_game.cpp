@@ -31,7 +31,10 @@ void BM_SimulatedGame4Seats5Rounds(benchmark::State& state) {
         benchmark::DoNotOptimize(simulated.table.SimulateGame());
     }
 }
-BENCHMARK(BM_SimulatedGame4Seats5Rounds)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SimulatedGame4Seats5Rounds)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_TenThousandGames(benchmark::State& state) {
     SimulatedTable simulated(4, 5);

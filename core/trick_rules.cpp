@@ -19,7 +19,8 @@ int CurrentPliToRank(const CardList& pliCards) {
 }
 
 bool IsJumpContext(const PliView& pli, const RuleFlags& rules) {
-    if (!rules.AllowJumpTurnIf2CardsSameValue || pli.turnWasAlreadyJumped || pli.cardToPlayCount != 1) return false;
+    if (!rules.AllowJumpTurnIf2CardsSameValue || pli.turnWasAlreadyJumped || pli.cardToPlayCount != 1)
+        return false;
     const int count = pli.pliCards.Count();
     if (count < 2) return false;
     return pli.pliCards[count - 1]->CardValue() == pli.pliCards[count - 2]->CardValue();
@@ -37,7 +38,8 @@ CardList HandCardsForRankWithMoreThan(const CardList& hand, int cardRank, int ca
     const RankCounts counts = CountByRank(hand);
     CardList found;
     for (int rank = std::max(cardRank, 0); rank < Card::ORDER_LENGTH; ++rank) {
-        if (counts[static_cast<std::size_t>(rank)] < cardCount || counts[static_cast<std::size_t>(rank)] == 0) continue;
+        if (counts[static_cast<std::size_t>(rank)] < cardCount || counts[static_cast<std::size_t>(rank)] == 0)
+            continue;
         for (const CardRef& card : hand)
             if (order.RankOf(card->CardValue()) == rank) found.Add(card);
     }

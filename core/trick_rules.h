@@ -20,8 +20,8 @@ RankCounts CountByRank(const CardList& cards);
 
 // What a seat needs to know of the trick on the table.
 struct PliView {
-    const CardList& pliCards;     // laid so far, in order
-    int cardToPlayCount = 0;      // cards each play must have; 0 while the trick is empty
+    const CardList& pliCards;           // laid so far, in order
+    int cardToPlayCount = 0;            // cards each play must have; 0 while the trick is empty
     bool turnWasAlreadyJumped = false;  // the skip earned by the pair on top is used up
 };
 
@@ -51,12 +51,12 @@ bool IsLegalPlay(const CardList& hand, const CardList& cards, const PliView& pli
 
 // The seats' situation after a play, pass or skip, once the turn has moved on.
 struct TurnOutcome {
-    bool lastCardIsBest = false;       // the last card laid has the strongest value of the order
+    bool lastCardIsBest = false;  // the last card laid has the strongest value of the order
     bool pliIsEmpty = false;
-    int passedCount = 0;               // seats that passed in this trick
-    int emptyCount = 0;                // seats that have gone out
+    int passedCount = 0;  // seats that passed in this trick
+    int emptyCount = 0;   // seats that have gone out
     int playerCount = 0;
-    bool nextIsLastPlayer = false;     // the new current seat laid the last cards
+    bool nextIsLastPlayer = false;  // the new current seat laid the last cards
 };
 // False when the trick is won: the best value was laid, everybody else passed or went
 // out, or at most one seat still holds cards.

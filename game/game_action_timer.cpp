@@ -16,7 +16,9 @@ GameActionTimer::GameActionTimer(AppContext& context) : m_context(context) {
 
 bool GameActionTimer::IsGamePaused() { return AppContext::Active().Get<GameTimerPause>().IsGamePaused; }
 
-void GameActionTimer::SetGamePaused(bool paused) { AppContext::Active().Get<GameTimerPause>().IsGamePaused = paused; }
+void GameActionTimer::SetGamePaused(bool paused) {
+    AppContext::Active().Get<GameTimerPause>().IsGamePaused = paused;
+}
 
 void GameActionTimer::Setup(float duration, Callback callback) {
     m_state = State::Stopped;

@@ -26,19 +26,23 @@ std::string Numbers(const std::vector<int>& numbers) {
 
 const char* Bool(bool value) { return value ? "true" : "false"; }
 
-std::string Field(const char* name, int value) { return std::string(",\"") + name + "\":" + std::to_string(value); }
+std::string Field(const char* name, int value) {
+    return std::string(",\"") + name + "\":" + std::to_string(value);
+}
 
 }  // namespace
 
 void GameLogWriter::WriteGame(int players, int rounds, std::uint64_t seed, const RuleFlags& rules) {
-    Emit("{\"event\":\"game\"" + Field("players", players) + Field("rounds", rounds) + ",\"seed\":" +
-         std::to_string(seed) + ",\"rules\":{\"equal\":" + Bool(rules.AllowToPlayEqualCard) +
-         ",\"finish2\":" + Bool(rules.FinishWith2TurnGorlak) + ",\"revolution\":" + Bool(rules.AllowRevolution) +
-         ",\"jump\":" + Bool(rules.AllowJumpTurnIf2CardsSameValue) + "}}");
+    Emit("{\"event\":\"game\"" + Field("players", players) + Field("rounds", rounds) +
+         ",\"seed\":" + std::to_string(seed) + ",\"rules\":{\"equal\":" + Bool(rules.AllowToPlayEqualCard) +
+         ",\"finish2\":" + Bool(rules.FinishWith2TurnGorlak) + ",\"revolution\":" +
+         Bool(rules.AllowRevolution) + ",\"jump\":" + Bool(rules.AllowJumpTurnIf2CardsSameValue) + "}}");
 }
 
-void GameLogWriter::OnDeal(int round, int dealer, const std::vector<const CardList*>& hands, const CardList& undealt) {
-    std::string text = "{\"event\":\"deal\"" + Field("round", round) + Field("dealer", dealer) + ",\"hands\":[";
+void GameLogWriter::OnDeal(int round, int dealer, const std::vector<const CardList*>& hands,
+                           const CardList& undealt) {
+    std::string text =
+        "{\"event\":\"deal\"" + Field("round", round) + Field("dealer", dealer) + ",\"hands\":[";
     for (std::size_t i = 0; i < hands.size(); ++i) {
         if (i > 0) text += ',';
         text += Cards(*hands[i]);
@@ -47,12 +51,13 @@ void GameLogWriter::OnDeal(int round, int dealer, const std::vector<const CardLi
 }
 
 void GameLogWriter::OnExchange(int round, int from, int to, const CardList& cards) {
-    Emit("{\"event\":\"exchange\"" + Field("round", round) + Field("from", from) + Field("to", to) + ",\"cards\":" +
-         Cards(cards) + "}");
+    Emit("{\"event\":\"exchange\"" + Field("round", round) + Field("from", from) + Field("to", to) +
+         ",\"cards\":" + Cards(cards) + "}");
 }
 
 void GameLogWriter::OnTrickStart(int round, int index, int leader) {
-    Emit("{\"event\":\"trick\"" + Field("round", round) + Field("index", index) + Field("leader", leader) + "}");
+    Emit("{\"event\":\"trick\"" + Field("round", round) + Field("index", index) + Field("leader", leader) +
+         "}");
 }
 
 void GameLogWriter::OnPlay(int seat, const CardList& cards) {
@@ -63,13 +68,17 @@ void GameLogWriter::OnPass(int seat) { Emit("{\"event\":\"pass\"" + Field("seat"
 
 void GameLogWriter::OnSkip(int seat) { Emit("{\"event\":\"skip\"" + Field("seat", seat) + "}"); }
 
-void GameLogWriter::OnRevolution(bool on) { Emit(std::string("{\"event\":\"revolution\",\"on\":") + Bool(on) + "}"); }
+void GameLogWriter::OnRevolution(bool on) {
+    Emit(std::string("{\"event\":\"revolution\",\"on\":") + Bool(on) + "}");
+}
 
 void GameLogWriter::OnOut(int seat, int place) {
     Emit("{\"event\":\"out\"" + Field("seat", seat) + Field("place", place) + "}");
 }
 
-void GameLogWriter::OnTrickEnd(int winner) { Emit("{\"event\":\"trick_end\"" + Field("winner", winner) + "}"); }
+void GameLogWriter::OnTrickEnd(int winner) {
+    Emit("{\"event\":\"trick_end\"" + Field("winner", winner) + "}");
+}
 
 void GameLogWriter::OnRoundEnd(int round, const std::vector<int>& ranks) {
     Emit("{\"event\":\"round_end\"" + Field("round", round) + ",\"ranks\":" + Numbers(ranks) + "}");

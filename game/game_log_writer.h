@@ -20,7 +20,8 @@ public:
     // The first line of every game.
     void WriteGame(int players, int rounds, std::uint64_t seed, const RuleFlags& rules);
 
-    void OnDeal(int round, int dealer, const std::vector<const CardList*>& hands, const CardList& undealt) override;
+    void OnDeal(int round, int dealer, const std::vector<const CardList*>& hands,
+                const CardList& undealt) override;
     void OnExchange(int round, int from, int to, const CardList& cards) override;
     void OnTrickStart(int round, int index, int leader) override;
     void OnPlay(int seat, const CardList& cards) override;

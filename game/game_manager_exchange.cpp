@@ -35,7 +35,8 @@ void GameManagerScript::SetupGift(int visualIndex, int place) {
     if (count == 0) return;
     GorlakPlayerScript& seat = PlayerAt(visualIndex);
     // Under DebugAutoPlay the computer chooses the human's gift as it plays his cards.
-    const bool isHuman = visualIndex == LOCAL_HUMAN_PLAYER_VISUAL_INDEX && !IsGameSimulation() && !DebugAutoPlay;
+    const bool isHuman =
+        visualIndex == LOCAL_HUMAN_PLAYER_VISUAL_INDEX && !IsGameSimulation() && !DebugAutoPlay;
     if (isHuman) {
         seat.CardsToExchangeCount = count;
         m_display->ShowExchangeGive(place, players, GuardedByGame(&GameManagerScript::RemoveExchangedCards));
@@ -80,8 +81,10 @@ void GameManagerScript::SwapExchangedCards(bool skipLocalHuman) {
     for (int visual = 0; visual < players; ++visual) {
         const int place = PreviousPlace(visual);
         if (visual == LOCAL_HUMAN_PLAYER_VISUAL_INDEX && !simulated)
-            m_display->ShowExchangeReceive(place, players, GuardedByGame(&GameManagerScript::ValidateCardExchange));
-        if (place == 0 || (place == 1 && players > 3)) SwapWith(visual, ExchangeRules::PartnerPlace(place, players));
+            m_display->ShowExchangeReceive(place, players,
+                                           GuardedByGame(&GameManagerScript::ValidateCardExchange));
+        if (place == 0 || (place == 1 && players > 3))
+            SwapWith(visual, ExchangeRules::PartnerPlace(place, players));
     }
     for (GorlakPlayerScript* seat : m_players) {
         if (!simulated) seat->ShowCardCount();
@@ -106,8 +109,10 @@ void GameManagerScript::SwapWith(int visualIndex, int partnerPlace) {
         bottom.Hand.AddRange(top.CardsToExchange);
         if (m_listener) {
             const int round = static_cast<int>(m_flow.gameScores.size()) + 1;
-            m_listener->OnExchange(round, GetGameIndex(other), GetGameIndex(visualIndex), bottom.CardsToExchange);
-            m_listener->OnExchange(round, GetGameIndex(visualIndex), GetGameIndex(other), top.CardsToExchange);
+            m_listener->OnExchange(round, GetGameIndex(other), GetGameIndex(visualIndex),
+                                   bottom.CardsToExchange);
+            m_listener->OnExchange(round, GetGameIndex(visualIndex), GetGameIndex(other),
+                                   top.CardsToExchange);
         }
         if (visualIndex == LOCAL_HUMAN_PLAYER_VISUAL_INDEX) m_exchange.humanReceived = bottom.CardsToExchange;
         if (other == LOCAL_HUMAN_PLAYER_VISUAL_INDEX) m_exchange.humanReceived = top.CardsToExchange;

@@ -18,7 +18,8 @@ namespace zenarch {
 
 GameManagerScript::GameManagerScript(AppContext& context)
     : m_context(context), m_headlessDisplay(context.Schedule()), m_display(&m_headlessDisplay) {
-    for (int i = 0; i < Settings::MAX_PLAYERS; ++i) m_seatObjects.push_back(std::make_unique<GorlakPlayerScript>(this));
+    for (int i = 0; i < Settings::MAX_PLAYERS; ++i)
+        m_seatObjects.push_back(std::make_unique<GorlakPlayerScript>(this));
 }
 
 GameManagerScript::~GameManagerScript() = default;
@@ -27,7 +28,9 @@ GameManagerScript& GameManagerScript::Instance() { return AppContext::Active().G
 
 bool GameManagerScript::HasInstance() { return AppContext::Active().Has<GameManagerScript>(); }
 
-void GameManagerScript::AttachDisplay(TableDisplay* display) { m_display = display ? display : &m_headlessDisplay; }
+void GameManagerScript::AttachDisplay(TableDisplay* display) {
+    m_display = display ? display : &m_headlessDisplay;
+}
 
 void GameManagerScript::Start() {
     const Settings& settings = Settings::Current();
@@ -66,35 +69,49 @@ void GameManagerScript::SetGameState(GameState state) {
 
 void GameManagerScript::EnterState(GameState state) {
     switch (state) {
-        case GameState::INIT_OFFLINE: return InitGame();
-        case GameState::DEAL: return DealCards();
-        case GameState::GAME: return StartPli();
+        case GameState::INIT_OFFLINE:
+            return InitGame();
+        case GameState::DEAL:
+            return DealCards();
+        case GameState::GAME:
+            return StartPli();
         case GameState::CARDS_EXCHANGE:
             if (IsGameSimulation()) return RunAtOnce(SimulationStep::ProceedToCardsExchange);
             return AfterGameLifetime(TablePacing::EXCHANGE_START_DELAY, "ProceedToCardsExchange",
                                      &GameManagerScript::ProceedToCardsExchange);
-        case GameState::END_ROUND: return EndRound();
+        case GameState::END_ROUND:
+            return EndRound();
         case GameState::END_PLI:
             if (IsGameSimulation()) return RunAtOnce(SimulationStep::EndPli);
             return AfterGameLifetime(TablePacing::END_PLI_DELAY, "EndPli", &GameManagerScript::EndPli);
-        case GameState::SCORE: return SetupScores();
-        default: return;  // the other states have no offline entry action
+        case GameState::SCORE:
+            return SetupScores();
+        default:
+            return;  // the other states have no offline entry action
     }
 }
 
 void GameManagerScript::EnterStateOnline(GameState state) {
     switch (state) {
         case GameState::INIT_MASTER:
-        case GameState::INIT_CLIENT: InitGame(); break;
-        case GameState::DEAL: return DealCards();
-        case GameState::GAME: return StartPli();
+        case GameState::INIT_CLIENT:
+            InitGame();
+            break;
+        case GameState::DEAL:
+            return DealCards();
+        case GameState::GAME:
+            return StartPli();
         case GameState::CARDS_EXCHANGE:
             if (IsGameSimulation()) return ProceedToCardsExchange();
             break;
-        case GameState::END_ROUND: return EndRound();
-        case GameState::END_PLI: return EnterState(state);
-        case GameState::SCORE: return SetupScores();
-        default: break;
+        case GameState::END_ROUND:
+            return EndRound();
+        case GameState::END_PLI:
+            return EnterState(state);
+        case GameState::SCORE:
+            return SetupScores();
+        default:
+            break;
     }
     if (m_onlineSeam) m_onlineSeam->EnterState(*this, state);
 }
@@ -119,7 +136,8 @@ void GameManagerScript::InitGame() {
                                          {"finish2", std::to_string(rules.FinishWith2TurnGorlak)},
                                          {"revolution", std::to_string(rules.AllowRevolution)},
                                          {"jump", std::to_string(rules.AllowJumpTurnIf2CardsSameValue)}});
-    m_context.Log().UsageEvent("GameType", {{"type", GameConfiguration::TypeName(GameConfiguration::Current().GameType)}});
+    m_context.Log().UsageEvent(
+        "GameType", {{"type", GameConfiguration::TypeName(GameConfiguration::Current().GameType)}});
     GameActionTimer::SetGamePaused(false);
     m_display->SetupPauseButtons(online               ? TableButtonSet::Multiplayer
                                  : IsTournamentGame() ? TableButtonSet::Tournament
@@ -134,7 +152,8 @@ void GameManagerScript::InitGame() {
 
 void GameManagerScript::BuildSeatList() {
     m_players.clear();
-    for (int i = 0; i < PlayerCount(); ++i) m_players.push_back(m_seatObjects[static_cast<std::size_t>(i)].get());
+    for (int i = 0; i < PlayerCount(); ++i)
+        m_players.push_back(m_seatObjects[static_cast<std::size_t>(i)].get());
     m_display->ShowSeatLayout(PlayerCount());
 }
 
@@ -177,7 +196,8 @@ bool GameManagerScript::ResumeSavedGame() {
     Session& session = Session::Current();
     if (!session.LoadExistingGame || IsTournamentGame() || IsGameSimulation()) return false;
     session.LoadExistingGame = false;  // once: a new game at this table starts afresh
-    const std::optional<GameSave> save = GameSave::LoadResumable(GameSave::QUICKPLAY_PREFIX, PlayerCount(), GameLimit());
+    const std::optional<GameSave> save =
+        GameSave::LoadResumable(GameSave::QUICKPLAY_PREFIX, PlayerCount(), GameLimit());
     if (!save) {
         m_context.Log().Write("Saved game not resumable, starting a new game");
         return false;
@@ -248,8 +268,8 @@ void GameManagerScript::DealCards() {
     if (m_listener) {
         std::vector<const CardList*> hands;
         for (int g = 0; g < players; ++g) hands.push_back(&PlayerOfGameIndex(g).Hand);
-        m_listener->OnDeal(static_cast<int>(m_flow.gameScores.size()) + 1, GetGameIndex(m_flow.dealerVisualIndex),
-                           hands, deck);
+        m_listener->OnDeal(static_cast<int>(m_flow.gameScores.size()) + 1,
+                           GetGameIndex(m_flow.dealerVisualIndex), hands, deck);
     }
     if (simulated) return RunAtOnce(SimulationStep::EndDeal);
     GorlakPlayerScript& human = HumanPlayerScript();

@@ -9,7 +9,9 @@
 
 namespace zenarch {
 
-GorlakPlayerScript* GameManagerScript::LocalHumanPlayer() { return m_players.empty() ? nullptr : m_players.front(); }
+GorlakPlayerScript* GameManagerScript::LocalHumanPlayer() {
+    return m_players.empty() ? nullptr : m_players.front();
+}
 
 std::int32_t GameManagerScript::LocalPlayerGameIndex() const {
     if (IsGameSimulation()) return 0;
@@ -21,7 +23,8 @@ void GameManagerScript::SetLocalPlayerGameIndex(std::int32_t gameIndex) {
     GorlakPlayerScript& human = *m_seatObjects.front();
     if (!human.PlayerData) return;
     human.PlayerData->GameIndex = gameIndex;
-    if (m_context.Log().Enabled()) m_context.Log().UsageEvent("LocalPlayerGameIndex", {{"index", std::to_string(gameIndex)}});
+    if (m_context.Log().Enabled())
+        m_context.Log().UsageEvent("LocalPlayerGameIndex", {{"index", std::to_string(gameIndex)}});
 }
 
 int GameManagerScript::GetLocalVisualIndex(int gameIndex) const {
@@ -70,7 +73,8 @@ int GameManagerScript::GameLimit() const { return GameConfiguration::Current().G
 
 bool GameManagerScript::IsOnlineGame() const {
     const auto type = GameConfiguration::Current().GameType;
-    return (type == GameConfiguration::ONLINE_CASUAL || type == GameConfiguration::ONLINE_RANKED) && !SwitchedToOffline;
+    return (type == GameConfiguration::ONLINE_CASUAL || type == GameConfiguration::ONLINE_RANKED) &&
+           !SwitchedToOffline;
 }
 
 bool GameManagerScript::IsTournamentGame() const {

@@ -38,7 +38,9 @@ std::vector<std::string> GameManagerScript::GetPlayerNames() const {
 
 // The game ends once its round limit is reached (a limit already passed, which only a
 // damaged configuration could give, ends it too rather than play on for ever).
-bool GameManagerScript::IsGameOver() const { return static_cast<int>(m_flow.gameScores.size()) >= GameLimit(); }
+bool GameManagerScript::IsGameOver() const {
+    return static_cast<int>(m_flow.gameScores.size()) >= GameLimit();
+}
 
 void GameManagerScript::SetupScores() {
     const std::vector<int> totals = GetGameTotalScore();
@@ -51,7 +53,8 @@ void GameManagerScript::SetupScores() {
         return RunAtOnce(SimulationStep::StartNextRound);
     }
     std::string winnerName;
-    if (!m_pli.ranks.empty() && m_pli.ranks.front() >= 0) winnerName = PlayerOfGameIndex(m_pli.ranks.front()).Name();
+    if (!m_pli.ranks.empty() && m_pli.ranks.front() >= 0)
+        winnerName = PlayerOfGameIndex(m_pli.ranks.front()).Name();
     if (over) {
         winnerName.clear();
         for (const int g : GetWinners()) {

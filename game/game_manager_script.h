@@ -59,7 +59,8 @@ public:
     void SetEventListener(GameEventListener* listener) { m_listener = listener; }
     void SetOnlineSeam(OnlineTableSeam* seam) { m_onlineSeam = seam; }
     void SetTournamentSeam(TournamentTableSeam* seam) { m_tournamentSeam = seam; }
-    // Who chooses the cards of the seats no person plays: the computer player (on the seat) unless a tool or a test plugs in another chooser. An empty choice is a pass.
+    // Who chooses the cards of the seats no person plays: the computer player (on the seat) unless a tool or
+    // a test plugs in another chooser. An empty choice is a pass.
     using TurnChooser = std::function<CardList(GorlakPlayerScript& seat)>;
     void SetTurnChooser(TurnChooser chooser) { m_turnChooser = std::move(chooser); }
     // The seat objects of the table: 0 is the human's, 1 to 6 the others in visual order.
@@ -94,8 +95,12 @@ public:
     int GetTournamentVisualIndex(int tournamentGameIndex) const;
     int DealerIndex() const { return m_flow.dealerVisualIndex; }
     const std::vector<GorlakPlayerScript*>& Players() const { return m_players; }
-    GorlakPlayerScript& PlayerAt(int visualIndex) const { return *m_players[static_cast<std::size_t>(visualIndex)]; }
-    GorlakPlayerScript& PlayerOfGameIndex(int gameIndex) const { return PlayerAt(GetLocalVisualIndex(gameIndex)); }
+    GorlakPlayerScript& PlayerAt(int visualIndex) const {
+        return *m_players[static_cast<std::size_t>(visualIndex)];
+    }
+    GorlakPlayerScript& PlayerOfGameIndex(int gameIndex) const {
+        return PlayerAt(GetLocalVisualIndex(gameIndex));
+    }
 
     // ---- Flow (game_manager_flow.cpp) ----
     void InitGame();

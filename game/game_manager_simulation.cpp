@@ -62,11 +62,21 @@ void GameManagerScript::RunSimulationSteps() {
         const SimulationStep step = m_simulation.steps.front();
         m_simulation.steps.pop_front();
         switch (step) {
-            case SimulationStep::NextPlayerPlay: NextPlayerPlay(); break;
-            case SimulationStep::EndPli: EndPli(); break;
-            case SimulationStep::ProceedToCardsExchange: ProceedToCardsExchange(); break;
-            case SimulationStep::EndDeal: EndDeal(); break;
-            case SimulationStep::StartNextRound: StartNextRound(); break;
+            case SimulationStep::NextPlayerPlay:
+                NextPlayerPlay();
+                break;
+            case SimulationStep::EndPli:
+                EndPli();
+                break;
+            case SimulationStep::ProceedToCardsExchange:
+                ProceedToCardsExchange();
+                break;
+            case SimulationStep::EndDeal:
+                EndDeal();
+                break;
+            case SimulationStep::StartNextRound:
+                StartNextRound();
+                break;
         }
     }
 }

@@ -33,7 +33,8 @@ void GameManagerScript::StartPliCardsDelayTimer() {
 
 // ---- The human's turn timer (online) ----
 
-void GameManagerScript::SetupAndStartHumanPlayTimer(float duration, float /*positionY*/, std::function<void()> callback) {
+void GameManagerScript::SetupAndStartHumanPlayTimer(float duration, float /*positionY*/,
+                                                    std::function<void()> callback) {
     m_timers.humanPlayerPlayTimer = duration;
     m_timers.humanPlayerPlayTimerTotalDuration = duration;
     m_timers.playTimerCallback = std::move(callback);
@@ -56,7 +57,8 @@ float GameManagerScript::HumanPlayerPlayCardTimerDuration() const {
     const int autoPlayed = m_timers.multiplayerCardsPlayedByAI;
     const float byDefault = TablePacing::HumanPlayerPlayCardTimerDefaultDuration;
     if (autoPlayed < 2) return m_pli.pliCards.IsEmpty() ? byDefault * 2.0f : byDefault;
-    const float shortened = byDefault - TablePacing::SECOND_REMOVED_BY_CARDS_AUTO_PLAYED * static_cast<float>(autoPlayed);
+    const float shortened =
+        byDefault - TablePacing::SECOND_REMOVED_BY_CARDS_AUTO_PLAYED * static_cast<float>(autoPlayed);
     return std::max(shortened, TablePacing::HumanPlayerPlayCardTimerMinDuration);
 }
 

@@ -16,7 +16,9 @@ TrickRules::PliView GameManagerScript::CurrentPliView() const {
     return TrickRules::PliView{m_pli.pliCards, m_pli.cardToPlayCount, m_pli.turnWasAlreadyJumped};
 }
 
-bool GameManagerScript::IsJumpContext() const { return TrickRules::IsJumpContext(CurrentPliView(), Rules::Current()); }
+bool GameManagerScript::IsJumpContext() const {
+    return TrickRules::IsJumpContext(CurrentPliView(), Rules::Current());
+}
 
 bool GameManagerScript::IsRevolution() const { return CardOrderState::Current().IsRevolution(); }
 
@@ -25,13 +27,15 @@ void GameManagerScript::SetIsRevolution(bool isRevolution) {
     if (order.IsRevolution() == isRevolution) return;
     order.SetRevolution(isRevolution);
     const bool simulated = IsGameSimulation();
-    if (!simulated) m_display->ShowStatus(m_context.Texts().Get("RevolutionText"), StatusDuration::isShort, nullptr);
+    if (!simulated)
+        m_display->ShowStatus(m_context.Texts().Get("RevolutionText"), StatusDuration::isShort, nullptr);
     for (GorlakPlayerScript* seat : m_players) seat->SortHand(false);
     if (!simulated) {
         HumanPlayerScript().SortHand(true);
         m_display->ShowRevolutionToken(isRevolution);
     }
-    if (m_context.Log().Enabled()) m_context.Log().UsageEvent("Revolution", {{"on", isRevolution ? "1" : "0"}});
+    if (m_context.Log().Enabled())
+        m_context.Log().UsageEvent("Revolution", {{"on", isRevolution ? "1" : "0"}});
     if (m_listener) m_listener->OnRevolution(isRevolution);
 }
 
@@ -96,8 +100,9 @@ void GameManagerScript::TakeFinishingPlace(GorlakPlayerScript& seat, const CardL
     if (const auto title = RoundScore::TitleOf(place, PlayerCount())) seat.SetAsTitle(*title);
     if (!IsOnlineGame() && !IsGameSimulation() && seat.IsHuman() && m_timers.playerPlayPliTimer) {
         // The human now only watches: the rest of the table plays faster, from now on.
-        const float delay = TablePacing::PLAY_PLI_DELAY[static_cast<std::size_t>(Settings::Current().GameSpeed)] *
-                            TablePacing::FinishSpeedRatio;
+        const float delay =
+            TablePacing::PLAY_PLI_DELAY[static_cast<std::size_t>(Settings::Current().GameSpeed)] *
+            TablePacing::FinishSpeedRatio;
         m_timers.playerPlayPliTimer->Setup(delay, [this] { NextPlayerPlay(); });
     }
     DiagnosticLog& log = m_context.Log();
@@ -175,8 +180,10 @@ void GameManagerScript::NextPlayerPlay() {
     if (IsOnlineGame() && m_onlineSeam) m_onlineSeam->OnTurnEnded(*this);
     GorlakPlayerScript& acted = *CurrentPlayer();
     if (!simulated) {
-        if (CurrentPlayerVisualIndex() != LOCAL_HUMAN_PLAYER_VISUAL_INDEX || DebugAutoPlay) acted.EndActiveTurn();
-        if (CurrentPlayerVisualIndex() == LOCAL_HUMAN_PLAYER_VISUAL_INDEX && !IsOnlineGame()) HumanActionEnded();
+        if (CurrentPlayerVisualIndex() != LOCAL_HUMAN_PLAYER_VISUAL_INDEX || DebugAutoPlay)
+            acted.EndActiveTurn();
+        if (CurrentPlayerVisualIndex() == LOCAL_HUMAN_PLAYER_VISUAL_INDEX && !IsOnlineGame())
+            HumanActionEnded();
     }
     NextPlayerTurn();
     const TrickRules::TurnOutcome outcome{
@@ -189,7 +196,8 @@ void GameManagerScript::NextPlayerPlay() {
     if (TrickRules::PliGoesOn(outcome)) return PlayerPlay();
     SetCurrentPlayerVisualIndex(GetLocalVisualIndex(m_pli.lastPlayedCardsPlayerGameIndex));
     if (m_context.Log().Enabled())
-        m_context.Log().Write("End of Pli,  next player : " + std::to_string(m_pli.lastPlayedCardsPlayerGameIndex));
+        m_context.Log().Write("End of Pli,  next player : " +
+                              std::to_string(m_pli.lastPlayedCardsPlayerGameIndex));
     if (m_listener) m_listener->OnTrickEnd(m_pli.lastPlayedCardsPlayerGameIndex);
     if (!simulated) m_display->SendPlayCardsToPile();
     SetGameState(GameState::END_PLI);
@@ -208,7 +216,8 @@ void GameManagerScript::StartPli() {
         if (!simulated) seat->ScaleHand(false);
     }
     if (m_listener)
-        m_listener->OnTrickStart(static_cast<int>(m_flow.gameScores.size()) + 1, m_pli.pliIndex, CurrentPlayerGameIndex());
+        m_listener->OnTrickStart(static_cast<int>(m_flow.gameScores.size()) + 1, m_pli.pliIndex,
+                                 CurrentPlayerGameIndex());
     if (CurrentPlayer()->IsEmpty()) {
         if (simulated) return RunAtOnce(SimulationStep::NextPlayerPlay);
         return NextPlayerPlay();

@@ -39,9 +39,13 @@ bool IsFinishingOrder(const std::vector<std::int32_t>& ranks, int playerCount) {
 
 }  // namespace
 
-std::optional<GameSave>& GameSave::LastQuickPlayGame() { return AppContext::Active().Get<GameSaveSlots>().quickPlay; }
+std::optional<GameSave>& GameSave::LastQuickPlayGame() {
+    return AppContext::Active().Get<GameSaveSlots>().quickPlay;
+}
 
-std::optional<GameSave>& GameSave::LastTournamentGame() { return AppContext::Active().Get<GameSaveSlots>().tournament; }
+std::optional<GameSave>& GameSave::LastTournamentGame() {
+    return AppContext::Active().Get<GameSaveSlots>().tournament;
+}
 
 GameSave GameSave::SetupAndSave() {
     const GameManagerScript& table = GameManagerScript::Instance();
@@ -66,7 +70,8 @@ void GameSave::SetupAndSaveTournament() {
 bool GameSave::Save(const GameSave& save, const std::string& prefix) {
     GameSaveText::Rounds rounds;
     if (save.Scores)
-        for (const RoundScore& round : *save.Scores) rounds.emplace_back(round.Ranks.begin(), round.Ranks.end());
+        for (const RoundScore& round : *save.Scores)
+            rounds.emplace_back(round.Ranks.begin(), round.Ranks.end());
     PreferencesStore& store = Store();
     store.SetString(prefix + SCORES_KEY, GameSaveText::Format(rounds));
     store.SetInt(prefix + PLAYERS_COUNT_KEY, save.PlayersCount);
@@ -120,8 +125,9 @@ bool GameSave::IsResumable(int playerCount, int roundLimit) const {
     if (!Scores || PlayersCount != playerCount || RoundLimit != roundLimit) return false;
     const int played = RoundsPlayed();
     if (played < 1 || played >= RoundLimit || DealerIndex < 0 || DealerIndex >= playerCount) return false;
-    return std::all_of(Scores->begin(), Scores->end(),
-                       [playerCount](const RoundScore& round) { return IsFinishingOrder(round.Ranks, playerCount); });
+    return std::all_of(Scores->begin(), Scores->end(), [playerCount](const RoundScore& round) {
+        return IsFinishingOrder(round.Ranks, playerCount);
+    });
 }
 
 std::optional<GameSave> GameSave::LoadResumable(const std::string& prefix, int playerCount, int roundLimit) {

@@ -21,7 +21,8 @@ std::optional<int> ParseDecimal(std::string_view piece) {
     int value = 0;
     const char* first = piece.data();
     const char* last = first + piece.size();
-    if (first != last && *first == '+') ++first;  // the stored form never writes one, but a decimal may hold it
+    if (first != last && *first == '+')
+        ++first;  // the stored form never writes one, but a decimal may hold it
     const auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc() || end != last || first == last) return std::nullopt;
     return value;

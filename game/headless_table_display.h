@@ -17,7 +17,9 @@ public:
     void ShowSeatLayout(int) override {}
     void ShowStatus(const std::string& text, StatusDuration, Callback onHidden) override;
     void ShowRevolutionToken(bool) override {}
-    void VisuallyPlayCards(int, const CardList&, int, Callback onLanded) override { Later(std::move(onLanded)); }
+    void VisuallyPlayCards(int, const CardList&, int, Callback onLanded) override {
+        Later(std::move(onLanded));
+    }
     void SendPlayCardsToPile() override {}
     void HideCards() override {}
     void PlayCardSound() override {}
@@ -33,8 +35,8 @@ public:
     void SetPauseScores(const std::vector<std::string>&, const std::vector<RoundScore>&,
                         const std::vector<int>&) override {}
     void ClearPauseScores() override {}
-    void ShowScores(const std::vector<std::string>&, const std::vector<RoundScore>&, const std::vector<int>&, bool,
-                    TableButtonSet, const std::string&) override {}
+    void ShowScores(const std::vector<std::string>&, const std::vector<RoundScore>&, const std::vector<int>&,
+                    bool, TableButtonSet, const std::string&) override {}
     void HideScores() override {}
     void ClearScores() override {}
     void ShowTokenGain(int) override {}

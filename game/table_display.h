@@ -33,7 +33,8 @@ public:
 
     // The flight of a play from the seat at `visualIndex` to the table, on top of
     // `cardsOnPli` cards already there; `onLanded` runs once when the cards have landed.
-    virtual void VisuallyPlayCards(int visualIndex, const CardList& cards, int cardsOnPli, Callback onLanded) = 0;
+    virtual void VisuallyPlayCards(int visualIndex, const CardList& cards, int cardsOnPli,
+                                   Callback onLanded) = 0;
     // The sweep of a won trick to the pile.
     virtual void SendPlayCardsToPile() = 0;
     virtual void HideCards() = 0;

@@ -95,7 +95,8 @@ public:
           m_log(AppContext::Active().Log()) {}
 
     CardList Choose() {
-        if (m_log.Enabled()) m_log.Write(m_seat.Name() + "Play--------------------------------------------------------");
+        if (m_log.Enabled())
+            m_log.Write(m_seat.Name() + "Play--------------------------------------------------------");
         return m_asked <= 0 ? PlayFirst() : PlayNotFirst();
     }
 
@@ -391,14 +392,12 @@ bool GorlakPlayerScript::IsTimeToPlayBest() const { return HandProfile(Hand).IsT
 
 bool GorlakPlayerScript::IsBetterCardsStillInGameExceptMine(std::int32_t value) const {
     if (!m_table) return false;
-    return ComputerChoice(*this)
-        .IsBetterCardsStillInGameExceptMine(Card::RankForValue(value));
+    return ComputerChoice(*this).IsBetterCardsStillInGameExceptMine(Card::RankForValue(value));
 }
 
 bool GorlakPlayerScript::IsEnoughBetterCardsStillInGameExceptMine(std::int32_t value, int count) const {
     if (!m_table) return false;
-    return ComputerChoice(*this)
-        .IsEnoughBetterCardsStillInGameExceptMine(Card::RankForValue(value), count);
+    return ComputerChoice(*this).IsEnoughBetterCardsStillInGameExceptMine(Card::RankForValue(value), count);
 }
 
 bool GorlakPlayerScript::DoIHaveCardsToWinSomePli() const {

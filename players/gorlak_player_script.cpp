@@ -12,7 +12,8 @@ namespace zenarch {
 
 GorlakPlayerScript::GorlakPlayerScript(GameManagerScript* table) : m_table(table) {}
 
-void GorlakPlayerScript::AttachDisplays(SeatDisplay* seat, HandDisplay* hand, MultiCardsChoiceDisplay* multiCardsPanel) {
+void GorlakPlayerScript::AttachDisplays(SeatDisplay* seat, HandDisplay* hand,
+                                        MultiCardsChoiceDisplay* multiCardsPanel) {
     m_display = seat;
     m_handScript = hand;
     m_multiCardsPanel = multiCardsPanel;

@@ -38,7 +38,8 @@ void GorlakPlayerScript::SelectCard(const CardRef& card) {
     const int asked = m_table->CurrentPliCardToPlayCount();
     if (asked == 0 && held > 1) {
         if (m_multiCardsPanel)
-            m_multiCardsPanel->Setup(value, std::min(held, 4), [this](std::int32_t v, int count) { PlayCards(v, count); });
+            m_multiCardsPanel->Setup(value, std::min(held, 4),
+                                     [this](std::int32_t v, int count) { PlayCards(v, count); });
         return;
     }
     // The tapped card, then the other cards of its value in hand order, up to the count of

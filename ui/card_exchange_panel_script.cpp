@@ -26,7 +26,8 @@ std::string CardExchangePanelScript::Text(const char* key, int title) const {
     return m_context.Texts().Get(key) + " " + RoundScore::GetTitleLabel(title);
 }
 
-void CardExchangePanelScript::SetupAndShowGive(int position, int playerCount, std::function<void()> callBack) {
+void CardExchangePanelScript::SetupAndShowGive(int position, int playerCount,
+                                               std::function<void()> callBack) {
     m_buttonCallback = std::move(callBack);
     const Localization& texts = m_context.Texts();
     if (position == 0) {
@@ -49,7 +50,8 @@ void CardExchangePanelScript::SetupAndShowGive(int position, int playerCount, st
     Show();
 }
 
-void CardExchangePanelScript::SetupAndShowReceive(int position, int playerCount, std::function<void()> callBack) {
+void CardExchangePanelScript::SetupAndShowReceive(int position, int playerCount,
+                                                  std::function<void()> callBack) {
     m_buttonCallback = std::move(callBack);
     if (position == 1 && playerCount > 3)
         m_cardExchangeLabel.SetText(Text("Receive1BestCard", RoundScore::VICE_GORLAK));

@@ -9,11 +9,16 @@ namespace {
 
 const char* SuitSpriteName(Card::COLOR color) {
     switch (color) {
-        case Card::COLOR::COEUR: return "Coeur";
-        case Card::COLOR::TREFLE: return "Trefle";
-        case Card::COLOR::CARREAU: return "Carreau";
-        case Card::COLOR::PIC: return "Pique";
-        case Card::COLOR::JOKER: break;
+        case Card::COLOR::COEUR:
+            return "Coeur";
+        case Card::COLOR::TREFLE:
+            return "Trefle";
+        case Card::COLOR::CARREAU:
+            return "Carreau";
+        case Card::COLOR::PIC:
+            return "Pique";
+        case Card::COLOR::JOKER:
+            break;
     }
     return "Joker";
 }

@@ -33,10 +33,9 @@ void GameStatusScript::ShowUp(const std::string& status, Duration duration, std:
     m_label.SetText(status);
     SetActive(true);
     SetPosition(m_startPosition.x, TableScene::STATUS_ENTRY_HEIGHT);
-    m_context.Get<scene::TweenManager>().Move(*this, m_startPosition, TableScene::StatusMoveDuration,
-                                              scene::TweenOptions().OnComplete([this] {
-                                                  m_gameStatusVisibilityTimer = m_statusDisplayDuration;
-                                              }));
+    m_context.Get<scene::TweenManager>().Move(
+        *this, m_startPosition, TableScene::StatusMoveDuration,
+        scene::TweenOptions().OnComplete([this] { m_gameStatusVisibilityTimer = m_statusDisplayDuration; }));
 }
 
 void GameStatusScript::Update(double deltaTime) {
@@ -47,17 +46,17 @@ void GameStatusScript::Update(double deltaTime) {
 
 void GameStatusScript::Leave() {
     m_isHiding = true;
-    m_context.Get<scene::TweenManager>().Move(
-        *this, {m_startPosition.x, TableScene::STATUS_EXIT_HEIGHT}, TableScene::StatusMoveDuration,
-        scene::TweenOptions().OnComplete([this] {
-            SetActive(false);
-            m_isHiding = false;
-            if (m_gameStatusActionToCall) {
-                const auto call = std::move(m_gameStatusActionToCall);
-                m_gameStatusActionToCall = nullptr;
-                call();
-            }
-        }));
+    m_context.Get<scene::TweenManager>().Move(*this, {m_startPosition.x, TableScene::STATUS_EXIT_HEIGHT},
+                                              TableScene::StatusMoveDuration,
+                                              scene::TweenOptions().OnComplete([this] {
+                                                  SetActive(false);
+                                                  m_isHiding = false;
+                                                  if (m_gameStatusActionToCall) {
+                                                      const auto call = std::move(m_gameStatusActionToCall);
+                                                      m_gameStatusActionToCall = nullptr;
+                                                      call();
+                                                  }
+                                              }));
 }
 
 }  // namespace zenarch

@@ -16,11 +16,16 @@ namespace {
 
 const std::array<scene::Vec2, 7>& LayoutFor(int players) {
     switch (players) {
-        case 4: return TableScene::SEATS_4;
-        case 5: return TableScene::SEATS_5;
-        case 6: return TableScene::SEATS_6;
-        case 7: return TableScene::SEATS_7;
-        default: return TableScene::SEATS_3;
+        case 4:
+            return TableScene::SEATS_4;
+        case 5:
+            return TableScene::SEATS_5;
+        case 6:
+            return TableScene::SEATS_6;
+        case 7:
+            return TableScene::SEATS_7;
+        default:
+            return TableScene::SEATS_3;
     }
 }
 
@@ -48,7 +53,8 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
       m_loadingPanel(AddChild<scene::Panel>("LoadingPanel")),
       m_tournamentLoadingPanel(AddChild<scene::Panel>("TournamentScoreGenerationLoadingPanel")) {
     for (int i = 0; i < static_cast<int>(m_seats.size()); ++i) {
-        GorlakSeatScript& seat = AddChild<GorlakSeatScript>("Seat" + std::to_string(i), context, m_table.SeatObject(i), i == 0);
+        GorlakSeatScript& seat =
+            AddChild<GorlakSeatScript>("Seat" + std::to_string(i), context, m_table.SeatObject(i), i == 0);
         seat.SetActive(false);
         m_seats[static_cast<std::size_t>(i)] = &seat;
     }
@@ -58,8 +64,9 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
     m_revolutionToken.SetPosition(-800, 420);
     m_revolutionToken.SetActive(false);
     m_gameStatus.SetDepth(3000);
-    for (scene::Element* panel : {static_cast<scene::Element*>(&m_exchangePanel), static_cast<scene::Element*>(&m_scorePanel),
-                                  static_cast<scene::Element*>(&m_tokenGainPanel)})
+    for (scene::Element* panel :
+         {static_cast<scene::Element*>(&m_exchangePanel), static_cast<scene::Element*>(&m_scorePanel),
+          static_cast<scene::Element*>(&m_tokenGainPanel)})
         panel->SetDepth(4000);
     m_tokenGainPanel.SetPosition(0, 200);
     m_tokenGainPanel.SetDepth(4100);
@@ -89,9 +96,10 @@ void GorlakGameSceneScript::ShowSeatLayout(int playerCount) {
         GorlakSeatScript& seat = *m_seats[static_cast<std::size_t>(i)];
         seat.SetActive(i < playerCount);
         if (i < playerCount) seat.SetPosition(places[static_cast<std::size_t>(i)]);
-        if (i > 0) seat.Status().Setup(places[static_cast<std::size_t>(i)].x < 0 ? PlayerStatusScript::LEFT
-                                       : places[static_cast<std::size_t>(i)].x > 0 ? PlayerStatusScript::RIGHT
-                                                                                  : PlayerStatusScript::BOTTOM);
+        if (i > 0)
+            seat.Status().Setup(places[static_cast<std::size_t>(i)].x < 0   ? PlayerStatusScript::LEFT
+                                : places[static_cast<std::size_t>(i)].x > 0 ? PlayerStatusScript::RIGHT
+                                                                            : PlayerStatusScript::BOTTOM);
     }
 }
 
@@ -103,7 +111,8 @@ void GorlakGameSceneScript::CreatePlayedCards(int count) {
     const auto scaleIndex = std::clamp(static_cast<int>(Settings::Current().InterfaceScale), 0, 4);
     const float scale = TableScene::PlayedCardScales[static_cast<std::size_t>(scaleIndex)];
     while (static_cast<int>(m_cardsToPlay.size()) < count) {
-        CardScript& card = m_playedCardsRoot.AddChild<CardScript>("PlayedCard" + std::to_string(m_cardsToPlay.size()), m_context);
+        CardScript& card = m_playedCardsRoot.AddChild<CardScript>(
+            "PlayedCard" + std::to_string(m_cardsToPlay.size()), m_context);
         card.SetInteractive(false);
         card.SetScale(scale);
         card.SetActive(false);
@@ -119,11 +128,13 @@ scene::Vec2 GorlakGameSceneScript::PlayedCardTargetPosition() {
     return {x, y};
 }
 
-void GorlakGameSceneScript::VisuallyPlayCards(int visualIndex, const CardList& cards, int cardsOnPli, Callback onLanded) {
+void GorlakGameSceneScript::VisuallyPlayCards(int visualIndex, const CardList& cards, int cardsOnPli,
+                                              Callback onLanded) {
     const int played = cards.Count();
     const int needed = cardsOnPli + played;
     if (needed > static_cast<int>(m_cardsToPlay.size())) {
-        m_context.Log().Write("Not enough cards instantiated, we add " + std::to_string(needed - m_cardsToPlay.size()));
+        m_context.Log().Write("Not enough cards instantiated, we add " +
+                              std::to_string(needed - m_cardsToPlay.size()));
         CreatePlayedCards(needed);
     }
     const scene::Vec2 from =
@@ -140,10 +151,12 @@ void GorlakGameSceneScript::VisuallyPlayCards(int visualIndex, const CardList& c
         card.SetRotation(static_cast<float>(positive ? angle : -angle));
         card.SetPosition(from);
         scene::Vec2 target = PlayedCardTargetPosition();
-        target.x += -static_cast<float>(played) * TableScene::MULTI_CARDS_X_SHIFT * 0.5f + TableScene::MULTI_CARDS_X_SHIFT * j;
-        tweens.Move(card, target, TablePacing::CARD_MOVE_DURATION, scene::TweenOptions().OnComplete([landed, played, onLanded] {
-            if (++*landed == played && onLanded) onLanded();
-        }));
+        target.x += -static_cast<float>(played) * TableScene::MULTI_CARDS_X_SHIFT * 0.5f +
+                    TableScene::MULTI_CARDS_X_SHIFT * j;
+        tweens.Move(card, target, TablePacing::CARD_MOVE_DURATION,
+                    scene::TweenOptions().OnComplete([landed, played, onLanded] {
+                        if (++*landed == played && onLanded) onLanded();
+                    }));
     }
 }
 
@@ -161,11 +174,13 @@ void GorlakGameSceneScript::HideCards() {
 }
 
 void GorlakGameSceneScript::PlaySound(const std::string& clip) {
-    if (Settings::Current().IsSoundEnabled && !m_table.IsGameSimulation()) m_context.Sound().PlayOneShot(clip);
+    if (Settings::Current().IsSoundEnabled && !m_table.IsGameSimulation())
+        m_context.Sound().PlayOneShot(clip);
 }
 
 void GorlakGameSceneScript::PlayCardSound() {
-    PlaySound(PLAY_SOUNDS[static_cast<std::size_t>(m_context.Random().Range(0, static_cast<int>(PLAY_SOUNDS.size())))]);
+    PlaySound(PLAY_SOUNDS[static_cast<std::size_t>(
+        m_context.Random().Range(0, static_cast<int>(PLAY_SOUNDS.size())))]);
 }
 
 void GorlakGameSceneScript::PlayDealSound() { PlaySound(DRAW_SOUND); }
@@ -192,6 +207,8 @@ void GorlakGameSceneScript::ShowPauseButton(bool shown) {
         m_pausePanel.HideButton();
 }
 
-void GorlakGameSceneScript::LoadMenuScene() { m_context.Get<scene::SceneManager>().LoadScene(MENU_SCENE_NAME); }
+void GorlakGameSceneScript::LoadMenuScene() {
+    m_context.Get<scene::SceneManager>().LoadScene(MENU_SCENE_NAME);
+}
 
 }  // namespace zenarch

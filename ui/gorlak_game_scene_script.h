@@ -38,7 +38,8 @@ public:
     void ShowSeatLayout(int playerCount) override;
     void ShowStatus(const std::string& text, StatusDuration duration, Callback onHidden) override;
     void ShowRevolutionToken(bool shown) override { m_revolutionToken.SetActive(shown); }
-    void VisuallyPlayCards(int visualIndex, const CardList& cards, int cardsOnPli, Callback onLanded) override;
+    void VisuallyPlayCards(int visualIndex, const CardList& cards, int cardsOnPli,
+                           Callback onLanded) override;
     void SendPlayCardsToPile() override;
     void HideCards() override;
     void PlayCardSound() override;

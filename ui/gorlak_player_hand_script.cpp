@@ -12,7 +12,8 @@
 
 namespace zenarch {
 
-GorlakPlayerHandScript::GorlakPlayerHandScript(std::string name, AppContext& context, GorlakPlayerScript& seat)
+GorlakPlayerHandScript::GorlakPlayerHandScript(std::string name, AppContext& context,
+                                               GorlakPlayerScript& seat)
     : scene::Grid(std::move(name)),
       m_context(context),
       m_parentPlayerScript(seat),
@@ -30,7 +31,9 @@ int GorlakPlayerHandScript::ScaleIndex() const {
     return std::clamp(index, 0, static_cast<int>(TableScene::ActiveScales.size()) - 1);
 }
 
-float GorlakPlayerHandScript::ActiveScale() const { return TableScene::ActiveScales[static_cast<std::size_t>(ScaleIndex())]; }
+float GorlakPlayerHandScript::ActiveScale() const {
+    return TableScene::ActiveScales[static_cast<std::size_t>(ScaleIndex())];
+}
 
 float GorlakPlayerHandScript::InactiveScale() const {
     return TableScene::InactiveScales[static_cast<std::size_t>(ScaleIndex())];
@@ -44,7 +47,8 @@ void GorlakPlayerHandScript::SetOptimalCellWidth(int visibleCardCount) {
     const float available = std::floor(m_context.Get<scene::Screen>().Width());
     float cell = width * scale * TableScene::MinCardDisplayedRatio;
     while (cell < width * scale && cell * static_cast<float>(visibleCardCount) < available) cell += 1.0f;
-    SetArrangement(scene::GridArrangement::Horizontal, std::max(1, static_cast<int>(std::floor(available / cell)) - 1));
+    SetArrangement(scene::GridArrangement::Horizontal,
+                   std::max(1, static_cast<int>(std::floor(available / cell)) - 1));
     SetCellWidth(cell / scale);
 }
 
@@ -72,7 +76,8 @@ void GorlakPlayerHandScript::Rebuild(bool handlePlayableCards) {
     const int count = m_parentPlayerScript.Hand.Count();
     SetOptimalCellWidth(count);
     EnsureCardObjects(count);
-    for (int i = 0; i < static_cast<int>(m_cards.size()); ++i) m_cards[static_cast<std::size_t>(i)]->SetActive(i < count);
+    for (int i = 0; i < static_cast<int>(m_cards.size()); ++i)
+        m_cards[static_cast<std::size_t>(i)]->SetActive(i < count);
     SetupCards(handlePlayableCards);
     Reposition();
 }
@@ -98,7 +103,8 @@ void GorlakPlayerHandScript::DealStep() {
         CardScript& card = *m_cards[static_cast<std::size_t>(m_currentDealtCardIndex)];
         card.SetActive(true);
         card.SetPosition(0, 0);
-        m_context.Schedule().Invoke(Lifetime(), "DealStep", TableScene::DealSetupDelay, [this] { DealStep(); });
+        m_context.Schedule().Invoke(Lifetime(), "DealStep", TableScene::DealSetupDelay,
+                                    [this] { DealStep(); });
         return;
     }
     Reposition();
@@ -120,7 +126,9 @@ void GorlakPlayerHandScript::ScaleHand(bool fullScale) {
     if (Scale().x != active || Scale().y != active) return;  // already small, or on its way
     const float inactive = InactiveScale();
     tweens.Scale(*this, {inactive, inactive}, TableScene::HAND_SCALE_DURATION);
-    const float lowered = m_initialPositionY - static_cast<float>(TableScene::ScalingMoveY[static_cast<std::size_t>(ScaleIndex())]);
+    const float lowered =
+        m_initialPositionY -
+        static_cast<float>(TableScene::ScalingMoveY[static_cast<std::size_t>(ScaleIndex())]);
     tweens.Move(*this, {Position().x, lowered}, TableScene::HAND_SCALE_DURATION);
 }
 

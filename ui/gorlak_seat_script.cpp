@@ -7,7 +7,8 @@
 
 namespace zenarch {
 
-GorlakSeatScript::GorlakSeatScript(std::string name, AppContext& context, GorlakPlayerScript& seat, bool isHumanSeat)
+GorlakSeatScript::GorlakSeatScript(std::string name, AppContext& context, GorlakPlayerScript& seat,
+                                   bool isHumanSeat)
     : scene::Element(std::move(name)),
       m_context(context),
       m_nameLabel(AddChild<scene::Label>(NAME_LABEL)),

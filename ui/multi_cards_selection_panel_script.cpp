@@ -16,7 +16,8 @@ MultiCardsSelectionPanelScript::MultiCardsSelectionPanelScript(std::string name)
     m_holdingGrid.SetCellWidth(TableScene::MULTI_CARDS_BUTTON_WIDTH);
     m_holdingGrid.SetCellHeight(TableScene::PANEL_BUTTON_SIZE.y);
     for (int i = 0; i < MAX_BUTTONS; ++i) {
-        scene::Button& button = m_holdingGrid.AddChild<scene::Button>("Play" + std::to_string(i + 1) + "Button");
+        scene::Button& button =
+            m_holdingGrid.AddChild<scene::Button>("Play" + std::to_string(i + 1) + "Button");
         button.SetSize(TableScene::MULTI_CARDS_BUTTON_WIDTH - 10, TableScene::PANEL_BUTTON_SIZE.y);
         button.AddChild<scene::Label>("Label", std::to_string(i + 1));
         button.SetOnPress([this, i] { Choose(i + 1); });
@@ -29,7 +30,8 @@ void MultiCardsSelectionPanelScript::Setup(std::int32_t groupCardValue, int maxC
     Show();
     m_cardValue = groupCardValue;
     m_callBack = std::move(callback);
-    for (int i = 0; i < MAX_BUTTONS; ++i) m_buttons[static_cast<std::size_t>(i)]->SetActive(i < maxCardsToPlay);
+    for (int i = 0; i < MAX_BUTTONS; ++i)
+        m_buttons[static_cast<std::size_t>(i)]->SetActive(i < maxCardsToPlay);
     m_holdingGrid.Reposition();
     const int shown = std::min(std::max(maxCardsToPlay, 0), MAX_BUTTONS);
     m_background.SetSize(TableScene::MULTI_CARDS_BUTTON_WIDTH * static_cast<float>(shown) + 20,

@@ -23,7 +23,8 @@ PausePanelScript::PausePanelScript(std::string name, AppContext& context, GameMa
     // The sheet covers the screen and waits just below it.
     m_pauseMenuObject.SetSize(screen.Width(), screen.Height());
     m_pauseMenuObject.SetInteractive(true);
-    m_pauseMenuObject.AddChild<scene::Sprite>("Background", "PauseBackground").SetSize(screen.Width(), screen.Height());
+    m_pauseMenuObject.AddChild<scene::Sprite>("Background", "PauseBackground")
+        .SetSize(screen.Width(), screen.Height());
     m_deployedLocalPosition = {0, 0};
     m_hiddenLocalPosition = {0, -screen.Height() - TableScene::PAUSE_HIDDEN_MARGIN};
     m_pauseMenuObject.SetPosition(m_hiddenLocalPosition);
@@ -65,8 +66,8 @@ scene::Button& PausePanelScript::AddButton(scene::Grid& group, const char* name,
 void PausePanelScript::SetVisibility(bool isVisible) {
     if (isVisible) m_pauseMenuObject.SetActive(true);
     m_context.Get<scene::TweenManager>().Move(
-        m_pauseMenuObject, isVisible ? m_deployedLocalPosition : m_hiddenLocalPosition, TableScene::PAUSE_MOVE_DURATION,
-        scene::TweenOptions().OnComplete([this] {
+        m_pauseMenuObject, isVisible ? m_deployedLocalPosition : m_hiddenLocalPosition,
+        TableScene::PAUSE_MOVE_DURATION, scene::TweenOptions().OnComplete([this] {
             if (!m_isPauseVisible) m_pauseMenuObject.SetActive(false);
         }));
     m_isPauseVisible = isVisible;
@@ -78,6 +79,8 @@ void PausePanelScript::SetupButtons(TableButtonSet set) {
     m_tournament.SetActive(set == TableButtonSet::Tournament);
 }
 
-void PausePanelScript::Update() { m_pauseButtonIcon.SetSpriteName(m_isPauseVisible ? "CloseButton" : "PauseButton"); }
+void PausePanelScript::Update() {
+    m_pauseButtonIcon.SetSpriteName(m_isPauseVisible ? "CloseButton" : "PauseButton");
+}
 
 }  // namespace zenarch

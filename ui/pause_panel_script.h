@@ -37,7 +37,8 @@ public:
     scene::Grid& SinglePlayerButtonGrid() { return m_singlePlayer; }
 
 private:
-    scene::Button& AddButton(scene::Grid& group, const char* name, const char* textKey, std::function<void()> press);
+    scene::Button& AddButton(scene::Grid& group, const char* name, const char* textKey,
+                             std::function<void()> press);
     void Update();
 
     AppContext& m_context;

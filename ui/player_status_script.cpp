@@ -48,7 +48,8 @@ void PlayerStatusScript::Setup(int anchor) {
             m_bubbleSprite.SetPosition(0, y);
             m_tailSprite.SetPosition(0, -5);
             break;
-        default: return;
+        default:
+            return;
     }
     m_label.SetPosition(m_bubbleSprite.Position());
 }

@@ -27,7 +27,8 @@ void ScoreTotalGridRowScript::Setup(const std::vector<std::string>& values) {
 std::vector<ScoreTotalGridElementScript*> ScoreTotalGridRowScript::Cells() const {
     std::vector<ScoreTotalGridElementScript*> cells;
     for (const auto& child : Children())
-        if (auto* cell = dynamic_cast<ScoreTotalGridElementScript*>(child.get()); cell && !cell->IsDestroyed())
+        if (auto* cell = dynamic_cast<ScoreTotalGridElementScript*>(child.get());
+            cell && !cell->IsDestroyed())
             cells.push_back(cell);
     return cells;
 }
@@ -59,7 +60,8 @@ void ScoreTotalGridScript::Centre(int columns) {
     m_totalRow.SetPosition(x, m_totalRow.Position().y);
 }
 
-void ScoreTotalGridScript::Setup(const std::vector<std::string>& playersNames, const std::vector<RoundScore>& roundScores,
+void ScoreTotalGridScript::Setup(const std::vector<std::string>& playersNames,
+                                 const std::vector<RoundScore>& roundScores,
                                  const std::vector<int>& totalScores) {
     const int players = static_cast<int>(playersNames.size());
     if (m_rows.empty()) {
@@ -70,7 +72,8 @@ void ScoreTotalGridScript::Setup(const std::vector<std::string>& playersNames, c
     const std::string gorlak = RoundScore::GetTitleLabel(RoundScore::GORLAK);
     const std::string zenarch = RoundScore::GetTitleLabel(RoundScore::ZENARCH);
     for (std::size_t i = 0; i < roundScores.size(); ++i) {
-        if (i >= m_rows.size()) m_rows.push_back(&m_grid.AddChild<ScoreTotalGridRowScript>("Row" + std::to_string(i)));
+        if (i >= m_rows.size())
+            m_rows.push_back(&m_grid.AddChild<ScoreTotalGridRowScript>("Row" + std::to_string(i)));
         std::vector<std::string> titles;
         for (const std::int32_t place : roundScores[i].Ranks) {
             const auto title = RoundScore::TitleOf(place, players);

@@ -21,7 +21,8 @@ ScoreTotalScript::ScoreTotalScript(std::string name, AppContext& context, GameMa
     SetSize(1600, 900);
     m_titleLabel.SetPosition(0, 380);
     m_titleLabel.SetFontSize(56);
-    for (scene::Grid* group : {&m_endOfRound, &m_endOfOfflineGame, &m_endOfOnlineGame, &m_endOfTournamentGame}) {
+    for (scene::Grid* group :
+         {&m_endOfRound, &m_endOfOfflineGame, &m_endOfOnlineGame, &m_endOfTournamentGame}) {
         group->SetPosition(0, -380);
         group->SetContentPivot({0.5f, 0.5f});
         group->SetCellWidth(TableScene::PANEL_BUTTON_SIZE.x + 40);
@@ -30,7 +31,8 @@ ScoreTotalScript::ScoreTotalScript(std::string name, AppContext& context, GameMa
     }
     AddButton(m_endOfRound, CONTINUE_BUTTON, "Continue", [&table] { table.StartNextRound(); });
     AddButton(m_endOfOfflineGame, NEW_GAME_BUTTON, "NewGame", [&table] { table.ScoreMenuNewGameClick(); });
-    AddButton(m_endOfOfflineGame, MENU_BUTTON, "BackToMenu", [&table] { table.ScoreSummaryPanelMenuClick(); });
+    AddButton(m_endOfOfflineGame, MENU_BUTTON, "BackToMenu",
+              [&table] { table.ScoreSummaryPanelMenuClick(); });
     AddButton(m_endOfOnlineGame, MENU_BUTTON, "BackToMenu", [&table] { table.ScoreSummaryPanelMenuClick(); });
     // The tournament's buttons come with the tournament screens.
     SetActive(false);
@@ -45,12 +47,14 @@ scene::Button& ScoreTotalScript::AddButton(scene::Grid& group, const char* name,
     return button;
 }
 
-void ScoreTotalScript::SetupAndShow(const std::vector<std::string>& names, const std::vector<RoundScore>& ranks,
-                                    const std::vector<int>& totalScores, bool isEndOfGame, TableButtonSet endOfGameSet,
+void ScoreTotalScript::SetupAndShow(const std::vector<std::string>& names,
+                                    const std::vector<RoundScore>& ranks, const std::vector<int>& totalScores,
+                                    bool isEndOfGame, TableButtonSet endOfGameSet,
                                     const std::string& winnerName) {
     Show();
     m_grid.Setup(names, ranks, totalScores);
-    for (scene::Grid* group : {&m_endOfRound, &m_endOfOfflineGame, &m_endOfOnlineGame, &m_endOfTournamentGame})
+    for (scene::Grid* group :
+         {&m_endOfRound, &m_endOfOfflineGame, &m_endOfOnlineGame, &m_endOfTournamentGame})
         group->SetActive(false);
     const Localization& texts = m_context.Texts();
     if (!isEndOfGame) {
@@ -61,7 +65,7 @@ void ScoreTotalScript::SetupAndShow(const std::vector<std::string>& names, const
     m_titleLabel.SetText(texts.Get("EndOfGame") + " " + texts.Get("Winner") + " " + winnerName);
     scene::Grid& group = endOfGameSet == TableButtonSet::Tournament    ? m_endOfTournamentGame
                          : endOfGameSet == TableButtonSet::Multiplayer ? m_endOfOnlineGame
-                                                                      : m_endOfOfflineGame;
+                                                                       : m_endOfOfflineGame;
     group.SetActive(true);
 }
 

@@ -39,7 +39,8 @@ public:
     scene::Grid& EndOfGameTournoiButtonsGrid() { return m_endOfTournamentGame; }
 
 private:
-    scene::Button& AddButton(scene::Grid& group, const char* name, const char* textKey, std::function<void()> press);
+    scene::Button& AddButton(scene::Grid& group, const char* name, const char* textKey,
+                             std::function<void()> press);
 
     AppContext& m_context;
     scene::Label& m_titleLabel;

@@ -15,9 +15,9 @@ namespace TableScene {
 // ---- Cards ----
 inline constexpr float CARD_WIDTH = 150.0f;  // the full width of a card, its tap area too
 inline constexpr float CARD_HEIGHT = 210.0f;
-inline constexpr float CARD_RAISE = 80.0f;          // how far a selected card rises
+inline constexpr float CARD_RAISE = 80.0f;           // how far a selected card rises
 inline constexpr double CARD_SELECT_DURATION = 0.4;  // rising and falling back
-inline constexpr int CARD_DEPTH_STEP = 10;          // a card's parts use ten depths
+inline constexpr int CARD_DEPTH_STEP = 10;           // a card's parts use ten depths
 
 // ---- The human's hand, indexed by Settings::INTERFACE_SCALE (LARGE … XXSMALL) ----
 inline constexpr std::array<float, 5> ActiveScales{1.0f, 0.9f, 0.8f, 0.7f, 0.6f};
@@ -44,7 +44,8 @@ inline constexpr int PLAYED_CARD_MAX_ANGLE = 25;  // degrees, exclusive
 // table clockwise as turns go.
 inline constexpr std::array<scene::Vec2, 7> SEATS_3{{{0, -250}, {-600, 250}, {600, 250}}};
 inline constexpr std::array<scene::Vec2, 7> SEATS_4{{{0, -250}, {-700, 0}, {0, 380}, {700, 0}}};
-inline constexpr std::array<scene::Vec2, 7> SEATS_5{{{0, -250}, {-750, -20}, {-350, 380}, {350, 380}, {750, -20}}};
+inline constexpr std::array<scene::Vec2, 7> SEATS_5{
+    {{0, -250}, {-750, -20}, {-350, 380}, {350, 380}, {750, -20}}};
 inline constexpr std::array<scene::Vec2, 7> SEATS_6{
     {{0, -250}, {-780, -60}, {-600, 330}, {0, 400}, {600, 330}, {780, -60}}};
 inline constexpr std::array<scene::Vec2, 7> SEATS_7{
@@ -54,7 +55,8 @@ inline constexpr double ACTIVE_SCALE_UP_DURATION = 0.1;
 inline constexpr double ACTIVE_SCALE_DOWN_DURATION = 0.2;
 inline constexpr scene::Color ActivePlayerColor{1.0f, 0.85f, 0.2f, 1.0f};
 inline constexpr scene::Color InactivePlayerColor{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr scene::Vec2 PASS_BUTTON_POSITION{700.0f, 60.0f};  // right of the human's seat, above his hand
+inline constexpr scene::Vec2 PASS_BUTTON_POSITION{700.0f,
+                                                  60.0f};  // right of the human's seat, above his hand
 inline constexpr scene::Vec2 PASS_BUTTON_SIZE{220.0f, 90.0f};
 
 // ---- Banner, bubbles, panels ----

@@ -25,7 +25,8 @@ TEST_P(ExchangeRoles, PairTheEndsOfTheFinishingOrder) {
             << c.players << " players, place " << place;
         const int partner = c.partners[static_cast<std::size_t>(place)];
         if (partner >= 0) {
-            EXPECT_EQ(ExchangeRules::GiftCount(partner, c.players), ExchangeRules::GiftCount(place, c.players))
+            EXPECT_EQ(ExchangeRules::GiftCount(partner, c.players),
+                      ExchangeRules::GiftCount(place, c.players))
                 << "both sides of a swap give as many cards";
         }
     }
@@ -64,14 +65,14 @@ TEST_P(WorstCards, GiveLoneCardsFirstThenBreakTheWeakestGroups) {
         << GetParam().hand;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hands, WorstCards,
-    ::testing::Values(WorstCase{"4C 6C 6T 9C 9T 9P 11C 11T 13C 13T", 2, "4C 6C"},  // one lone card, then a pair
-                      WorstCase{"4C 5T 6C 6T 2C", 2, "4C 5T"},
-                      WorstCase{"4C 5T 6C 6T 2C", 1, "4C"},
-                      WorstCase{"6C 6T 7C 7T 7Q 2C 2T", 2, "6C 6T"},
-                      WorstCase{"7C 7T 7Q 8C 8T 8Q 8P", 2, "7C 7T"},
-                      WorstCase{"8C 8T 8Q 8P", 2, "8C 8T"}, WorstCase{"8C", 2, "8C"}));
+INSTANTIATE_TEST_SUITE_P(Hands, WorstCards,
+                         ::testing::Values(WorstCase{"4C 6C 6T 9C 9T 9P 11C 11T 13C 13T", 2,
+                                                     "4C 6C"},  // one lone card, then a pair
+                                           WorstCase{"4C 5T 6C 6T 2C", 2, "4C 5T"},
+                                           WorstCase{"4C 5T 6C 6T 2C", 1, "4C"},
+                                           WorstCase{"6C 6T 7C 7T 7Q 2C 2T", 2, "6C 6T"},
+                                           WorstCase{"7C 7T 7Q 8C 8T 8Q 8P", 2, "7C 7T"},
+                                           WorstCase{"8C 8T 8Q 8P", 2, "8C 8T"}, WorstCase{"8C", 2, "8C"}));
 
 TEST_F(ExchangeChoice, BestCardsAreTheStrongestStrongestFirst) {
     const CardList hand = CardsFromText("3C 9C 13T 1P 2C");

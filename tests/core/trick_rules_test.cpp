@@ -36,7 +36,8 @@ TEST_P(PlayableCards, FollowTheTrickRules) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayableCards,
     ::testing::Values(
-        PlayableCase{"an empty trick takes any card", "3C 7T 7P 2C", "", 0, false, false, STRICT, "3C 7T 7P 2C"},
+        PlayableCase{"an empty trick takes any card", "3C 7T 7P 2C", "", 0, false, false, STRICT,
+                     "3C 7T 7P 2C"},
         PlayableCase{"equal plays let a 7 go on a 7", "5C 7C 8C", "7T", 1, false, false, EQUAL, "7C 8C"},
         PlayableCase{"without equal plays only stronger", "5C 7C 8C", "7T", 1, false, false, STRICT, "8C"},
         PlayableCase{"a pair trick offers every card of a rank held twice or more", "9C 9T 9P 10C 13C 13T",
@@ -44,16 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
         PlayableCase{"nothing beats a 2 without equal plays", "1C 2C", "2T", 1, false, false, STRICT, ""},
         PlayableCase{"under revolution the 3 is the strongest and the 2 the weakest", "2C 4C 6C 3C", "5C", 1,
                      false, true, STRICT, "4C 3C"},
-        PlayableCase{"a pair on top under the skip rule may only be matched", "7P 9C 2C", "7C 7T", 1, false, false,
-                     EQUAL_JUMP, "7P"},
+        PlayableCase{"a pair on top under the skip rule may only be matched", "7P 9C 2C", "7C 7T", 1, false,
+                     false, EQUAL_JUMP, "7P"},
         PlayableCase{"once the skip is used, any stronger card again", "7P 9C", "7C 7T", 1, true, false,
                      EQUAL_JUMP, "7P 9C"},
-        PlayableCase{"a seat without the value sees the stronger cards (it is skipped anyway)", "9C 2C", "7C 7T", 1,
-                     false, false, EQUAL_JUMP, "9C 2C"},
+        PlayableCase{"a seat without the value sees the stronger cards (it is skipped anyway)", "9C 2C",
+                     "7C 7T", 1, false, false, EQUAL_JUMP, "9C 2C"},
         PlayableCase{"two pairs of one value are no skip: the skip counts single cards", "7P 7Q 9C 9T",
                      "7C 7T", 2, false, false, EQUAL_JUMP, "7P 7Q 9C 9T"},
-        PlayableCase{"four of a kind follow four of a kind", "5C 5T 5Q 5P 6C 6T 6Q 6P", "4C 4T 4Q 4P", 4, false,
-                     false, STRICT, "5C 5T 5Q 5P 6C 6T 6Q 6P"}));
+        PlayableCase{"four of a kind follow four of a kind", "5C 5T 5Q 5P 6C 6T 6Q 6P", "4C 4T 4Q 4P", 4,
+                     false, false, STRICT, "5C 5T 5Q 5P 6C 6T 6Q 6P"}));
 
 class TrickRulesTest : public CoreTest {};
 
@@ -93,8 +94,9 @@ class LegalPlays : public CoreTest, public ::testing::WithParamInterface<LegalCa
 TEST_P(LegalPlays, AreTheOnesTheTrickAllows) {
     const LegalCase& c = GetParam();
     const CardList pli = CardsFromText(c.pli);
-    EXPECT_EQ(TrickRules::IsLegalPlay(CardsFromText(c.hand), CardsFromText(c.play), {pli, c.count, false}, EQUAL),
-              c.legal)
+    EXPECT_EQ(
+        TrickRules::IsLegalPlay(CardsFromText(c.hand), CardsFromText(c.play), {pli, c.count, false}, EQUAL),
+        c.legal)
         << c.name;
 }
 
@@ -124,14 +126,15 @@ TEST_P(PliEnd, ComesWithTheBestValueEverybodyOutOrOneSeatLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PliEnd,
-    ::testing::Values(OutcomeCase{"a card on the trick, nobody out", {false, false, 0, 0, 4, false}, true},
-                      OutcomeCase{"the best value closes at once", {true, false, 0, 0, 4, false}, false},
-                      OutcomeCase{"an empty trick never closes on its best value", {true, true, 1, 0, 4, false}, true},
-                      OutcomeCase{"all the others passed: back to the last player", {false, false, 3, 0, 4, true}, false},
-                      OutcomeCase{"two passed, the turn comes back early", {false, false, 1, 1, 4, true}, true},
-                      OutcomeCase{"passes and empty hands cover the table", {false, false, 2, 2, 4, false}, false},
-                      OutcomeCase{"one seat left with cards", {false, false, 0, 3, 4, false}, false},
-                      OutcomeCase{"a passed seat and two out of five", {false, false, 1, 2, 5, false}, true}));
+    ::testing::Values(
+        OutcomeCase{"a card on the trick, nobody out", {false, false, 0, 0, 4, false}, true},
+        OutcomeCase{"the best value closes at once", {true, false, 0, 0, 4, false}, false},
+        OutcomeCase{"an empty trick never closes on its best value", {true, true, 1, 0, 4, false}, true},
+        OutcomeCase{"all the others passed: back to the last player", {false, false, 3, 0, 4, true}, false},
+        OutcomeCase{"two passed, the turn comes back early", {false, false, 1, 1, 4, true}, true},
+        OutcomeCase{"passes and empty hands cover the table", {false, false, 2, 2, 4, false}, false},
+        OutcomeCase{"one seat left with cards", {false, false, 0, 3, 4, false}, false},
+        OutcomeCase{"a passed seat and two out of five", {false, false, 1, 2, 5, false}, true}));
 
 TEST(TakeFinishingPlace, FillsFromTheTopAndFromTheBottomAsAsked) {
     std::vector<std::int32_t> ranks(5, -1);

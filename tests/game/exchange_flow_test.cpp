@@ -61,7 +61,7 @@ TEST_F(ExchangeFlow, ComputersGiveLoneCardsAndTheBottomPlacesTheirBestCards) {
     const std::vector<int> sizes = HandSizes();
     ASSERT_TRUE(RunUntilEvent("\"trick\""));
     EXPECT_EQ(ExchangeEvents(), (std::vector<std::string>{Gift(0, 1, "2P 8C"), Gift(1, 0, "4C 6C"),
-                                                           Gift(2, 3, "1C"), Gift(3, 2, "3T")}));
+                                                          Gift(2, 3, "1C"), Gift(3, 2, "3T")}));
     // Every hand keeps its size (the GORLAK, who leads, has laid his first card already).
     std::vector<int> expected = sizes;
     expected[0] -= table.PliCards().Count();
@@ -103,7 +103,7 @@ TEST_F(ExchangeFlow, TheHumanZenarchChoosesExactlyTwoCardsBeforeHeCanConfirm) {
     EXPECT_EQ(TextOf(human.CardsToExchange), "3C 9C");
     display.PressExchangeButton();
     EXPECT_EQ(ExchangeEvents(), (std::vector<std::string>{Gift(1, 0, "13C 9T"), Gift(0, 1, "3C 9C"),
-                                                           Gift(2, 3, "1C"), Gift(3, 2, "3T")}));
+                                                          Gift(2, 3, "1C"), Gift(3, 2, "3T")}));
     EXPECT_TRUE(display.exchange.receive);
     EXPECT_EQ(TextOf(human.Hand), "5C 8C 9T 13C 2P");
     display.PressExchangeButton();

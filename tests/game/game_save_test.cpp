@@ -32,7 +32,8 @@ protected:
 };
 
 TEST_F(GameSaveTest, IsStoredUnderThePrefixedKeysInItsTextForm) {
-    ASSERT_TRUE(GameSave::Save(SaveOf(3, {Round({0, 2, 1}), Round({1, 0, 2})}, 2, 10), GameSave::QUICKPLAY_PREFIX));
+    ASSERT_TRUE(
+        GameSave::Save(SaveOf(3, {Round({0, 2, 1}), Round({1, 0, 2})}, 2, 10), GameSave::QUICKPLAY_PREFIX));
     EXPECT_EQ(store.GetString("QuickPlayLastGameScores"), "0;2;1;/1;0;2;/");
     EXPECT_EQ(store.GetInt("QuickPlayLastGamePlayersCount"), 3);
     EXPECT_EQ(store.GetInt("QuickPlayLastGameDealerIndex"), 2);
@@ -68,8 +69,9 @@ TEST_F(GameSaveTest, ResetDeletesTheSixKeysOfItsPrefixOnly) {
     EXPECT_TRUE(GameSave::QuickPlaySaveExists());
     GameSave::ResetQuickPlayGameSave();
     EXPECT_FALSE(GameSave::QuickPlaySaveExists());
-    for (const char* key : {"QuickPlayLastGameScores", "QuickPlayLastGamePlayersCount", "QuickPlayLastGameDealerIndex",
-                            "QuickPlayLastGameRoundLimit", "QuickPlayLastGameType", "QuickPlayLastGameHumanGameIndex"})
+    for (const char* key :
+         {"QuickPlayLastGameScores", "QuickPlayLastGamePlayersCount", "QuickPlayLastGameDealerIndex",
+          "QuickPlayLastGameRoundLimit", "QuickPlayLastGameType", "QuickPlayLastGameHumanGameIndex"})
         EXPECT_FALSE(store.HasKey(key)) << key;
     EXPECT_TRUE(store.HasKey("TournamentLastGameScores"));
     EXPECT_TRUE(GameSave::TournamentSaveExists());

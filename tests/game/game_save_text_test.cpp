@@ -28,8 +28,8 @@ TEST_P(GameSaveTextParse, ReadsTheSameRoundsWhateverTheEmptyPieces) {
 INSTANTIATE_TEST_SUITE_P(
     Separators, GameSaveTextParse,
     ::testing::Values(ParseCase{"0;2;1;/1;0;2;/", {{0, 2, 1}, {1, 0, 2}}},
-                      ParseCase{"0;2;1;/1;0;2;", {{0, 2, 1}, {1, 0, 2}}},   // no trailing slash
-                      ParseCase{"0;2;1/1;0;2", {{0, 2, 1}, {1, 0, 2}}},     // no trailing semicolons
+                      ParseCase{"0;2;1;/1;0;2;", {{0, 2, 1}, {1, 0, 2}}},      // no trailing slash
+                      ParseCase{"0;2;1/1;0;2", {{0, 2, 1}, {1, 0, 2}}},        // no trailing semicolons
                       ParseCase{"0;;2;1;//1;0;;2;/", {{0, 2, 1}, {1, 0, 2}}},  // doubled separators
                       ParseCase{"//0;1;2;3;", {{0, 1, 2, 3}}}, ParseCase{"", {}}, ParseCase{"///", {}},
                       ParseCase{";;/0;1;2;/", {{}, {0, 1, 2}}}));  // a round of no places stays a round

@@ -22,7 +22,8 @@ TEST_F(HumanTurnTimer, LeadingDoublesItAutomaticPlaysShortenItDownToTheFloor) {
     table.HumanPlayTimerIsFinnish();
     EXPECT_FLOAT_EQ(table.HumanPlayerPlayCardTimerDuration(), byDefault - 4);
     for (int i = 0; i < 10; ++i) table.HumanPlayTimerIsFinnish();
-    EXPECT_FLOAT_EQ(table.HumanPlayerPlayCardTimerDuration(), TablePacing::HumanPlayerPlayCardTimerMinDuration);
+    EXPECT_FLOAT_EQ(table.HumanPlayerPlayCardTimerDuration(),
+                    TablePacing::HumanPlayerPlayCardTimerMinDuration);
     // His own action (a tap, a choice, the pass button) restores the full time.
     table.HumanPlayerScript().PlayCards(CardList());
     EXPECT_EQ(table.MultiplayerCardsPlayedByAI(), 0);

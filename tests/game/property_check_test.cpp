@@ -20,7 +20,9 @@ struct PropertyCase {
     int rules;  // bits: equal, finish2, revolution, jump
 };
 
-RuleFlags FlagsOf(int bits) { return RuleFlags{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0}; }
+RuleFlags FlagsOf(int bits) {
+    return RuleFlags{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0};
+}
 
 class SimulatedGames : public ::testing::TestWithParam<PropertyCase> {};
 
@@ -35,10 +37,11 @@ TEST_P(SimulatedGames, FollowTheRulesLoseNoCardAndAddUp) {
     ReferenceChecker checker(c.players, FlagsOf(c.rules));
     table.SetEventListener(&checker);
     for (int game = 0; game < GAMES; ++game) {
-        const std::uint64_t seed = 1000u * static_cast<std::uint64_t>(c.players * 16 + c.rules) + static_cast<std::uint64_t>(game);
+        const std::uint64_t seed =
+            1000u * static_cast<std::uint64_t>(c.players * 16 + c.rules) + static_cast<std::uint64_t>(game);
         context.Random().Seed(seed);
-        checker.context = "seed " + std::to_string(seed) + ", " + std::to_string(c.players) + " players, rules " +
-                          std::to_string(c.rules);
+        checker.context = "seed " + std::to_string(seed) + ", " + std::to_string(c.players) +
+                          " players, rules " + std::to_string(c.rules);
         const std::vector<RoundScore> rounds = table.SimulateGame();
         ASSERT_EQ(rounds.size(), static_cast<std::size_t>(ROUNDS)) << checker.context;
         ASSERT_FALSE(table.IsGameSimulation());

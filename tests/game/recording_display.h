@@ -32,7 +32,9 @@ public:
         statuses.push_back(text);
         HeadlessTableDisplay::ShowStatus(text, duration, std::move(onHidden));
     }
-    void ShowExchangeGive(int place, int, Callback onButton) override { exchange = {true, false, place, false, std::move(onButton)}; }
+    void ShowExchangeGive(int place, int, Callback onButton) override {
+        exchange = {true, false, place, false, std::move(onButton)};
+    }
     void ShowExchangeReceive(int place, int, Callback onButton) override {
         exchange = {true, true, place, true, std::move(onButton)};
     }

@@ -25,7 +25,8 @@ public:
 
     std::string context;  // prefixed to every failure (seed, rules)
 
-    void OnDeal(int round, int /*dealer*/, const std::vector<const CardList*>& hands, const CardList& undealt) override {
+    void OnDeal(int round, int /*dealer*/, const std::vector<const CardList*>& hands,
+                const CardList& undealt) override {
         Check(round == m_round + 1, "rounds follow each other");
         m_round = round;
         m_revolution = false;
@@ -38,7 +39,8 @@ public:
                 m_hands[static_cast<std::size_t>(g)].insert(card->ByteValue());
                 all.insert(card->ByteValue());
             }
-            Check(static_cast<int>(hands[static_cast<std::size_t>(g)]->Count()) == 52 / m_players, "hand size");
+            Check(static_cast<int>(hands[static_cast<std::size_t>(g)]->Count()) == 52 / m_players,
+                  "hand size");
         }
         for (const CardRef& card : undealt) all.insert(card->ByteValue());
         Check(all.size() == 52 && undealt.Count() == 52 % m_players, "a deal is 52 distinct cards");
@@ -49,14 +51,17 @@ public:
         Check(round == m_round && round > 1, "exchanges happen from the second round on");
         const int place = m_lastRanks[static_cast<std::size_t>(from)];
         const int partner = m_lastRanks[static_cast<std::size_t>(to)];
-        const int gift = place == 0 || place == m_players - 1 ? 2 : (m_players > 3 && (place == 1 || place == m_players - 2)) ? 1 : 0;
+        const int gift = place == 0 || place == m_players - 1                        ? 2
+                         : (m_players > 3 && (place == 1 || place == m_players - 2)) ? 1
+                                                                                     : 0;
         Check(gift > 0 && cards.Count() == gift && place + partner == m_players - 1, "gift between partners");
         if (place >= m_players - 2 && place > 1) {
             // Forced gifts are the giver's strongest cards.
             int weakestGiven = 99;
             for (const CardRef& card : cards) weakestGiven = std::min(weakestGiven, Rank(card->CardValue()));
             for (const int kept : m_hands[static_cast<std::size_t>(from)])
-                if (std::none_of(cards.begin(), cards.end(), [&](const CardRef& c) { return c->ByteValue() == kept; }))
+                if (std::none_of(cards.begin(), cards.end(),
+                                 [&](const CardRef& c) { return c->ByteValue() == kept; }))
                     Check(Rank(kept >> 3) <= weakestGiven, "the bottom places give their best cards");
         }
         for (const CardRef& card : cards) {
@@ -126,7 +131,8 @@ public:
     }
 
     void OnOut(int seat, int place) override {
-        Check(m_places[static_cast<std::size_t>(seat)] == -1 && place >= 0 && place < m_players, "one place each");
+        Check(m_places[static_cast<std::size_t>(seat)] == -1 && place >= 0 && place < m_players,
+              "one place each");
         std::vector<int> free;
         for (int p = 0; p < m_players; ++p)
             if (std::find(m_places.begin(), m_places.end(), p) == m_places.end()) free.push_back(p);
@@ -135,7 +141,8 @@ public:
             Check(place == (onBest ? free.back() : free.front()), "the finishing place of a seat going out");
             m_outPending = -1;
         } else {
-            Check(!m_trickOpen && HoldsCards(seat) && place == free.front(), "the last seat takes the place left");
+            Check(!m_trickOpen && HoldsCards(seat) && place == free.front(),
+                  "the last seat takes the place left");
         }
         m_places[static_cast<std::size_t>(seat)] = place;
     }
@@ -150,8 +157,10 @@ public:
         }
         const bool best = !m_trick.empty() && Rank(m_trick.back()) == 12;
         const int next = NextEligible(m_current);
-        const bool allOut = passed + empty >= m_players || (next == winner && passed + empty >= m_players - 1);
-        Check(best || allOut || empty >= m_players - 1, "a trick ends on the best value, all passes or one seat left");
+        const bool allOut =
+            passed + empty >= m_players || (next == winner && passed + empty >= m_players - 1);
+        Check(best || allOut || empty >= m_players - 1,
+              "a trick ends on the best value, all passes or one seat left");
         m_trickOpen = false;
         m_lastWinner = winner;
     }
@@ -160,7 +169,8 @@ public:
         Check(round == m_round && !m_trickOpen, "a round ends after its last trick");
         std::vector<int> sorted = ranks;
         std::sort(sorted.begin(), sorted.end());
-        for (int p = 0; p < m_players; ++p) Check(sorted[static_cast<std::size_t>(p)] == p, "ranks are a permutation");
+        for (int p = 0; p < m_players; ++p)
+            Check(sorted[static_cast<std::size_t>(p)] == p, "ranks are a permutation");
         Check(ranks == m_places, "ranks are the places taken");
         int holding = 0;
         std::size_t left = 0;
@@ -170,7 +180,8 @@ public:
         }
         Check(holding <= 1, "at most one seat ends a round with cards");
         std::set<int> distinct(m_pile.begin(), m_pile.end());
-        Check(distinct.size() == m_pile.size() && m_pile.size() + left + static_cast<std::size_t>(m_undealt) == 52,
+        Check(distinct.size() == m_pile.size() &&
+                  m_pile.size() + left + static_cast<std::size_t>(m_undealt) == 52,
               "no card lost or duplicated");
         for (int g = 0; g < m_players; ++g)
             m_totals[static_cast<std::size_t>(g)] += m_players - 1 - ranks[static_cast<std::size_t>(g)];
@@ -203,7 +214,8 @@ public:
 private:
     void Check(bool ok, const char* what) {
         if (!ok && failures < 5) {
-            ADD_FAILURE() << context << ": " << what << " (round " << m_round << ", trick " << m_trickIndex << ")";
+            ADD_FAILURE() << context << ": " << what << " (round " << m_round << ", trick " << m_trickIndex
+                          << ")";
             ++failures;
         }
     }
@@ -249,7 +261,8 @@ private:
         Check(m_firstAction || !ShouldHaveEnded(expected), "a trick that is won takes no further turn");
         m_firstAction = false;
         Check(seat == expected, "seats act in turn");
-        Check(!m_passed[static_cast<std::size_t>(seat)] && HoldsCards(seat), "a passed or finished seat does not act");
+        Check(!m_passed[static_cast<std::size_t>(seat)] && HoldsCards(seat),
+              "a passed or finished seat does not act");
         const bool mustSkip = JumpContext() && !Holds(seat, m_trick.back());
         Check(skipped == mustSkip, "a seat is skipped exactly when it cannot match the pair on top");
         if (!skipped) m_jumpUsed = false;

@@ -132,7 +132,8 @@ TEST_F(RoundFlow, OnceTheHumanIsOutTheTablePlaysFasterForTheRestOfTheGame) {
     SetHands({"2C", "5C 9C 10C", "6C 10T 11C", "7C 11T 12C"}, 0);
     ASSERT_NE(table.PlayPliTimer(), nullptr);
     EXPECT_FLOAT_EQ(table.PlayPliTimer()->Duration(), 0.1f);
-    ASSERT_TRUE(RunUntil([&] { return table.IsLocalHumanPlayerTurn() && table.CurrentGameState() == GameState::GAME; }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return table.IsLocalHumanPlayerTurn() && table.CurrentGameState() == GameState::GAME; }));
     GorlakPlayerScript& human = table.HumanPlayerScript();
     human.SelectCard(human.Hand[0]);
     EXPECT_NE(FindEvent(Out(0, 0)), -1);
@@ -150,7 +151,8 @@ TEST_F(RoundFlow, TheHumanPlaysOnlyInHisTurnOnlyOnceAndOnlyLegally) {
     GorlakPlayerScript& human = table.HumanPlayerScript();
     human.SelectCard(human.Hand[0]);  // not his turn
     EXPECT_EQ(human.Hand.Count(), 3);
-    ASSERT_TRUE(RunUntil([&] { return table.IsLocalHumanPlayerTurn() && table.CurrentGameState() == GameState::GAME; }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return table.IsLocalHumanPlayerTurn() && table.CurrentGameState() == GameState::GAME; }));
     // Seats 1, 2, 3 laid 7, 8 and 13 (or passed): a 5 is weaker than the trick.
     const int before = human.Hand.Count();
     human.PlayCards(CardsFromText("5C"));

@@ -56,7 +56,8 @@ TEST_F(SimGame, PrintsAWholeGameAndLogsItTheSameForTheSameSeed) {
     EXPECT_EQ(ReadLines(Log("b.jsonl")), log);
     ASSERT_GT(log.size(), 100u);
     EXPECT_EQ(log.front(),
-              "{\"event\":\"game\",\"players\":4,\"rounds\":5,\"seed\":1,\"rules\":{\"equal\":true,\"finish2\":false,"
+              "{\"event\":\"game\",\"players\":4,\"rounds\":5,\"seed\":1,\"rules\":{\"equal\":true,"
+              "\"finish2\":false,"
               "\"revolution\":false,\"jump\":false}}");
     EXPECT_EQ(log[1].rfind("{\"event\":\"deal\",\"round\":1,\"dealer\":", 0), 0u);
     EXPECT_EQ(log.back().rfind("{\"event\":\"game_end\",\"totals\":[", 0), 0u);
@@ -70,7 +71,8 @@ TEST_F(SimGame, AnyGameOfARunReplaysAloneFromItsSeed) {
                      Log("run.jsonl"))
                   .exitCode,
               0);
-    ASSERT_EQ(RunSim("game --players 5 --rounds 3 --seed 42 --rules equal,jump,revolution --log " + Log("one.jsonl"))
+    ASSERT_EQ(RunSim("game --players 5 --rounds 3 --seed 42 --rules equal,jump,revolution --log " +
+                     Log("one.jsonl"))
                   .exitCode,
               0);
     const std::vector<std::string> run = ReadLines(Log("run.jsonl"));
@@ -78,7 +80,8 @@ TEST_F(SimGame, AnyGameOfARunReplaysAloneFromItsSeed) {
     std::vector<std::string> third;
     bool inThird = false;
     for (const std::string& line : run) {
-        if (line.rfind("{\"event\":\"game\"", 0) == 0) inThird = line.find("\"seed\":42") != std::string::npos;
+        if (line.rfind("{\"event\":\"game\"", 0) == 0)
+            inThird = line.find("\"seed\":42") != std::string::npos;
         if (inThird) third.push_back(line);
     }
     EXPECT_EQ(third, one);
@@ -87,7 +90,8 @@ TEST_F(SimGame, AnyGameOfARunReplaysAloneFromItsSeed) {
 TEST_F(SimGame, SeveralGamesPrintASummaryAndBadOptionsAreRefused) {
     const SimRun summary = RunSim("game --players 3 --rounds 2 --seed 9 --games 50");
     ASSERT_EQ(summary.exitCode, 0) << summary.output;
-    EXPECT_NE(summary.output.find("50 games, 3 players, 2 rounds, seeds 9 to 58"), std::string::npos) << summary.output;
+    EXPECT_NE(summary.output.find("50 games, 3 players, 2 rounds, seeds 9 to 58"), std::string::npos)
+        << summary.output;
     EXPECT_NE(summary.output.find("seat 2:"), std::string::npos);
     EXPECT_NE(RunSim("game --players 8").exitCode, 0);
     EXPECT_NE(RunSim("game --rules equal,bogus").exitCode, 0);

@@ -113,7 +113,8 @@ protected:
     static std::string Pass(int seat) { return "{\"event\":\"pass\",\"seat\":" + std::to_string(seat) + "}"; }
     static std::string Skip(int seat) { return "{\"event\":\"skip\",\"seat\":" + std::to_string(seat) + "}"; }
     static std::string Out(int seat, int place) {
-        return "{\"event\":\"out\",\"seat\":" + std::to_string(seat) + ",\"place\":" + std::to_string(place) + "}";
+        return "{\"event\":\"out\",\"seat\":" + std::to_string(seat) + ",\"place\":" + std::to_string(place) +
+               "}";
     }
     static std::string TrickEnd(int winner) {
         return "{\"event\":\"trick_end\",\"winner\":" + std::to_string(winner) + "}";
@@ -146,7 +147,8 @@ private:
         }
         const std::string play = queue.front();
         queue.pop_front();
-        if (const auto playable = seat.GetPlayableCards()) playableSeen[seat.GameIndex()].push_back(TextOf(*playable));
+        if (const auto playable = seat.GetPlayableCards())
+            playableSeen[seat.GameIndex()].push_back(TextOf(*playable));
         if (play == "pass") return CardList();
         CardList chosen;
         for (const CardRef& wanted : CardsFromText(play)) {

@@ -31,8 +31,8 @@ TEST_F(TrickFlow, ASingleTwoClosesTheTrickAtOnceAndItsPlayerLeadsAgain) {
     Script(2, {"8C"});
     Script(3, {"11C"});
     ASSERT_TRUE(RunUntilEvent("\"index\":2"));
-    EXPECT_EQ(FirstTurns(6), (Turns{Play(0, "5C"), Play(1, "6C"), Play(2, "8C"), Play(3, "11C"), Play(0, "2C"),
-                                    TrickEnd(0)}));
+    EXPECT_EQ(FirstTurns(6), (Turns{Play(0, "5C"), Play(1, "6C"), Play(2, "8C"), Play(3, "11C"),
+                                    Play(0, "2C"), TrickEnd(0)}));
     EXPECT_NE(FindEvent("{\"event\":\"trick\",\"round\":1,\"index\":2,\"leader\":0}"), -1);
 }
 
@@ -55,8 +55,8 @@ TEST_F(TrickFlow, ASecondGroupOfFourEndsTheRevolutionAndWithoutTheOptionFourCard
     Script(0, {"4C 4T 4Q 4P"});
     Script(1, {"6C 6T 6Q 6P"});
     ASSERT_TRUE(RunUntilEvent("\"seat\":1,\"cards\""));
-    EXPECT_EQ(FirstTurns(4), (Turns{Play(0, "4C 4T 4Q 4P"), Revolution(true), Play(1, "6C 6T 6Q 6P"),
-                                    Revolution(false)}));
+    EXPECT_EQ(FirstTurns(4),
+              (Turns{Play(0, "4C 4T 4Q 4P"), Revolution(true), Play(1, "6C 6T 6Q 6P"), Revolution(false)}));
     EXPECT_FALSE(table.IsRevolution());
 }
 
@@ -90,15 +90,16 @@ TEST_F(TrickFlow, TheWinnerWhoWentOutDoesNotLeadTheNextSeatWithCardsDoes) {
     Script(1, {"9C"});
     ASSERT_TRUE(RunUntilEvent("\"index\":2"));
     const int trick = FindEvent("\"index\":2");
-    EXPECT_EQ(events[static_cast<std::size_t>(trick)], "{\"event\":\"trick\",\"round\":1,\"index\":2,\"leader\":0}");
+    EXPECT_EQ(events[static_cast<std::size_t>(trick)],
+              "{\"event\":\"trick\",\"round\":1,\"index\":2,\"leader\":0}");
     EXPECT_EQ(events[static_cast<std::size_t>(trick + 1)], Play(1, "9C"));
 }
 
 TEST_F(TrickFlow, WhenThreeOfFourHaveGoneOutTheTrickClosesAndTheLastTakesTheLastPlace) {
     Begin(EQUAL, {"5C", "6C", "7C", "3C 4C"}, 0);
     ASSERT_TRUE(RunUntilEvent("round_end"));
-    EXPECT_EQ(TurnEvents(), (Turns{Play(0, "5C"), Out(0, 0), Play(1, "6C"), Out(1, 1), Play(2, "7C"), Out(2, 2),
-                                   TrickEnd(2), Out(3, 3)}));
+    EXPECT_EQ(TurnEvents(), (Turns{Play(0, "5C"), Out(0, 0), Play(1, "6C"), Out(1, 1), Play(2, "7C"),
+                                   Out(2, 2), TrickEnd(2), Out(3, 3)}));
     EXPECT_NE(FindEvent("{\"event\":\"round_end\",\"round\":1,\"ranks\":[0,1,2,3]}"), -1);
 }
 
@@ -126,7 +127,8 @@ TEST_F(TrickFlow, APairSkipsTheNextSeatWithoutTheValueOnceButNotTheSeatAfter) {
     EXPECT_FALSE(skipped.Passed) << "a skipped seat is not a passed seat";
     ASSERT_TRUE(RunUntilEvent(Play(3, "11C")));
     EXPECT_EQ(FirstTurns(4), (Turns{Play(0, "7C"), Play(1, "7T"), Skip(2), Play(3, "11C")}));
-    ASSERT_TRUE(RunUntil([&] { return skipped.StateString().empty(); }, 5.0)) << "the skip status clears itself";
+    ASSERT_TRUE(RunUntil([&] { return skipped.StateString().empty(); }, 5.0))
+        << "the skip status clears itself";
 }
 
 TEST_F(TrickFlow, ASeatFacingAMatchablePairMayOnlyMatchItAndItsPassUsesUpTheSkip) {

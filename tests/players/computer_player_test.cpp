@@ -47,12 +47,14 @@ protected:
     }
     // Cards of ranks no hand of these tests holds in numbers (queens and kings first).
     static void FillPlayedPile(int count) {
-        static constexpr int values[] = {Card::DAME, Card::ROI, Card::VALET, Card::DIX, Card::HUIT, Card::SEPT, Card::SIX};
+        static constexpr int values[] = {Card::DAME, Card::ROI,  Card::VALET, Card::DIX,
+                                         Card::HUIT, Card::SEPT, Card::SIX};
         for (int i = 0; i < count; ++i)
             Deck::PlayedCards().Add(Card::Make(static_cast<Card::COLOR>(i % 4), values[i / 4]));
     }
     // Runs `situation` once per seed and compares with the play the seed's first draw implies.
-    void ForSeeds(const Situation& situation, int seat, int n, const std::function<std::string(int draw)>& expected) {
+    void ForSeeds(const Situation& situation, int seat, int n,
+                  const std::function<std::string(int draw)>& expected) {
         for (std::uint64_t seed = 0; seed < 24; ++seed) {
             ComputerPlayer fresh;
             EXPECT_EQ(fresh.Decide(situation, seat, seed), expected(FirstDraw(seed, n))) << "seed " << seed;
@@ -76,7 +78,8 @@ TEST_F(ComputerPlayer, LeadingWithoutGroupsAgainstOneOpponentPlaysHighThreeTimes
              [](int draw) { return draw == 2 ? "4C" : "9C"; });  // the card before the 2
     ForSeeds({EQUAL, {"4C 9C 13C", "", "", "6C 7C"}, 0, {}}, 0, 4,
              [](int draw) { return draw == 2 ? "4C" : "13C"; });
-    ForSeeds({EQUAL, {"4C 2C", "", "", "6C 7C"}, 0, {}}, 0, 4, [](int draw) { return draw == 2 ? "4C" : "2C"; });
+    ForSeeds({EQUAL, {"4C 2C", "", "", "6C 7C"}, 0, {}}, 0, 4,
+             [](int draw) { return draw == 2 ? "4C" : "2C"; });
 }
 
 TEST_F(ComputerPlayer, LeadingWithOnlyAPairOfTwosPlaysTheWeakestLoneCard) {
@@ -88,7 +91,8 @@ TEST_F(ComputerPlayer, LeadingAPairOfTwosBesideStrongFourOfAKindFindsNoLoneCardA
 }
 
 TEST_F(ComputerPlayer, LeadsARevolutionWhenMostOfItsCardsAreSmall) {
-    EXPECT_EQ(Decide({REVOLUTION, {"3C 4C 5C 6C 6T 6Q 6P", "7C 8C", "8T 9T", "10C 11C"}, 0, {}}, 0), "6C 6T 6Q 6P");
+    EXPECT_EQ(Decide({REVOLUTION, {"3C 4C 5C 6C 6T 6Q 6P", "7C 8C", "8T 9T", "10C 11C"}, 0, {}}, 0),
+              "6C 6T 6Q 6P");
 }
 
 TEST_F(ComputerPlayer, LeadsTheWeakestOfSeveralTriples) {
@@ -113,20 +117,25 @@ TEST_F(ComputerPlayer, OnAPairItKeepsItsTwoTwosSevenTimesInEightEarlyInTheRound)
 }
 
 TEST_F(ComputerPlayer, EarlyInTheRoundItBreaksNoGroupWhileItHoldsATwo) {
-    EXPECT_EQ(Decide({EQUAL, {"9C 9T 9P 2C 2T", "6C 7C", "10C 10T", "8C 8T 12C"}, 3, {{3, {"8C"}}}}, 0), "pass");
-}
-
-TEST_F(ComputerPlayer, LateInTheRoundItPlaysTheFirstPlayableValue) {
-    EXPECT_EQ(Decide({EQUAL, {"9C 9T 9P 2C 2T", "6C 7C", "10C 10T", "8C 8T 12C"}, 3, {{3, {"8C"}}}, 26}, 0), "9C");
-}
-
-TEST_F(ComputerPlayer, LateInTheRoundItStillKeepsTwosItHoldsBeyondABigTrick) {
-    EXPECT_EQ(Decide({EQUAL, {"2C 2T 2Q 2P 5C 6C", "6T 7C", "10C 10T", "9C 9T 9Q 12C"}, 3, {{3, {"9C 9T 9Q"}}}, 26}, 0),
+    EXPECT_EQ(Decide({EQUAL, {"9C 9T 9P 2C 2T", "6C 7C", "10C 10T", "8C 8T 12C"}, 3, {{3, {"8C"}}}}, 0),
               "pass");
 }
 
+TEST_F(ComputerPlayer, LateInTheRoundItPlaysTheFirstPlayableValue) {
+    EXPECT_EQ(Decide({EQUAL, {"9C 9T 9P 2C 2T", "6C 7C", "10C 10T", "8C 8T 12C"}, 3, {{3, {"8C"}}}, 26}, 0),
+              "9C");
+}
+
+TEST_F(ComputerPlayer, LateInTheRoundItStillKeepsTwosItHoldsBeyondABigTrick) {
+    EXPECT_EQ(
+        Decide({EQUAL, {"2C 2T 2Q 2P 5C 6C", "6T 7C", "10C 10T", "9C 9T 9Q 12C"}, 3, {{3, {"9C 9T 9Q"}}}, 26},
+               0),
+        "pass");
+}
+
 TEST_F(ComputerPlayer, TimeToPlayItsTwosItFollowsWithThem) {
-    EXPECT_EQ(Decide({FINISH2, {"9C 2C 2T", "6C 7C", "10C 10T", "8C 8T 12C"}, 3, {{3, {"8C 8T"}}}}, 0), "2C 2T");
+    EXPECT_EQ(Decide({FINISH2, {"9C 2C 2T", "6C 7C", "10C 10T", "8C 8T 12C"}, 3, {{3, {"8C 8T"}}}}, 0),
+              "2C 2T");
 }
 
 TEST_F(ComputerPlayer, TimeToPlayItsTwosWithTooFewOfThemItPasses) {
@@ -136,15 +145,17 @@ TEST_F(ComputerPlayer, TimeToPlayItsTwosWithTooFewOfThemItPasses) {
 // The mended step: on a pair that only its own value may match, the 2 is not a legal play;
 // the seat goes on and matches the pair.
 TEST_F(ComputerPlayer, TimeToPlayItsTwoOnAMatchablePairItMatchesThePairInstead) {
-    const std::string play =
-        Decide({FINISH2_JUMP, {"7P 2C", "6C 9C 10C", "7C 12C 13C", "7T 11C 1C"}, 2, {{2, {"7C"}}, {3, {"7T"}}}}, 0);
+    const std::string play = Decide(
+        {FINISH2_JUMP, {"7P 2C", "6C 9C 10C", "7C 12C 13C", "7T 11C 1C"}, 2, {{2, {"7C"}}, {3, {"7T"}}}}, 0);
     EXPECT_EQ(play, "7P");
 }
 
 // The mended step: the four of a kind laid on four of a kind is one the trick allows. Here
 // the four 9s start a revolution, so the 3s are the strongest group and the jacks too weak.
 TEST_F(ComputerPlayer, ReRevolutionLaysTheStrongestGroupOfFourTheTrickAllows) {
-    EXPECT_EQ(Decide({REVOLUTION, {"3C 3T 3Q 3P 11C 11T 11Q 11P 4C 5C", "6C 7C", "10C 10T", "9C 9T 9Q 9P 12C"}, 3,
+    EXPECT_EQ(Decide({REVOLUTION,
+                      {"3C 3T 3Q 3P 11C 11T 11Q 11P 4C 5C", "6C 7C", "10C 10T", "9C 9T 9Q 9P 12C"},
+                      3,
                       {{3, {"9C 9T 9Q 9P"}}}},
                      0),
               "3C 3T 3Q 3P");
@@ -182,7 +193,8 @@ TEST_F(ComputerPlayer, QueriesReadTheHandAndThePlayedCards) {
 }
 
 TEST_F(ComputerPlayer, LowCardCountFollowsThePlayerCount) {
-    for (const auto& [players, low] : std::vector<std::pair<int, int>>{{3, 5}, {4, 4}, {5, 3}, {6, 2}, {7, 2}}) {
+    for (const auto& [players, low] :
+         std::vector<std::pair<int, int>>{{3, 5}, {4, 4}, {5, 3}, {6, 2}, {7, 2}}) {
         GameConfiguration::Setup(players, 5);
         EXPECT_EQ(table.SeatObject(0).LowCardCount(), low) << players << " players";
     }

@@ -20,7 +20,8 @@ protected:
     TableSceneTest() {
         context.Texts().SetCurrentLanguage(Localization::ENGLISH);
         GorlakGameSceneScript::Register(context);
-        scenes.Register(GorlakGameSceneScript::MENU_SCENE_NAME, [](scene::Element& root) { root.AddChild("MenuRoot"); });
+        scenes.Register(GorlakGameSceneScript::MENU_SCENE_NAME,
+                        [](scene::Element& root) { root.AddChild("MenuRoot"); });
     }
 
     void OpenTable(int players, int rounds, Settings::SPEED speed = Settings::SPEED::FAST) {

@@ -48,7 +48,8 @@ TEST_F(TableScripts, TapsOnMaskedCardsDoNothingAndTheTurnShowsThePlayableOnes) {
         found = table.IsLocalHumanPlayerTurn() && table.CurrentGameState() == GameState::GAME &&
                 table.CurrentPliCardToPlayCount() > 0 && Shown(HumanSeat().PassButton());
         if (!found && Shown(HumanSeat().PassButton())) Tap(*HumanSeat().PassButton());
-        if (Shown(&Scene().ScorePanel())) Tap(*Scene().ScorePanel().FindDescendant(ScoreTotalScript::CONTINUE_BUTTON));
+        if (Shown(&Scene().ScorePanel()))
+            Tap(*Scene().ScorePanel().FindDescendant(ScoreTotalScript::CONTINUE_BUTTON));
         if (Shown(&Scene().ExchangePanel()) && Scene().ExchangePanel().ValidateButton().Interactable())
             Tap(Scene().ExchangePanel().ValidateButton());
     }
@@ -56,7 +57,8 @@ TEST_F(TableScripts, TapsOnMaskedCardsDoNothingAndTheTurnShowsThePlayableOnes) {
     const auto playable = table.HumanPlayerScript().GetPlayableCards();
     ASSERT_TRUE(playable.has_value());
     for (CardScript* card : Hand().HandCardsTransforms())
-        EXPECT_EQ(card->IsUsable(), playable->IndexOfEqual(card->CardData()) >= 0) << card->CardData()->ShortCardString();
+        EXPECT_EQ(card->IsUsable(), playable->IndexOfEqual(card->CardData()) >= 0)
+            << card->CardData()->ShortCardString();
     const int held = table.HumanPlayerScript().Hand.Count();
     for (CardScript* card : Hand().HandCardsTransforms())
         if (!card->IsUsable()) {
@@ -142,7 +144,9 @@ TEST_F(TableScripts, AtFastSpeedTwoComputerPlaysAreSeparatedByTheFlightAndTheDel
         std::vector<Turn> plays;
         int trick = 0;
         void OnTrickStart(int, int, int) override { ++trick; }
-        void OnPlay(int seat, const CardList&) override { plays.push_back({seat, trick, true, context->Clock().Time()}); }
+        void OnPlay(int seat, const CardList&) override {
+            plays.push_back({seat, trick, true, context->Clock().Time()});
+        }
         void OnPass(int seat) override { plays.push_back({seat, trick, false, context->Clock().Time()}); }
     } times;
     times.context = &context;
@@ -150,14 +154,16 @@ TEST_F(TableScripts, AtFastSpeedTwoComputerPlaysAreSeparatedByTheFlightAndTheDel
     Table().SetEventListener(&times);
     for (int frame = 0; frame < 30 * 60 && times.plays.size() < 40; ++frame) {
         Frames(1);
-        if (Shown(HumanSeat().PassButton()) && !Table().HumanPlayerScript().Passed) Tap(*HumanSeat().PassButton());
+        if (Shown(HumanSeat().PassButton()) && !Table().HumanPlayerScript().Passed)
+            Tap(*HumanSeat().PassButton());
     }
     int checked = 0;
     for (std::size_t i = 1; i < times.plays.size(); ++i) {
         const auto& now = times.plays[i];
         const auto& before = times.plays[i - 1];
         // Two computer seats laying cards one after the other in one trick.
-        if (!now.played || !before.played || now.trick != before.trick || now.seat == 0 || before.seat == 0) continue;
+        if (!now.played || !before.played || now.trick != before.trick || now.seat == 0 || before.seat == 0)
+            continue;
         EXPECT_NEAR(now.at - before.at, 0.4 + 0.1, 2 * FRAME);
         ++checked;
     }

@@ -3,8 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
-#include <iostream>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -79,7 +79,8 @@ std::string TitleOf(int place, int players) {
 
 void PrintGame(const GameManagerScript& table, std::uint64_t seed, const RuleFlags& rules) {
     const int players = table.PlayerCount();
-    fmt::print("Game seed {}: {} players, {} rounds, rules: {}\n", seed, players, table.GameLimit(), RulesText(rules));
+    fmt::print("Game seed {}: {} players, {} rounds, rules: {}\n", seed, players, table.GameLimit(),
+               RulesText(rules));
     fmt::print("{:<10}", "");
     for (int g = 0; g < players; ++g) fmt::print("{:<15}", fmt::format("seat {}", g));
     fmt::print("\n");
@@ -106,9 +107,9 @@ struct Summary {
         for (const int g : table.GetWinners()) ++wins[static_cast<std::size_t>(g)];
     }
     void Print(const GameOptions& options, std::uint64_t firstSeed, const RuleFlags& rules) const {
-        fmt::print("{} games, {} players, {} rounds, seeds {} to {}, rules: {}\n", options.games, options.players,
-                   options.rounds, firstSeed, firstSeed + static_cast<std::uint64_t>(options.games) - 1,
-                   RulesText(rules));
+        fmt::print("{} games, {} players, {} rounds, seeds {} to {}, rules: {}\n", options.games,
+                   options.players, options.rounds, firstSeed,
+                   firstSeed + static_cast<std::uint64_t>(options.games) - 1, RulesText(rules));
         for (std::size_t g = 0; g < wins.size(); ++g)
             fmt::print("seat {}: {} wins ({:.1f}%), average total {:.2f}\n", g, wins[g],
                        100.0 * static_cast<double>(wins[g]) / options.games,
@@ -119,7 +120,9 @@ struct Summary {
 int RunGames(const GameOptions& options, const AppOptions& shared) {
     const auto rules = ParseRules(options.rules);
     if (!rules) {
-        fmt::print(stderr, "zenarch-sim game: --rules takes a comma-separated list of equal, finish2, revolution, jump\n");
+        fmt::print(
+            stderr,
+            "zenarch-sim game: --rules takes a comma-separated list of equal, finish2, revolution, jump\n");
         return 2;
     }
     std::unique_ptr<std::ofstream> log;
@@ -174,8 +177,9 @@ int RunGames(const GameOptions& options, const AppOptions& shared) {
 void AddGameCommand(CLI::App& app, const AppOptions& shared, int& exitCode) {
     auto options = std::make_shared<GameOptions>();
     CLI::App* command = app.add_subcommand(
-        "game", "Play whole simulated games, every seat a computer player; print each round's titles, the "
-                "totals and the winners (a summary for several games)");
+        "game",
+        "Play whole simulated games, every seat a computer player; print each round's titles, the "
+        "totals and the winners (a summary for several games)");
     command->footer(
         "--seed is the seed of the first game; game k of a run has seed + k, so any game replays alone.\n"
         "Here --log is the game log (JSON Lines, docs/game-log.md); the diagnostic log is\n"
@@ -190,8 +194,9 @@ void AddGameCommand(CLI::App& app, const AppOptions& shared, int& exitCode) {
     command->add_option("--games", options->games, "Number of games; more than one prints a summary")
         ->default_val(1)
         ->check(CLI::Range(1, MAX_GAMES));
-    command->add_option("--rules", options->rules,
-                        "Rule options that are on: equal,finish2,revolution,jump (default: the offline defaults)");
+    command->add_option(
+        "--rules", options->rules,
+        "Rule options that are on: equal,finish2,revolution,jump (default: the offline defaults)");
     command->add_option("--log", options->logFile, "Write every event of the games as JSON Lines to FILE");
     command->callback([options, &shared, &exitCode] { exitCode = RunGames(*options, shared); });
 }
