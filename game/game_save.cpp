@@ -111,14 +111,18 @@ void GameSave::Reset(const std::string& prefix) {
     store.Flush();
 }
 
+// A save not yet read from the store is read on the first question, so the set-up screens
+// find the saved game whether or not the start-up loaded it.
 bool GameSave::QuickPlaySaveExists() {
-    const auto& save = LastQuickPlayGame();
-    return save && save->Scores.has_value();
+    auto& save = LastQuickPlayGame();
+    if (!save) save = Load(QUICKPLAY_PREFIX);
+    return save->Scores.has_value();
 }
 
 bool GameSave::TournamentSaveExists() {
-    const auto& save = LastTournamentGame();
-    return save && save->Scores.has_value();
+    auto& save = LastTournamentGame();
+    if (!save) save = Load(TOURNAMENT_PREFIX);
+    return save->Scores.has_value();
 }
 
 bool GameSave::IsResumable(int playerCount, int roundLimit) const {

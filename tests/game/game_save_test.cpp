@@ -54,6 +54,13 @@ TEST_F(GameSaveTest, AMissingScoresTextIsAnEmptySaveWhateverTheOtherKeys) {
     EXPECT_EQ(GameSave::Load(GameSave::TOURNAMENT_PREFIX).PlayersCount, 0);
 }
 
+TEST_F(GameSaveTest, AStoredGameIsFoundWithoutAnExplicitLoad) {
+    GameSave::Save(SaveOf(3, {Round({0, 2, 1})}, 0, 5), GameSave::QUICKPLAY_PREFIX);
+    GameSave::LastQuickPlayGame().reset();  // as a new process finds it
+    EXPECT_TRUE(GameSave::QuickPlaySaveExists());
+    EXPECT_EQ(GameSave::LastQuickPlayGame()->RoundsPlayed(), 1);
+}
+
 TEST_F(GameSaveTest, AnUnreadableScoresTextIsNotUsedAndNotErased) {
     store.SetString("QuickPlayLastGameScores", "0;1;x;/");
     EXPECT_FALSE(GameSave::Load(GameSave::QUICKPLAY_PREFIX).Scores.has_value());
