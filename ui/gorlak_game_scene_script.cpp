@@ -85,7 +85,9 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
 }
 
 GorlakGameSceneScript::~GorlakGameSceneScript() {
-    // The controller and its seats live as long as the table scene.
+    // The controller and its seats live as long as the table scene, unless the app is going
+    // away and took the controller first.
+    if (!m_context.Has<GameManagerScript>() || &m_context.Get<GameManagerScript>() != &m_table) return;
     m_table.AttachDisplay(nullptr);
     m_context.Reset<GameManagerScript>();
 }
