@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/app_context.h"
+#include "platform/scene/sprite.h"
 #include "platform/scene/tween_manager.h"
+#include "ui/table/table_look.h"
 #include "ui/table_scene_constants.h"
 
 namespace zenarch {
@@ -18,7 +20,8 @@ void ScoreTotalGridRowScript::Setup(const std::vector<std::string>& values) {
     std::vector<ScoreTotalGridElementScript*> cells = Cells();
     if (cells.empty()) {
         for (std::size_t i = 0; i < values.size(); ++i)
-            AddChild<ScoreTotalGridElementScript>("Cell" + std::to_string(i), values[i]);
+            AddChild<ScoreTotalGridElementScript>("Cell" + std::to_string(i), values[i])
+                .SetFontSize(table_look::SCORE_TEXT_SIZE);
         return;
     }
     for (std::size_t i = 0; i < cells.size() && i < values.size(); ++i) cells[i]->SetText(values[i]);
@@ -49,6 +52,15 @@ ScoreTotalGridScript::ScoreTotalGridScript(std::string name, AppContext& context
     m_grid.SetCellHeight(TableScene::SCORE_CELL_HEIGHT);
     m_headerRow.SetPosition(0, 260);
     m_totalRow.SetPosition(0, -260);
+    // Bars behind the names and the totals, sized to the columns when the names come.
+    for (ScoreTotalGridRowScript* row : {&m_headerRow, &m_totalRow}) {
+        auto& bar =
+            AddChild<scene::Sprite>(row == &m_headerRow ? "HeaderBar" : "TotalBar", "ScoreHeader_9Patch");
+        bar.SetPosition(0, row->Position().y);
+        bar.SetDepth(-1);
+        bar.SetActive(false);
+    }
+    m_scrollView.SetDepth(0);
 }
 
 // The columns sit under the middle of the panel whatever the player count.
@@ -58,6 +70,13 @@ void ScoreTotalGridScript::Centre(int columns) {
     m_headerRow.SetPosition(x, m_headerRow.Position().y);
     m_grid.SetPosition(x, m_grid.Position().y);
     m_totalRow.SetPosition(x, m_totalRow.Position().y);
+    for (const char* name : {"HeaderBar", "TotalBar"}) {
+        if (auto* bar = Find<scene::Sprite>(name)) {
+            bar->SetSize(cell * static_cast<float>(columns) + table_look::SCORE_BAR_MARGIN,
+                         TableScene::SCORE_CELL_HEIGHT + 12);
+            bar->SetActive(columns > 0);
+        }
+    }
 }
 
 void ScoreTotalGridScript::Setup(const std::vector<std::string>& playersNames,
@@ -66,6 +85,8 @@ void ScoreTotalGridScript::Setup(const std::vector<std::string>& playersNames,
     const int players = static_cast<int>(playersNames.size());
     if (m_rows.empty()) {
         m_headerRow.Setup(playersNames);
+        for (ScoreTotalGridElementScript* cell : m_headerRow.Cells())
+            cell->SetColor(table_look::SCORE_NAME_COLOR);
         Centre(players);
         m_scrollView.ResetPosition();
     }

@@ -8,11 +8,13 @@
 #include "platform/scene/screen.h"
 #include "platform/sdl/sdl_text_measurer.h"
 #include "platform/sdl/test_scene.h"
+#include "ui/gorlak_game_scene_script.h"
 
 namespace zenarch::sdl {
 
 void RegisterScenes(AppContext& context, scene::SceneManager& scenes) {
     TestScene::Register(scenes, context);
+    GorlakGameSceneScript::Register(context);
 }
 
 GameSession::GameSession(AppContext& context, const FontFiles& fonts) : m_context(context) {

@@ -80,7 +80,7 @@ def card_selection() -> str:
 
 
 def card_inactive_mask() -> str:
-    return document(CARD_W, CARD_H, [rect(0, 0, CARD_W, CARD_H, CORNER_RADIUS, fill="#3b4048", opacity=0.5)])
+    return document(CARD_W, CARD_H, [rect(0, 0, CARD_W, CARD_H, CORNER_RADIUS, fill="#3b4048", opacity=0.38)])
 
 
 def card_corner() -> str:

@@ -22,9 +22,9 @@ TEST(TableSeatLayout, EveryCountHasOneSeatPerPlayerWithTheHumanFirstAtTheBottomL
     for (int players = 3; players <= 7; ++players) {
         const auto seats = SeatLayout(players, 1920.0f);
         ASSERT_EQ(seats.size(), static_cast<std::size_t>(players)) << players;
-        EXPECT_LT(seats[0].position.x, 0.0f);
-        for (std::size_t i = 1; i < seats.size(); ++i)
-            EXPECT_GT(seats[i].position.y, seats[0].position.y) << i;
+        EXPECT_LT(seats[0].Plate().x, 0.0f);
+        EXPECT_EQ(seats[0].position.x, 0.0f) << "the hand hangs from the middle";
+        for (std::size_t i = 1; i < seats.size(); ++i) EXPECT_GT(seats[i].Plate().y, seats[0].Plate().y) << i;
     }
 }
 
@@ -39,8 +39,8 @@ TEST(TableSeatLayout, TurnOrderRunsFromTheHumansLeftOverTheTopToHisRight) {
         ASSERT_EQ(angles.size(), static_cast<std::size_t>(players - 1));
         for (std::size_t i = 1; i < angles.size(); ++i) EXPECT_LT(angles[i], angles[i - 1]) << players;
         const auto seats = SeatLayout(players, 1920.0f);
-        EXPECT_LT(seats[1].position.x, 0.0f) << "next seat is on the left, " << players;
-        EXPECT_GT(seats.back().position.x, 0.0f) << "last seat is on the right, " << players;
+        EXPECT_LT(seats[1].Plate().x, 0.0f) << "next seat is on the left, " << players;
+        EXPECT_GT(seats.back().Plate().x, 0.0f) << "last seat is on the right, " << players;
     }
 }
 
@@ -49,12 +49,12 @@ TEST(TableSeatLayout, PlatesStayOnScreenAndNeverOverlapAtAnyAspect) {
         for (int players = 3; players <= 7; ++players) {
             const auto seats = SeatLayout(players, screen.width);
             for (std::size_t i = 0; i < seats.size(); ++i) {
-                const scene::Vec2 p = seats[i].position;
+                const scene::Vec2 p = seats[i].Plate();
                 EXPECT_LE(std::fabs(p.x) + SEAT_PLATE_SIZE.x / 2, screen.width / 2)
                     << screen.name << " " << i;
                 EXPECT_LE(std::fabs(p.y) + SEAT_PLATE_SIZE.y / 2, 540.0f) << screen.name << " " << i;
                 for (std::size_t j = i + 1; j < seats.size(); ++j)
-                    EXPECT_FALSE(PlatesOverlap(p, seats[j].position))
+                    EXPECT_FALSE(PlatesOverlap(p, seats[j].Plate()))
                         << screen.name << " " << players << " seats " << i << " and " << j;
             }
         }
@@ -65,9 +65,9 @@ TEST(TableSeatLayout, BubblesOpenTowardsTheMiddleOfTheTable) {
     for (int players = 3; players <= 7; ++players) {
         for (const SeatPlace& seat : SeatLayout(players, 1920.0f)) {
             if (seat.bubble == BubbleSide::Left) {
-                EXPECT_LT(seat.position.x, 0.0f);
+                EXPECT_LT(seat.Plate().x, 0.0f);
             } else if (seat.bubble == BubbleSide::Right) {
-                EXPECT_GT(seat.position.x, 0.0f);
+                EXPECT_GT(seat.Plate().x, 0.0f);
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/table/table_look.h"
+#include "ui/table_scene_constants.h"
 
 namespace zenarch::table_look {
 namespace {
@@ -11,7 +12,9 @@ namespace {
 constexpr float PI = 3.14159265358979f;
 // Seats nearer than this to the vertical axis open their bubble downwards, into the table.
 constexpr float BUBBLE_BOTTOM_ZONE = 0.3f;  // share of the ring's half-width
-constexpr float SEAT_SCREEN_MARGIN = 12.0f;
+// The glow of the seat to play, grown with its plate, must stay on screen too.
+constexpr float SEAT_SCREEN_MARGIN =
+    (SEAT_GLOW_SIZE.x * TableScene::ActivePlayerScale - SEAT_PLATE_SIZE.x) / 2 + 8.0f;
 
 }  // namespace
 
@@ -33,8 +36,9 @@ std::vector<float> SeatAngles(int playerCount) {
 
 std::vector<SeatPlace> SeatLayout(int playerCount, float screenWidth) {
     std::vector<SeatPlace> seats;
-    seats.push_back(
-        {{-screenWidth / 2 + HUMAN_SEAT_POS_FROM_LEFT.x, HUMAN_SEAT_POS_FROM_LEFT.y}, BubbleSide::Left});
+    seats.push_back({{0.0f, TableScene::HUMAN_SEAT_Y},
+                     {-screenWidth / 2 + HUMAN_PLATE_FROM_LEFT.x, HUMAN_PLATE_FROM_LEFT.y},
+                     BubbleSide::Left});
     // Narrow screens pull the ring in so that the side seats' plates stay whole.
     const float ringX = std::min({screenWidth * SEAT_RING_X_SHARE, SEAT_RING_MAX_X,
                                   screenWidth / 2 - SEAT_PLATE_SIZE.x / 2 - SEAT_SCREEN_MARGIN});
@@ -44,7 +48,7 @@ std::vector<SeatPlace> SeatLayout(int playerCount, float screenWidth) {
         BubbleSide side = BubbleSide::Bottom;
         if (at.x < -ringX * BUBBLE_BOTTOM_ZONE) side = BubbleSide::Left;
         if (at.x > ringX * BUBBLE_BOTTOM_ZONE) side = BubbleSide::Right;
-        seats.push_back({at, side});
+        seats.push_back({at, {}, side});
     }
     return seats;
 }

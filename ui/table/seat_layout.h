@@ -12,13 +12,16 @@ namespace zenarch::table_look {
 enum class BubbleSide { Right = 0, Bottom = 1, Left = 2 };
 
 struct SeatPlace {
-    scene::Vec2 position;  // centre of the seat's plate, about the screen's centre
+    scene::Vec2 position;     // the seat's anchor, about the screen's centre
+    scene::Vec2 plateOffset;  // where its plate sits from the anchor
     BubbleSide bubble = BubbleSide::Bottom;
+    scene::Vec2 Plate() const { return position + plateOffset; }
 };
 
 // The seats of a table of `playerCount` (3 to 7; other counts get the 3-seat layout, as the
 // controller does) on a screen `screenWidth` units wide, in visual order: the human first,
-// bottom left beside his hand, then the others from his left over the top to his right.
+// anchored at the middle of the lower part (his hand hangs from there) with his plate to
+// the bottom left, then the others from his left over the top to his right.
 std::vector<SeatPlace> SeatLayout(int playerCount, float screenWidth);
 
 // The angles (degrees, counter-clockwise from the right) of the other seats on the ring.
