@@ -114,9 +114,8 @@ GorlakGameSceneScript::~GorlakGameSceneScript() {
     m_context.Reset<GameManagerScript>();
 }
 
-// The token gain panel shows over the score panel's top: a coin beside the message.
+// The token gain shows inside the score panel, under its title: a coin beside the message.
 void GorlakGameSceneScript::DressTokenGainPanel() {
-    look::AddBackground(m_tokenGainPanel, look::PANEL_FRAME, look::TOKEN_PANEL_SIZE);
     look::AddPanelAnimations(m_tokenGainPanel, TokenGainPanelScript::SHOW_ANIMATION);
     auto& coin = m_tokenGainPanel.AddChild<scene::Sprite>("Token", "Token");
     coin.SetSize(look::TOKEN_ICON_SIZE, look::TOKEN_ICON_SIZE);

@@ -45,13 +45,13 @@ ScoreTotalGridScript::ScoreTotalGridScript(std::string name, AppContext& context
       m_grid(m_scrollView.Content().AddChild<scene::Grid>("Grid")),
       m_headerRow(AddChild<ScoreTotalGridRowScript>("HeaderRow")),
       m_totalRow(AddChild<ScoreTotalGridRowScript>("TotalRow")) {
-    m_scrollView.SetSize(1400, 400);
+    m_scrollView.SetSize(table_look::SCORE_ROWS_VIEW);
     m_scrollView.SetScrollAxes(false, true);
     m_grid.SetArrangement(scene::GridArrangement::Vertical, 0);
-    m_grid.SetCellWidth(1400);
+    m_grid.SetCellWidth(table_look::SCORE_ROWS_VIEW.x);
     m_grid.SetCellHeight(TableScene::SCORE_CELL_HEIGHT);
-    m_headerRow.SetPosition(0, 260);
-    m_totalRow.SetPosition(0, -260);
+    m_headerRow.SetPosition(0, table_look::SCORE_HEADER_Y);
+    m_totalRow.SetPosition(0, -table_look::SCORE_HEADER_Y);
     // Bars behind the names and the totals, sized to the columns when the names come.
     for (ScoreTotalGridRowScript* row : {&m_headerRow, &m_totalRow}) {
         auto& bar =
@@ -68,7 +68,10 @@ void ScoreTotalGridScript::Centre(int columns) {
     const float cell = m_headerRow.CellWidth();
     const float x = -(cell * static_cast<float>(columns) / 2 - cell / 2);
     m_headerRow.SetPosition(x, m_headerRow.Position().y);
-    m_grid.SetPosition(x, m_grid.Position().y);
+    // The rows lie in the scroll view's content, whose origin is the view's top-left corner:
+    // the same columns there start half a view further right, half a row down.
+    const scene::Vec2 view = m_scrollView.Size();
+    m_grid.SetPosition(x + view.x / 2, -TableScene::SCORE_CELL_HEIGHT / 2);
     m_totalRow.SetPosition(x, m_totalRow.Position().y);
     for (const char* name : {"HeaderBar", "TotalBar"}) {
         if (auto* bar = Find<scene::Sprite>(name)) {
@@ -115,7 +118,10 @@ void ScoreTotalGridScript::Setup(const std::vector<std::string>& playersNames,
     for (std::size_t i = 0; i < cells.size() && i < totalScores.size(); ++i)
         cells[i]->SetColor(totalScores[i] == best ? TableScene::WinnerColor : scene::Color::White());
     m_grid.Reposition();
-    m_scrollView.FitContentToChildren();
+    // The rows are cells of a grid, not rectangles the view could measure: the content is as
+    // tall as the rows, so that a long game scrolls.
+    m_scrollView.SetContentSize(
+        {m_scrollView.Size().x, TableScene::SCORE_CELL_HEIGHT * static_cast<float>(m_rows.size())});
     m_context.Get<scene::TweenManager>().Delay(*this, TableScene::SCORE_RELAYOUT_DELAY * 2,
                                                [this] { m_scrollView.ResetPosition(); });
 }

@@ -2,6 +2,7 @@
 
 #include "game/game_manager_script.h"
 #include "platform/app_context.h"
+#include "platform/scene/screen.h"
 #include "platform/scene/sprite.h"
 #include "ui/table/table_look.h"
 #include "ui/table/table_widgets.h"
@@ -21,6 +22,12 @@ ScoreTotalScript::ScoreTotalScript(std::string name, AppContext& context, GameMa
     SetInteractive(true);  // taps do not reach the table under the panel
     SetSize(table_look::SCORE_PANEL_SIZE);
     table_look::AddBackground(*this, table_look::PANEL_FRAME, table_look::SCORE_PANEL_SIZE);
+    // The table dims behind the panel, so that the eye goes to the scores.
+    auto& dim = AddChild<scene::Sprite>("Dim", "White");
+    const scene::Screen& screen = context.Get<scene::Screen>();
+    dim.SetSize(screen.Width() * 1.3f, screen.Height() * 1.3f);  // still covering when shown small
+    dim.SetTint(table_look::DIM_COLOR);
+    dim.SetDepth(-2);
     table_look::AddPanelAnimations(*this);
     // The title sits on a ribbon across the panel's top edge.
     auto& ribbon = AddChild<scene::Sprite>("TitleRibbon", "PanelTitle_9Patch");
@@ -31,7 +38,7 @@ ScoreTotalScript::ScoreTotalScript(std::string name, AppContext& context, GameMa
     table_look::StyleText(m_titleLabel, table_look::PANEL_TITLE_SIZE, table_look::TEXT_LIGHT);
     for (scene::Grid* group :
          {&m_endOfRound, &m_endOfOfflineGame, &m_endOfOnlineGame, &m_endOfTournamentGame}) {
-        group->SetPosition(0, -380);
+        group->SetPosition(0, -table_look::SCORE_BUTTONS_Y);
         group->SetContentPivot({0.5f, 0.5f});
         group->SetCellWidth(TableScene::PANEL_BUTTON_SIZE.x + 40);
         group->SetCellHeight(TableScene::PANEL_BUTTON_SIZE.y);

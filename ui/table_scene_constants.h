@@ -62,7 +62,7 @@ inline constexpr scene::Color ActivePlayerColor = scene::Color::FromBytes(0xff, 
 inline constexpr scene::Color InactivePlayerColor = scene::Color::FromBytes(0xff, 0xfa, 0xf0);
 // Above the right end of the hand, mirroring the human's plate: x from the screen's right
 // edge, y from the human's seat.
-inline constexpr scene::Vec2 PASS_BUTTON_POSITION{-230.0f, 45.0f};
+inline constexpr scene::Vec2 PASS_BUTTON_POSITION{-230.0f, 110.0f};
 inline constexpr scene::Vec2 PASS_BUTTON_SIZE{260.0f, 96.0f};
 
 // ---- Banner, bubbles, panels ----

@@ -151,6 +151,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--rounds", options.launch.rounds, "Rounds of the --table's game")->capture_default_str();
     app.add_flag("--continue", options.launch.resume, "The --table continues the saved quick-play game");
+    app.add_flag("--autoplay", options.launch.autoplay,
+                 "The computer plays the human's seat at the --table too");
     app.add_option("--speed", options.speed, "Game speed at the --table: slow, medium or fast");
     app.add_option("--card-size", options.cardSize, "Card size at the --table: 100, 80, 60, 40 or 20");
     AddAppOptions(app, options.app);

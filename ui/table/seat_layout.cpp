@@ -26,9 +26,9 @@ std::vector<float> SeatAngles(int playerCount) {
         case 5:
             return {186.0f, 124.0f, 56.0f, -6.0f};
         case 6:
-            return {190.0f, 140.0f, 90.0f, 40.0f, -10.0f};
+            return {188.0f, 139.0f, 90.0f, 41.0f, -8.0f};
         case 7:
-            return {192.0f, 152.0f, 111.0f, 69.0f, 28.0f, -12.0f};
+            return {188.0f, 150.0f, 110.0f, 70.0f, 30.0f, -8.0f};
         default:
             return {150.0f, 30.0f};
     }

@@ -41,6 +41,7 @@ bool PrepareOfflineTable(AppContext& context, const TableLaunch& launch, std::st
     Settings& settings = Settings::Current();
     if (launch.speed) settings.GameSpeed = *launch.speed;
     if (launch.cardSize) settings.InterfaceScale = *launch.cardSize;
+    if (launch.autoplay) settings.DebugFastPlay = true;
     GameConfiguration::Setup(launch.players, launch.rounds);
     Session::Current().LoadExistingGame = launch.resume;
     return true;

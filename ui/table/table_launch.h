@@ -20,6 +20,9 @@ struct TableLaunch {
     int rounds = 5;
     // Continue the quick-play game saved in the data folder, as the menus' continue does.
     bool resume = false;
+    // The computer plays the human's seat too (the developers' fast play): for watching a
+    // game go by, and for pictures of its later steps.
+    bool autoplay = false;
     std::optional<Settings::SPEED> speed;
     std::optional<Settings::INTERFACE_SCALE> cardSize;
 

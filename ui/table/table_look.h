@@ -102,7 +102,7 @@ inline constexpr float SEAT_RING_X_SHARE = 0.42f;  // of the screen's width
 inline constexpr float SEAT_RING_MAX_X = 800.0f;
 inline constexpr float SEAT_RING_Y = 392.0f;
 // The human's plate, from the screen's left edge and from his seat's anchor.
-inline constexpr Vec2 HUMAN_PLATE_FROM_LEFT{230.0f, 45.0f};
+inline constexpr Vec2 HUMAN_PLATE_FROM_LEFT{230.0f, 110.0f};
 inline constexpr Vec2 SEAT_PLATE_SIZE{290.0f, 104.0f};
 inline constexpr Vec2 SEAT_GLOW_SIZE{318.0f, 130.0f};
 inline constexpr float SEAT_AVATAR_SIZE = 84.0f;
@@ -139,7 +139,10 @@ inline constexpr Vec2 SCORE_PANEL_SIZE{1600.0f, 900.0f};
 inline constexpr Vec2 SCORE_TITLE_SIZE{1100.0f, 110.0f};
 inline constexpr float PAUSE_TITLE_FROM_TOP = 90.0f;
 inline constexpr float SCORE_TEXT_SIZE = 32.0f;
-inline constexpr Vec2 TOKEN_PANEL_POS{0.0f, 330.0f};
+inline constexpr Vec2 SCORE_ROWS_VIEW{1400.0f, 380.0f};
+inline constexpr float SCORE_HEADER_Y = 230.0f;
+inline constexpr float SCORE_BUTTONS_Y = 350.0f;
+inline constexpr Vec2 TOKEN_PANEL_POS{0.0f, 330.0f};  // between the score panel's title and names
 inline constexpr Vec2 TOKEN_PANEL_SIZE{760.0f, 130.0f};
 inline constexpr float TOKEN_ICON_SIZE = 90.0f;
 inline constexpr float SCORE_BAR_MARGIN = 40.0f;
@@ -147,6 +150,7 @@ inline constexpr Color SCORE_NAME_COLOR = Color::FromBytes(0xf6, 0xd3, 0x5a);
 inline constexpr float PANEL_TITLE_SIZE = 54.0f;
 inline constexpr Color TEXT_LIGHT = Color::FromBytes(0xff, 0xfa, 0xf0);
 inline constexpr Color TEXT_DIM = Color::FromBytes(0xc9, 0xcf, 0xd6);
+inline constexpr Color DIM_COLOR{0.0f, 0.0f, 0.0f, 0.55f};
 inline constexpr Color TEXT_DARK = Color::FromBytes(0x23, 0x1a, 0x15);
 
 }  // namespace zenarch::table_look
