@@ -30,7 +30,9 @@ inline constexpr std::array<int, 5> ScalingMoveY{70, 62, 54, 46, 40};
 // InitialPositionY, under the human's seat, whose anchor is the middle of the screen's
 // lower part: the largest cards' lower edge sits just above the screen's.
 inline constexpr float HAND_POSITION_Y = -142.0f;
-inline constexpr float MinCardDisplayedRatio = 0.3f;
+// Half a card at least: a line of floor(W / cell) - 1 cells then always holds its last card
+// whole (the cell it keeps free is at least half a card).
+inline constexpr float MinCardDisplayedRatio = 0.5f;
 inline constexpr double DealSetupDelay = 0.07;
 inline constexpr int CardsStartDepth = 100;
 inline constexpr int PreInstantiatedCardsCount = 17;  // the largest hand (three players)
