@@ -34,15 +34,11 @@ PlayerStatusScript::ANCHOR AnchorOf(look::BubbleSide side) {
     return PlayerStatusScript::BOTTOM;
 }
 
-// Behind everything: the room, then the felt table the seats sit round.
+// Behind everything: the room and the felt table the seats sit round, one picture.
 void AddBackdrop(scene::Element& scene, float screenWidth, float screenHeight) {
     auto& room = scene.AddChild<scene::Sprite>("TableBackground", "TableBackground");
     room.SetSize(screenWidth, screenHeight);
     room.SetDepth(-20);
-    auto& felt = scene.AddChild<scene::Sprite>("TableFelt", "TableFelt");
-    felt.SetSize(std::min(screenWidth * look::FELT_WIDTH_SHARE, look::FELT_MAX_WIDTH), look::FELT_HEIGHT);
-    felt.SetPosition(0, look::TABLE_CENTRE_Y);
-    felt.SetDepth(-10);
 }
 
 }  // namespace

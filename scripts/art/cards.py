@@ -62,11 +62,10 @@ LETTERS_EN = {1: "A", 11: "J", 12: "Q", 13: "K"}
 
 
 def card_background() -> str:
-    return document(CARD_W, CARD_H, [rect(0, 0, CARD_W, CARD_H, CORNER_RADIUS, fill=PAPER)])
-
-
-def card_frame() -> str:
+    """The paper with its outline. The pips and pictures keep clear of the edges, so the
+    outline can be drawn with the paper, in one picture, rather than over everything."""
     return document(CARD_W, CARD_H, [
+        rect(0, 0, CARD_W, CARD_H, CORNER_RADIUS, fill=PAPER),
         rect(1.5, 1.5, CARD_W - 3, CARD_H - 3, CORNER_RADIUS - 1, fill="none", stroke="#4a4440", stroke_width=3),
         rect(5.5, 5.5, CARD_W - 11, CARD_H - 11, CORNER_RADIUS - 4, fill="none", stroke="#e4ded2", stroke_width=1.5),
     ])
@@ -181,5 +180,4 @@ def composed_face(suit: str, value: int, french: bool = True) -> str:
     top = _corner(value, suit, french, CORNER_X) + _corner(value, suit, french, CARD_W - CORNER_X)
     out.append("".join(top))
     out.append(group(top, transform=f"rotate(180 {CARD_W / 2} {CARD_H / 2})"))
-    out.append(_embed(card_frame(), 0, 0, CARD_W, CARD_H))
     return document(CARD_W, CARD_H, out)

@@ -28,7 +28,6 @@ def card_sprites():
             out[s + rank] = figures.figure_svg(s, rank)
     out.update({
         "CardBackground": cards.card_background(),
-        "CardFrame": cards.card_frame(),
         "CardSelection": cards.card_selection(),
         "CardInactiveMask": cards.card_inactive_mask(),
         "CardCorner": cards.card_corner(),

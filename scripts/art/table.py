@@ -17,33 +17,41 @@ GOLD = "#e3b341"
 GOLD_DARK = "#a37a1d"
 
 
-def background() -> str:
-    """What lies around the table: a dark room, lighter where the lamp falls."""
-    defs = [radial_gradient("room", [(0, "#3a2a20"), (0.7, "#1f1611"), (1, "#120c09")], cx=0.5, cy=0.45, r=0.75)]
-    return document(1920, 1080, [rect(0, 0, 1920, 1080, fill="url(#room)")], defs)
+# Where the oval table lies in the background, in a 1920 x 1080 picture (the screen at 16:9;
+# other screens stretch it): centred 40 units above the middle, 84 % of the width wide.
+TABLE_BOX = (153.5, 70.0, 1613.0, 860.0)
 
 
-def felt() -> str:
-    """The oval table: a wooden rail round green felt, lit from above."""
-    w, h = 1600, 900
+def table_top(w: float, h: float) -> tuple[list[str], list[str]]:
+    """The oval table in a w x h box: a wooden rail round green felt, lit from above."""
     cx, cy = w / 2, h / 2
     defs = [
         radial_gradient("felt", [(0, "#3f9a5f"), (0.55, "#2a7a47"), (1, "#15512d")], cx=0.5, cy=0.42, r=0.6),
         linear_gradient("rail", [(0, "#8a5330"), (0.5, "#5e3419"), (1, "#3c200f")]),
     ]
     out = [
-        ellipse(cx, cy + 10, cx - 4, cy - 6, fill="#0b0705", opacity=0.5),          # shadow on the floor
+        ellipse(cx, cy + 10, cx - 4, cy - 6, fill="#0b0705", opacity=0.5),  # shadow on the floor
         ellipse(cx, cy, cx - 10, cy - 10, fill="url(#rail)", stroke=INK, stroke_width=4),
         ellipse(cx, cy - 4, cx - 34, cy - 36, fill="none", stroke="#a56a3d", stroke_width=3, opacity=0.7),
         ellipse(cx, cy, cx - 62, cy - 62, fill="url(#felt)", stroke="#1d140d", stroke_width=5),
         ellipse(cx, cy, cx - 100, cy - 100, fill="none", stroke="#e8d8a0", stroke_width=2.5, opacity=0.28),
     ]
     # A faint suit rosette printed in the middle of the felt.
-    for suit, (dx, dy) in zip(suits.SUITS, ((0, -70), (70, 0), (0, 70), (-70, 0))):
-        out.append(suits.placed(suit, cx + dx, cy + dy, 70, fill="#e8f0d0", ))
-    out.append(ellipse(cx, cy, 128, 128, fill="none", stroke="#e8f0d0", stroke_width=3))
-    body = out[:5] + [group(out[5:], opacity=0.08)]
-    return document(w, h, body, defs)
+    rosette = [suits.placed(suit, cx + dx, cy + dy, 70, fill="#e8f0d0")
+               for suit, (dx, dy) in zip(suits.SUITS, ((0, -70), (70, 0), (0, 70), (-70, 0)))]
+    rosette.append(ellipse(cx, cy, 128, 128, fill="none", stroke="#e8f0d0", stroke_width=3))
+    return out + [group(rosette, opacity=0.08)], defs
+
+
+def background() -> str:
+    """The whole picture behind the seats: a dark room, lighter where the lamp falls, and the
+    table in it. One opaque picture is one plain copy a frame, where a room and a table on
+    top of it would cost a second, blended, screenful."""
+    room = [radial_gradient("room", [(0, "#3a2a20"), (0.7, "#1f1611"), (1, "#120c09")], cx=0.5, cy=0.45, r=0.75)]
+    x, y, w, h = TABLE_BOX
+    shapes, defs = table_top(1600, 900)
+    top = f'<g transform="translate({fmt(x)} {fmt(y)}) scale({w / 1600:.5f} {h / 900:.5f})">' + "".join(shapes) + "</g>"
+    return document(1920, 1080, [rect(0, 0, 1920, 1080, fill="url(#room)"), top], room + defs)
 
 
 def dealer_token() -> str:
@@ -204,7 +212,6 @@ def active_seat() -> str:
 
 SPRITES = {
     "TableBackground": background,
-    "TableFelt": felt,
     "DealerToken": dealer_token,
     "RevolutionToken": revolution_token,
     "StatusBubble_9Patch": bubble,

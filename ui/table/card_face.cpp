@@ -76,15 +76,13 @@ CardFace::CardFace(Element& card)
           AddSprite(m_figureContent, "FigureSuitBottom", "", {FIGURE_SUIT_SIZE, FIGURE_SUIT_SIZE})),
       m_pipsContent(card.AddChild<Element>("ColorsContent")),
       m_cardTop(card.AddChild<Element>("CardTop")),
-      m_cardBottom(card.AddChild<Element>("CardBottom")),
-      m_frame(AddSprite(card, "Frame", "CardFrame", CARD_SIZE)) {
+      m_cardBottom(card.AddChild<Element>("CardBottom")) {
     m_background.SetDepth(BACKGROUND_DEPTH);
     m_figurePanel.SetDepth(CONTENT_DEPTH);
     m_figureContent.SetDepth(CONTENT_DEPTH);
     m_pipsContent.SetDepth(CONTENT_DEPTH);
     m_cardTop.SetDepth(CORNERS_DEPTH);
     m_cardBottom.SetDepth(CORNERS_DEPTH);
-    m_frame.SetDepth(FRAME_DEPTH);
     BuildFigures();
     BuildPips();
     BuildCorners(m_cardTop, 0);

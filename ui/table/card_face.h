@@ -15,19 +15,21 @@ class Localization;
 namespace zenarch::table_look {
 
 // The drawn face of a card, built under the card's own element (CARD_SIZE, centred): the
-// paper, the four corners (value letter over a small suit), the 15 pip places of a number
-// card, the framed double-headed picture of a court card, and the outline. It knows what a
-// face looks like and nothing of play: the card script decides when to show which card.
+// paper with its outline, the four corners (value letter over a small suit), the 15 pip
+// places of a number card and the framed double-headed picture of a court card. It knows
+// what a face looks like and nothing of play: the card script decides when to show which
+// card.
 //
 // Parts are children of the card at the depths of a card's ten steps (paper 0, pips and
-// pictures 2, corners 3 and 4, frame 5), so the selection border (8) and the grey mask (9)
-// of the card script go over them and cards ten steps apart never interleave.
+// pictures 2, corners 3 and 4), so the selection border (8) and the grey mask (9) of the
+// card script go over them and cards ten steps apart never interleave. The outline is
+// printed on the paper rather than drawn as a frame over the face: nothing of the face
+// reaches the edge, and a frame would cost a second card-sized picture per card.
 class CardFace {
 public:
     static constexpr int BACKGROUND_DEPTH = 0;
     static constexpr int CONTENT_DEPTH = 2;
     static constexpr int CORNERS_DEPTH = 3;
-    static constexpr int FRAME_DEPTH = 5;
 
     explicit CardFace(scene::Element& card);
     CardFace(const CardFace&) = delete;
@@ -73,7 +75,6 @@ private:
     scene::Element& m_pipsContent;
     scene::Element& m_cardTop;
     scene::Element& m_cardBottom;
-    scene::Sprite& m_frame;
     std::array<scene::Sprite*, 15> m_pips{};
     // Corners 0 and 1: top left and top right; 2 and 3: bottom right and bottom left.
     std::array<scene::Label*, 4> m_letters{};

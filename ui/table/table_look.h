@@ -84,10 +84,9 @@ inline constexpr float PANEL_SHOW_SCALE_FROM = 0.85f;
 
 // ---- The table ---------------------------------------------------------------------------
 
+// The middle of the felt table, which the background picture draws 84 % of the screen's
+// width wide and 860 high (scripts/art/table.py, TABLE_BOX).
 inline constexpr float TABLE_CENTRE_Y = 40.0f;
-inline constexpr float FELT_WIDTH_SHARE = 0.84f;  // of the screen's width
-inline constexpr float FELT_MAX_WIDTH = 1700.0f;
-inline constexpr float FELT_HEIGHT = 860.0f;
 inline constexpr float REVOLUTION_TOKEN_SIZE = 120.0f;
 inline constexpr Vec2 REVOLUTION_TOKEN_FROM_TOP_LEFT{120.0f, -120.0f};
 inline constexpr float PAUSE_BUTTON_SIZE = 96.0f;
