@@ -140,7 +140,7 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file
     base += ".damaged-" + UtcStamp();
     for (int attempt = 1; attempt <= 1000; ++attempt) {
         std::filesystem::path copy = base;
-        if (attempt > 1) copy += "-" + std::to_string(attempt);
+        if (attempt > 1) copy += std::string("-").append(std::to_string(attempt));
         // O_EXCL claims the name atomically: an earlier copy is never overwritten.
         Fd target(::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
         if (!target.Valid()) {

@@ -1,8 +1,28 @@
 #include <CLI/CLI.hpp>
 
+#include "tools/app_options_cli.h"
+#include "tools/sim/commands.h"
+
 int main(int argc, char** argv) {
-    CLI::App app{"zenarch-sim: headless Zenarch games, tournaments, logs and load tests"};
+    CLI::App app{
+        "zenarch-sim: headless Zenarch tools. Every run is repeatable: the same --seed and the same "
+        "options give the same output."};
+    app.footer(
+        "The options above may also follow the command.\n"
+        "Examples:\n"
+        "  zenarch-sim deal --players 5 --seed 42    shuffle and deal one round's hands\n"
+        "Run 'zenarch-sim COMMAND --help' for the options of a command.");
     app.require_subcommand(1);
+    // The shared options are accepted after the command too: `zenarch-sim deal --seed 42`.
+    app.fallthrough();
+
+    zenarch::AppOptions shared;
+    zenarch::AddAppOptions(app, shared);
+    app.get_option("--data-dir")->description("Folder of the preferences (default: none, kept in memory)");
+
+    int exitCode = 0;
+    zenarch::sim::AddDealCommand(app, shared, exitCode);
+
     CLI11_PARSE(app, argc, argv);
-    return 0;
+    return exitCode;
 }

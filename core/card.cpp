@@ -1,0 +1,73 @@
+#include "core/card.h"
+
+#include "core/card_order.h"
+#include "platform/app_context.h"
+
+namespace zenarch {
+namespace {
+
+std::size_t ColorIndex(Card::COLOR color) { return static_cast<std::size_t>(color); }
+
+bool IsKnownColor(Card::COLOR color) { return ColorIndex(color) < Card::CCOLOR_NAMES.size(); }
+
+}  // namespace
+
+CardRef Card::Make(COLOR color, std::int32_t value) {
+    return CardRef(std::make_shared<const Card>(color, value));
+}
+
+CardRef Card::FromByte(std::uint8_t byte) { return CardRef(std::make_shared<const Card>(byte)); }
+
+int Card::Rank() const { return CardOrderState::Current().RankOf(m_value); }
+
+int Card::RankForValue(std::int32_t value) { return CardOrderState::Current().RankOf(value); }
+
+std::int32_t Card::ValueForRank(int rank) { return CardOrderState::Current().ValueAt(rank); }
+
+std::int32_t Card::BestCardValue() { return CurrentCardOrder().back(); }
+
+std::int32_t Card::WorstCard() { return CurrentCardOrder().front(); }
+
+const Card::CardOrder& Card::CurrentCardOrder() { return CardOrderState::Current().Order(); }
+
+Card::DisplayColor Card::Color() const {
+    switch (m_color) {
+        case COLOR::COEUR:
+        case COLOR::CARREAU:
+            return RED;
+        case COLOR::TREFLE:
+        case COLOR::PIC:
+        case COLOR::JOKER:
+            return BLACK;
+    }
+    return WHITE;  // a colour number outside the model, decoded from a byte
+}
+
+std::string Card::CardValueString() const {
+    if (IsJoker()) return "J";
+    const Localization& texts = AppContext::Active().Texts();
+    switch (m_value) {
+        case VALET:
+            return texts.Get("ValetShort");
+        case DAME:
+            return texts.Get("DameShort");
+        case ROI:
+            return texts.Get("RoiShort");
+        default:
+            return std::to_string(m_value);
+    }
+}
+
+std::string Card::CardString() const {
+    const Localization& texts = AppContext::Active().Texts();
+    // A colour number outside the model has no name; it is shown without one.
+    const std::string colorName = IsKnownColor(m_color) ? texts.Get(CCOLOR_NAMES[ColorIndex(m_color)]) : "";
+    return CardValueString() + " " + texts.Get("CardOf") + " " + colorName;
+}
+
+std::string Card::ShortCardString() const {
+    const char* code = IsKnownColor(m_color) ? CCOLOR_SHORT_NAMES[ColorIndex(m_color)] : "?";
+    return std::to_string(m_value) + code;
+}
+
+}  // namespace zenarch

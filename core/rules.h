@@ -1,0 +1,47 @@
+#pragma once
+
+namespace zenarch {
+
+// The four optional rules of the running game, one set per app context.
+struct RuleFlags {
+    bool AllowToPlayEqualCard = false;
+    bool FinishWith2TurnGorlak = false;
+    bool AllowRevolution = false;
+    bool AllowJumpTurnIf2CardsSameValue = false;
+
+    bool operator==(const RuleFlags&) const = default;
+};
+
+// The rule options read by the trick rules and the computer player. Offline games take
+// them from the player's settings; online games from the remote configuration, so that
+// every peer of a table plays by the same rules.
+//
+//     if (Rules::AllowRevolution()) ...        reading
+//     Rules::Current().AllowRevolution = on;   writing (the rule screens)
+class Rules {
+public:
+    // Remote configuration keys of the online rule set.
+    static constexpr const char* ALLOW_TO_PLAY_EQUAL_CARD_KEY = "AllowToPlayEqualCard";
+    static constexpr const char* FINISH_WITH_2_TURN_GORLAK_KEY = "FinishWith2TurnGorlak";
+    static constexpr const char* ALLOW_REVOLUTION_KEY = "AllowRevolution";
+    static constexpr const char* ALLOW_JUMP_TURN_KEY = "AllowJumpTurnIf2CardsSameValue";
+
+    // The active context's flags.
+    static RuleFlags& Current();
+
+    static bool AllowToPlayEqualCard() { return Current().AllowToPlayEqualCard; }
+    static bool FinishWith2TurnGorlak() { return Current().FinishWith2TurnGorlak; }
+    static bool AllowRevolution() { return Current().AllowRevolution; }
+    static bool AllowJumpTurnIf2CardsSameValue() { return Current().AllowJumpTurnIf2CardsSameValue; }
+
+    // Offline: reloads the settings and takes their rule options; returns false.
+    // Online: takes the remote rule set (with built-in defaults for missing keys) and
+    // returns true exactly when it differs from the online rules last seen on this
+    // device, which it then stores.
+    static bool Load(bool isOnlineGame);
+    // Offline: stores the flags as the player's rule options. Online: does nothing, the
+    // player never chooses online rules.
+    static void Save(bool isOnlineGame);
+};
+
+}  // namespace zenarch

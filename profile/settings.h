@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zenarch {
+
+// The player's preferences and the rule options, kept between launches in the context's
+// preferences store. One set per app context; everyone reads the fields directly and
+// whoever changes one calls Save:
+//
+//     if (Settings::Current().AutoPass) ...
+//     Settings::Current().IsSoundEnabled = false; Settings::Save();
+//
+// The member defaults are those of a first launch, so a store that lost some keys still
+// leaves sensible values behind.
+class Settings {
+public:
+    // The most seats at a table, and the number of computer player names.
+    static constexpr int MAX_PLAYERS = 7;
+
+    // Indexes the pace tables; the player picks among the first three.
+    enum class SPEED : std::int32_t { SLOW = 0, MEDIUM = 1, FAST = 2, ONLINE = 3 };
+    // Indexes the hand and played-card scale tables.
+    enum class INTERFACE_SCALE : std::int32_t { LARGE = 0, MEDIUM = 1, SMALL = 2, XSMALL = 3, XXSMALL = 4 };
+
+    // Store keys. A name key is PLAYER_NAME_KEY followed by the entry's index.
+    static constexpr const char* PLAYER_NAME_KEY = "PlayerName";
+    static constexpr const char* GAME_SPEED_KEY = "GameSpeed";
+    static constexpr const char* LAUNCH_COUNT_KEY = "LaunchCount";
+    static constexpr const char* DONT_ASK_REVIEW_KEY = "DontAskReview";
+    static constexpr const char* SOUND_KEY = "Sound";
+    static constexpr const char* INITIAL_TOKEN_GRANT_KEY = "InitialTokenGrant";
+    static constexpr const char* INTERFACE_SCALE_KEY = "InterfaceScaleKey";
+    static constexpr const char* AUTO_PASS_KEY = "AutoPass";
+    static constexpr const char* BUG_REPORT_KEY = "BugReport";
+    static constexpr const char* SHOW_DISCONNECT_LOGO_KEY = "ShowDisconnectLogo";
+    static constexpr const char* ALLOW_EQUAL_CARDS_KEY = "AllowEqualCards";
+    static constexpr const char* FINISH_WITH_2_TURN_GORLAK_KEY = "FinishWith2TurnGorlak";
+    static constexpr const char* ALLOW_REVOLUTION_KEY = "AlloWRevolution";
+    static constexpr const char* ALLOW_JUMP_TURN_KEY = "AllowJumpTurnIf2CardsSameValueKey";
+    static constexpr const char* ONLINE_ALLOW_EQUAL_CARDS_KEY = "OnlineAllowEqualCards";
+    static constexpr const char* ONLINE_FINISH_WITH_2_TURN_GORLAK_KEY = "OnlineFinishWith2TurnGorlak";
+    static constexpr const char* ONLINE_ALLOW_REVOLUTION_KEY = "OnlineAlloWRevolution";
+    static constexpr const char* ONLINE_ALLOW_JUMP_TURN_KEY = "OnlineAllowJumpTurnIf2CardsSameValueKey";
+    static constexpr const char* DEBUG_FAST_PLAY_KEY = "DebugFastPlay";
+    static constexpr const char* DEBUG_FAST_LOBBY_KEY = "DebugFastLobby";
+    static constexpr const char* DEBUG_FAST_EXCHANGE_KEY = "DebugFastExchange";
+    static constexpr const char* DEBUG_FAST_SCORE_KEY = "DebugFastScore";
+
+    // Entry i names the computer player at visual index i + 1.
+    std::array<std::string, MAX_PLAYERS> GorlakPlayersNames;
+    SPEED GameSpeed = SPEED::MEDIUM;
+    std::int32_t LaunchCount = 0;
+    bool DoNotAskReview = false;
+    bool IsSoundEnabled = true;
+    bool AreInitialTokensGranted = false;
+    INTERFACE_SCALE InterfaceScale = INTERFACE_SCALE::LARGE;
+    bool AutoPass = false;
+    // The rule options of offline games.
+    bool AllowToPlayEqualCard = true;
+    bool FinishWith2TurnGorlak = false;
+    bool AllowRevolution = false;
+    bool AllowJumpTurnIf2CardsSameValue = false;
+    // The online rule set as last received from the remote configuration.
+    bool OnlineAllowToPlayEqualCard = true;
+    bool OnlineFinishWith2TurnGorlak = false;
+    bool OnlineAllowRevolution = false;
+    bool OnlineAllowJumpTurnIf2CardsSameValue = false;
+    // Development switches, stored only by development builds.
+    bool DebugFastPlay = false;
+    bool DebugFastLobby = false;
+    bool DebugFastScores = false;
+    bool DebugFastExchange = false;
+    bool BugReportEnabled = false;
+    bool ShowDisconnectLogo = false;
+
+    // The active context's settings.
+    static Settings& Current();
+
+    // Fills the fields from the store. On the first launch (no "GameSpeed" key yet) it sets
+    // the defaults, draws the computer players' names and writes nothing.
+    static void Load();
+    // Writes every field and flushes the store.
+    static void Save();
+
+private:
+    void SetFirstLaunchDefaults();
+    void ReadNames();
+    void ReadFields();
+    void WriteFields() const;
+};
+
+}  // namespace zenarch

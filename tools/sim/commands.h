@@ -1,0 +1,22 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <memory>
+#include <ostream>
+
+#include "platform/app_context.h"
+#include "platform/app_options.h"
+
+namespace zenarch::sim {
+
+// Each subcommand lives in its own file and registers itself here. `shared` holds the
+// program-wide options (--data-dir, --lang, --log, --seed), filled in once the command line
+// is parsed; the callback runs the command and leaves the exit code in `exitCode`.
+void AddDealCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
+
+// The context a subcommand runs in, made active, with the shared options applied. Without
+// --data-dir its store lives in memory, so a simulation never touches the player's own data.
+// Null, after a message on `errors`, when an option could not be applied.
+std::unique_ptr<AppContext> MakeSimContext(const AppOptions& shared, std::ostream& errors);
+
+}  // namespace zenarch::sim
