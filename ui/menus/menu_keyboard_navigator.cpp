@@ -112,7 +112,8 @@ void MenuKeyboardNavigator::Activate() {
         const auto usable = Focusables();
         if (usable.empty()) return;
         // In a message box Enter answers with the first button, as a dialog's default does.
-        if (!m_manager.MessageBox->IsShown()) return FocusOn(*usable.front());
+        FocusOn(*usable.front());
+        if (!m_manager.MessageBox->IsShown()) return;
         focused = usable.front();
     }
     if (auto* button = focused->As<scene::Button>()) button->Press();
