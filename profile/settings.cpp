@@ -5,7 +5,8 @@
 #include <variant>
 
 #include "platform/app_context.h"
-#include "profile/random_profile_name.h"
+#include "profile/damage_notice.h"
+#include "profile/kovo_player.h"
 
 namespace zenarch {
 namespace {
@@ -54,43 +55,81 @@ constexpr StoredField DEV_FIELDS_WRITTEN[] = {
     {S::DEBUG_FAST_SCORE_KEY, &S::DebugFastScores},
 };
 
+// The integer a field is stored as.
+int StoredValueOf(const StoredField& entry, const Settings& settings) {
+    return std::visit(
+        [&](auto member) {
+            const auto& field = settings.*member;
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, bool>)
+                return field ? 1 : 0;
+            else
+                return static_cast<int>(field);
+        },
+        entry.field);
+}
+
 // Stored enumerations index tables, so a number outside the enumeration is refused like
 // any other failed read instead of reaching those tables.
 template <class E>
-void ReadEnum(const PreferencesStore& store, const char* key, E& field, int count) {
-    if (auto stored = store.GetInt(key); stored && *stored >= 0 && *stored < count)
-        field = static_cast<E>(*stored);
+bool ReadEnum(int stored, E& field, int count) {
+    if (stored < 0 || stored >= count) return false;
+    field = static_cast<E>(stored);
+    return true;
 }
 
-// A key that is missing, or that holds a text where a number belongs, leaves its field as
-// it was; the next key is read all the same.
-void ReadField(const PreferencesStore& store, const StoredField& entry, Settings& settings) {
-    const auto read = [&](auto member) {
+// Takes a stored integer into its field; false when the value is not one the field can hold.
+bool TakeStoredValue(const StoredField& entry, int stored, Settings& settings) {
+    const auto take = [&](auto member) {
         auto& field = settings.*member;
         using Field = std::remove_reference_t<decltype(field)>;
         if constexpr (std::is_same_v<Field, bool>) {
-            if (auto stored = store.GetInt(entry.key)) field = *stored == 1;
+            field = stored == 1;
+            return true;
         } else if constexpr (std::is_same_v<Field, std::int32_t>) {
-            if (auto stored = store.GetInt(entry.key)) field = *stored;
+            field = stored;
+            return true;
         } else if constexpr (std::is_same_v<Field, S::SPEED>) {
-            ReadEnum(store, entry.key, field, 4);
+            return ReadEnum(stored, field, 4);
         } else {
-            ReadEnum(store, entry.key, field, 5);
+            return ReadEnum(stored, field, 5);
         }
     };
-    std::visit(read, entry.field);
+    return std::visit(take, entry.field);
 }
 
-void WriteField(PreferencesStore& store, const StoredField& entry, const Settings& settings) {
-    const auto write = [&](auto member) {
-        const auto& field = settings.*member;
-        using Field = std::remove_cvref_t<decltype(field)>;
-        if constexpr (std::is_same_v<Field, bool>)
-            store.SetInt(entry.key, field ? 1 : 0);
-        else
-            store.SetInt(entry.key, static_cast<int>(field));
-    };
-    std::visit(write, entry.field);
+// The stored value as the log shows it, whatever its kind.
+std::string RawValue(const PreferencesStore& store, const std::string& key) {
+    if (const auto number = store.GetInt(key)) return std::to_string(*number);
+    return store.GetString(key, "");
+}
+
+// A key that is missing leaves its field as it was. One that holds something the field
+// cannot take (a text where a number belongs, a number outside an enumeration) leaves it
+// too, is reported, and is kept in the store by the next save unless the field changes.
+// Either way the next key is read all the same.
+void ReadField(AppContext& context, const StoredField& entry, Settings& settings, UnreadKeys& unread) {
+    const PreferencesStore& store = context.Preferences();
+    if (!store.HasKey(entry.key)) return;
+    const auto stored = store.GetInt(entry.key);
+    if (stored && TakeStoredValue(entry, *stored, settings)) return;
+    context.Get<DamageNotice>().NoteUnreadValue(entry.key, RawValue(store, entry.key));
+    unread.Remember(entry.key, std::to_string(StoredValueOf(entry, settings)));
+}
+
+void WriteField(PreferencesStore& store, const StoredField& entry, const Settings& settings,
+                UnreadKeys& unread) {
+    unread.WriteInt(store, entry.key, StoredValueOf(entry, settings));
+}
+
+// Any key of the settings, names included: a store without one is a first launch.
+bool StoreHoldsSettings(const PreferencesStore& store) {
+    for (const StoredField& entry : STORED_FIELDS)
+        if (store.HasKey(entry.key)) return true;
+    for (const StoredField& entry : DEV_FIELDS_READ)
+        if (store.HasKey(entry.key)) return true;
+    for (int i = 0; i < S::MAX_PLAYERS; ++i)
+        if (store.HasKey(std::string(S::PLAYER_NAME_KEY) + std::to_string(i))) return true;
+    return false;
 }
 
 std::string NameKey(int index) { return std::string(S::PLAYER_NAME_KEY) + std::to_string(index); }
@@ -99,10 +138,15 @@ std::string NameKey(int index) { return std::string(S::PLAYER_NAME_KEY) + std::t
 
 Settings& Settings::Current() { return AppContext::Active().Get<Settings>(); }
 
+// "GameSpeed" marks a store that was saved once. A store that lost it to damage but kept
+// other settings is not a first launch: what survived is read, and the start-up's save
+// does not replace it by defaults.
 void Settings::Load() {
     Settings& settings = Current();
+    const PreferencesStore& store = AppContext::Active().Preferences();
     settings.GorlakPlayersNames = {};
-    if (!AppContext::Active().Preferences().HasKey(GAME_SPEED_KEY)) {
+    settings.m_unreadKeys.Clear();
+    if (!store.HasKey(GAME_SPEED_KEY) && !StoreHoldsSettings(store)) {
         settings.SetFirstLaunchDefaults();
         return;
     }
@@ -110,20 +154,30 @@ void Settings::Load() {
     settings.ReadFields();
 }
 
-void Settings::Save() {
+bool Settings::Save() {
     AppContext& context = AppContext::Active();
     PreferencesStore& store = context.Preferences();
-    const Settings& settings = Current();
+    Settings& settings = Current();
     for (int i = 0; i < MAX_PLAYERS; ++i)
-        store.SetString(NameKey(i), settings.GorlakPlayersNames[static_cast<std::size_t>(i)]);
+        settings.m_unreadKeys.WriteString(store, NameKey(i),
+                                          settings.GorlakPlayersNames[static_cast<std::size_t>(i)]);
     settings.WriteFields();
-    if (!store.Flush()) context.Log().Write("Settings: the preferences store could not be written");
+    if (store.Flush()) return true;
+    context.Log().Write("Settings: the preferences store could not be written");
+    return false;
+}
+
+bool Settings::ShouldOfferRatingPrompt(bool wasRatingAsked) const {
+    constexpr int kFirstLaunch = 5;
+    constexpr int kEvery = 3;
+    return !wasRatingAsked && !DoNotAskReview && LaunchCount >= kFirstLaunch &&
+           (LaunchCount - kFirstLaunch) % kEvery == 0;
 }
 
 // Nothing is written here: the start-up saves right after counting the launch, so the names
 // are drawn once per installation.
 void Settings::SetFirstLaunchDefaults() {
-    for (auto& name : GorlakPlayersNames) name = RandomProfileName();
+    for (auto& name : GorlakPlayersNames) name = KovoPlayer::GetRandomName();
     // The interface scale and the token grant keep their in-memory values.
     GameSpeed = SPEED::MEDIUM;
     LaunchCount = 0;
@@ -147,33 +201,40 @@ void Settings::SetFirstLaunchDefaults() {
 }
 
 // A missing name is empty; a name key holding something else than a text ends the names.
+// The names not read are kept in the store by the next save unless the player renames
+// those players, so one damaged name does not cost the others.
 void Settings::ReadNames() {
-    const PreferencesStore& store = AppContext::Active().Preferences();
+    AppContext& context = AppContext::Active();
+    const PreferencesStore& store = context.Preferences();
     for (int i = 0; i < MAX_PLAYERS; ++i) {
         const std::string key = NameKey(i);
         if (!store.HasKey(key)) continue;
         auto name = store.GetString(key);
-        if (!name) break;
+        if (!name) {
+            context.Get<DamageNotice>().NoteUnreadValue(key, RawValue(store, key));
+            for (int rest = i; rest < MAX_PLAYERS; ++rest)
+                if (store.HasKey(NameKey(rest))) m_unreadKeys.Remember(NameKey(rest), "");
+            break;
+        }
         GorlakPlayersNames[static_cast<std::size_t>(i)] = std::move(*name);
     }
 }
 
 void Settings::ReadFields() {
     AppContext& context = AppContext::Active();
-    const PreferencesStore& store = context.Preferences();
     for (const StoredField& entry : STORED_FIELDS) {
-        ReadField(store, entry, *this);
+        ReadField(context, entry, *this, m_unreadKeys);
         if (std::string_view(entry.key) == SOUND_KEY && !IsSoundEnabled) context.Sound().SetVolume(0.0f);
     }
     if constexpr (DEV_BUILD)
-        for (const StoredField& entry : DEV_FIELDS_READ) ReadField(store, entry, *this);
+        for (const StoredField& entry : DEV_FIELDS_READ) ReadField(context, entry, *this, m_unreadKeys);
 }
 
-void Settings::WriteFields() const {
+void Settings::WriteFields() {
     PreferencesStore& store = AppContext::Active().Preferences();
-    for (const StoredField& entry : STORED_FIELDS) WriteField(store, entry, *this);
+    for (const StoredField& entry : STORED_FIELDS) WriteField(store, entry, *this, m_unreadKeys);
     if constexpr (DEV_BUILD)
-        for (const StoredField& entry : DEV_FIELDS_WRITTEN) WriteField(store, entry, *this);
+        for (const StoredField& entry : DEV_FIELDS_WRITTEN) WriteField(store, entry, *this, m_unreadKeys);
 }
 
 }  // namespace zenarch

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "profile/unread_keys.h"
+
 namespace zenarch {
 
 // The player's preferences and the rule options, kept between launches in the context's
@@ -79,17 +81,28 @@ public:
     // The active context's settings.
     static Settings& Current();
 
-    // Fills the fields from the store. On the first launch (no "GameSpeed" key yet) it sets
-    // the defaults, draws the computer players' names and writes nothing.
+    // Fills the fields from the store. On the first launch (no settings key yet) it sets the
+    // defaults, draws the computer players' names and writes nothing.
     static void Load();
-    // Writes every field and flushes the store.
-    static void Save();
+    // Writes every field and flushes the store. False when the store could not be written.
+    // A key that held something unreadable at load is left as it was while its field still
+    // holds what loading fell back to.
+    static bool Save();
+
+    // The rating prompt is offered at launches 5, 8, 11, …, at most once per run, and never
+    // once the player declined or answered it.
+    bool ShouldOfferRatingPrompt(bool wasRatingAsked) const;
+    // The list of other games is set up on the main menu after the second launch.
+    bool ShouldListOtherGames() const { return LaunchCount > 2; }
 
 private:
     void SetFirstLaunchDefaults();
     void ReadNames();
     void ReadFields();
-    void WriteFields() const;
+    void WriteFields();
+
+    // Stored values this build could not read, left untouched by Save until changed.
+    UnreadKeys m_unreadKeys;
 };
 
 }  // namespace zenarch
