@@ -36,7 +36,6 @@ class TestMenuController : public KovoMenuManagerScript {
 public:
     explicit TestMenuController(AppContext& context) : KovoMenuManagerScript(context, "TestMenus") {}
     void KovoStart() override { ActivatePanels(); }
-    using KovoMenuManagerScript::Keyboard;
 };
 
 // A menu scene of three panels A, B and C, A first, ticked at 30 frames a second.

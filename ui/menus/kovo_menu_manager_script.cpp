@@ -31,6 +31,10 @@ scene::Element& BuildLoadingOverlay(scene::Element& parent, AppContext& context)
 
 KovoMenuManagerScript::KovoMenuManagerScript(AppContext& context, std::string name)
     : scene::Element(std::move(name)), m_context(context) {
+    // First, so that every part built after it speaks the chosen language.
+    Localization& texts = m_context.Texts();
+    texts.SetCurrentLanguage(texts.SystemLanguage() == Localization::FRENCH ? Localization::FRENCH
+                                                                           : Localization::ENGLISH);
     const float halfWidth = context.Get<scene::Screen>().Width() / 2;
     BackButton = &AddMenuButton(*this, "BackButton", {},
                                 {-halfWidth + BACK_BUTTON_MARGIN + BACK_BUTTON_SIZE.x / 2,
@@ -59,9 +63,6 @@ void KovoMenuManagerScript::Awake() {
     auto& input = m_context.Get<scene::InputDispatcher>();
     input.SubscribePause(Lifetime(), [this](bool paused) { Pause(paused); });
     input.SubscribeBackKey(static_cast<const scene::Element&>(*this), [this] { return OnBackKey(); });
-    Localization& texts = m_context.Texts();
-    const std::string& system = texts.SystemLanguage();
-    texts.SetCurrentLanguage(system == Localization::FRENCH ? Localization::FRENCH : Localization::ENGLISH);
     KovoAwake();
 }
 

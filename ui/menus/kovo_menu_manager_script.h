@@ -46,7 +46,9 @@ public:
     KovoMessageBoxScript* MessageBox = nullptr;
     scene::Element* LoadingPanel = nullptr;
 
-    // Creation (once built) and start (once every part of the scene exists).
+    // Making the controller chooses the menus' language: the system's when it is French or
+    // English, English otherwise. Then creation (once built) and start (once every part of
+    // the scene exists).
     void Awake();
     void Start();
 
@@ -66,6 +68,7 @@ public:
 
     // The controls the keyboard moves between now: the top-most layer that takes input.
     virtual std::vector<scene::Element*> FocusScopes();
+    MenuKeyboardNavigator& Keyboard() { return *m_keyboard; }
 
 protected:
     virtual void KovoAwake() {}
@@ -79,8 +82,6 @@ protected:
     // Starts every panel under the controller once, so that each registers itself.
     void ActivatePanels();
     AppContext& Context() const { return m_context; }
-    // Where derived controllers add their own layers.
-    MenuKeyboardNavigator& Keyboard() { return *m_keyboard; }
 
 private:
     bool OnBackKey();

@@ -12,7 +12,8 @@ using scene::Vec2;
 
 // ---- Layout ----
 inline constexpr float SAFE_HALF_WIDTH = 700.0f;
-inline constexpr float SCREEN_TOP = 540.0f;
+inline constexpr float UI_SCREEN_HEIGHT_UNITS = 1080.0f;
+inline constexpr float SCREEN_TOP = UI_SCREEN_HEIGHT_UNITS / 2;
 
 inline constexpr float HEADER_HEIGHT = 130.0f;
 inline constexpr float HEADER_POSITION_Y = SCREEN_TOP - HEADER_HEIGHT / 2;  // shown: along the top edge

@@ -1,0 +1,71 @@
+#include "ui/menus/main_menu_script.h"
+
+#include "platform/app_context.h"
+#include "platform/application.h"
+#include "profile/kovo_player.h"
+#include "profile/session.h"
+#include "profile/settings.h"
+#include "ui/menus/other_games_list_script.h"
+#include "ui/menus/rate_panel_script.h"
+
+namespace zenarch {
+
+using namespace menus;
+
+namespace {
+constexpr float FIRST_BUTTON_Y = 110.0f;
+}
+
+MainMenuScript::MainMenuScript(AppContext& context) : GorlakMenuPanel(context, "MainMenu", Menus::MAIN) {
+    AddMenuSprite(*this, "Logo", SPRITE_LOGO, {-250, 360}, {200, 136});
+    AddMenuLabel(*this, "Title", "ZENARCH", {60, 360}, 104.0f, ACCENT_GOLD);
+
+    PlayOfflineButton = &AddMenuButton(*this, "PlayOfflineButton", Text("PlayOffline"), {0, FIRST_BUTTON_Y},
+                                       WhenInteractive([this] { Open(Menus::GAME_MODE_SETUP); }),
+                                       ButtonStyle::Primary, WIDE_BUTTON_SIZE);
+    PlayOnlineButton = &AddMenuButton(*this, "PlayOnlineButton", Text("PlayOnline"),
+                                      {0, FIRST_BUTTON_Y - BUTTON_SPACING},
+                                      WhenInteractive([this] { Open(Menus::GAME_SETUP_ONLINE); }),
+                                      ButtonStyle::Primary, WIDE_BUTTON_SIZE);
+    AddMenuButton(*this, "OptionsButton", Text("Options"), {0, FIRST_BUTTON_Y - 2 * BUTTON_SPACING},
+                  WhenInteractive([this] { Open(Menus::OPTIONS); }), ButtonStyle::Secondary, WIDE_BUTTON_SIZE);
+    AddMenuButton(*this, "AboutButton", Text("AboutTitle"), {0, FIRST_BUTTON_Y - 3 * BUTTON_SPACING},
+                  WhenInteractive([this] { Open(Menus::ABOUT); }), ButtonStyle::Secondary, WIDE_BUTTON_SIZE);
+    // A desktop game says how to leave it; the back key does the same here.
+    AddMenuButton(*this, "QuitButton", Text("Quit"), {0, FIRST_BUTTON_Y - 4 * BUTTON_SPACING - 10},
+                  WhenInteractive([this] { Gorlak().GoBack(); }), ButtonStyle::Quiet, SMALL_BUTTON_SIZE);
+
+    const float left = -SAFE_HALF_WIDTH - 60.0f;
+    AddMenuSprite(*this, "PlayerAvatar", SPRITE_AVATAR_ICON, {left, 460}, {84, 84});
+    PlayerNameLabel = &AddMenuLabel(*this, "PlayerNameLabel", {}, {left + 60, 460}, BUTTON_FONT_SIZE);
+    PlayerNameLabel->SetAlignment(scene::HorizontalAlignment::Left);
+    PlayerNameLabel->SetPivot({0.0f, 0.5f});
+}
+
+void MainMenuScript::ShowLanguageSprites() {
+    const bool french = Texts().IsFrench();
+    PlayOfflineButton->Background().SetSpriteName(french ? "MainMenu_PlayOffLineButton_FR"
+                                                         : "MainMenu_PlayOffLineButton_EN");
+    PlayOnlineButton->Background().SetSpriteName(french ? "MainMenu_PlayOnlineButton_FR"
+                                                        : "MainMenu_PlayOnlineButton_EN");
+}
+
+void MainMenuScript::OnNavigatedTo() {
+    AppContext::Scope active(Context());
+    Gorlak().ClearBackStack();
+    Gorlak().ShowTokenCounter();
+    PlayerNameLabel->SetText(KovoPlayer::Current().Name);
+    ShowLanguageSprites();
+    const Settings& settings = Settings::Current();
+    if (OtherGamesListScript::IsOffered(settings.LaunchCount)) Gorlak().OtherGames->Setup();
+    Gorlak().RatePanel->OfferIfDue();
+    Context().Log().UsageEvent("MainMenu");
+    Gorlak().ShowDamageNoticeIfAny();
+}
+
+void MainMenuScript::OnNavigateFrom(NavigationEvent& /*event*/) {
+    Gorlak().HideTokenCounter();
+    Gorlak().OtherGames->Hide();
+}
+
+}  // namespace zenarch

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/scene/label.h"
+#include "ui/menus/gorlak_menu_panel.h"
+#include "ui/menus/menu_widgets.h"
+
+namespace zenarch {
+
+// The main menu: play offline or online, the options, the about screen and, on a desktop,
+// leaving the game. It shows the player's name and the token counter, and now and then the
+// rating prompt.
+class MainMenuScript : public GorlakMenuPanel {
+public:
+    explicit MainMenuScript(AppContext& context);
+
+    menus::MenuButton* PlayOfflineButton;
+    menus::MenuButton* PlayOnlineButton;
+    scene::Label* PlayerNameLabel;
+
+protected:
+    void OnNavigatedTo() override;
+    void OnNavigateFrom(NavigationEvent& event) override;
+
+private:
+    void ShowLanguageSprites();
+};
+
+}  // namespace zenarch
