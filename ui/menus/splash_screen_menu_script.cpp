@@ -27,8 +27,10 @@ void SplashScreenMenuScript::OnPanelStart() {
 void SplashScreenMenuScript::OnNavigatedTo() {
     AppContext::Scope active(Context());
     Session& session = Session::Current();
+    // Back from a table it is never seen: it leaves at once, without fading.
+    HideTransition = !session.WasInitialized;
     if (!session.WasInitialized) return;
-    // Back from a table: straight on, to the menu it asked for when that menu is here.
+    // Straight on, to the menu the table asked for when that menu is here.
     std::optional<Menus> target;
     if (session.TargetMenu) target = GorlakMenuManagerScript::MenuFromInt(*session.TargetMenu);
     session.TargetMenu.reset();
