@@ -1,7 +1,148 @@
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "platform/app_context.h"
+#include "platform/app_options.h"
+#include "platform/sdl/font_locator.h"
+#include "platform/sdl/game_loop.h"
+#include "platform/sdl/offscreen_game.h"
+#include "platform/sdl/screenshot_script.h"
+#include "platform/sdl/sdl_runtime.h"
+#include "tools/app_options_cli.h"
+
+namespace {
+
+using namespace zenarch;
+
+struct Options {
+    std::string screenshot;
+    std::string scene;
+    std::string size = "1280x720";
+    std::string script;
+    std::string scriptFile;
+    AppOptions app;
+};
+
+// "1280x720" into its two numbers, each within what a canvas allows.
+bool ParseSize(const std::string& text, int* width, int* height) {
+    char x = 0;
+    std::istringstream in(text);
+    if (!(in >> *width >> x >> *height) || (x != 'x' && x != 'X')) return false;
+    std::string rest;
+    if (in >> rest) return false;
+    return *width >= 16 && *height >= 16 && *width <= 8192 && *height <= 8192;
+}
+
+std::optional<std::string> ReadScript(const Options& options) {
+    if (options.scriptFile.empty()) return options.script;
+    std::ifstream in(options.scriptFile);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return options.script.empty() ? text.str() : options.script + ";" + text.str();
+}
+
+// Null after telling the user why, when an option cannot be applied.
+std::unique_ptr<AppContext> MakeContext(const Options& options) {
+    AppPaths paths = BuildAppPaths(options.app);
+    const bool screenshot = !options.screenshot.empty();
+    // A screenshot neither reads nor writes the player's data unless told where it is, and
+    // is seeded alike every time, so that one command gives one picture on every machine.
+    if (screenshot && !options.app.dataDir) paths.dataFolder.clear();
+    AppOptions app = options.app;
+    if (screenshot && !app.seed) app.seed = 1;
+    auto context =
+        app.seed ? std::make_unique<AppContext>(paths, *app.seed) : std::make_unique<AppContext>(paths);
+    context->Activate();
+    std::string error;
+    if (!ApplyAppOptions(*context, app, &error)) {
+        std::fprintf(stderr, "zenarch: %s\n", error.c_str());
+        return nullptr;
+    }
+    return context;
+}
+
+int RunScreenshot(AppContext& context, const sdl::FontFiles& fonts, const Options& options) {
+    sdl::ScreenshotOptions shot;
+    shot.file = options.screenshot;
+    shot.scene = options.scene;
+    if (!ParseSize(options.size, &shot.width, &shot.height)) {
+        std::fprintf(stderr, "zenarch: --size wants WIDTHxHEIGHT, for example 1280x720\n");
+        return 1;
+    }
+    const auto script = ReadScript(options);
+    if (!script) {
+        std::fprintf(stderr, "zenarch: cannot read the script %s\n", options.scriptFile.c_str());
+        return 1;
+    }
+    std::string error;
+    auto steps = sdl::ParseScript(*script, &error);
+    if (!steps) {
+        std::fprintf(stderr, "zenarch: %s\n", error.c_str());
+        return 1;
+    }
+    shot.steps = std::move(*steps);
+    return sdl::RunScreenshot(context, fonts, shot);
+}
+
+int RunWindow(sdl::SdlRuntime& runtime, AppContext& context, const sdl::FontFiles& fonts,
+              const Options& options) {
+    std::string error;
+    if (!runtime.StartVideo(&error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return sdl::EXIT_NO_DISPLAY;
+    }
+    auto loop = sdl::GameLoop::Open(context, fonts, options.scene, &error);
+    if (!loop) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return sdl::EXIT_NO_DISPLAY;
+    }
+    loop->Run();
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     CLI::App app{"zenarch: the Zenarch card game"};
+    Options options;
+    app.add_option("--screenshot", options.screenshot,
+                   "Draw offscreen (no display needed) and write a PNG to FILE");
+    app.add_option("--scene", options.scene, "Start on this scene (default: the start scene)");
+    app.add_option("--size", options.size, "Size of the screenshot, WIDTHxHEIGHT")->capture_default_str();
+    app.add_option("--script", options.script,
+                   "Steps run before the screenshot, separated by ';': tap X Y, drag X Y DX DY, wheel X Y N, "
+                   "wait SECONDS, back, type TEXT, enter, backspace, pause, resume");
+    app.add_option("--script-file", options.scriptFile,
+                   "Read the screenshot's steps from FILE (one per line)")
+        ->check(CLI::ExistingFile);
+    AddAppOptions(app, options.app);
     CLI11_PARSE(app, argc, argv);
-    return 0;
+
+    const bool screenshot = !options.screenshot.empty();
+    if (!screenshot && (!options.script.empty() || !options.scriptFile.empty())) {
+        std::fprintf(stderr, "zenarch: --script goes with --screenshot\n");
+        return 1;
+    }
+    sdl::SdlRuntime runtime;
+    std::string error;
+    if (!runtime.Start(&error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    const auto fonts = sdl::FindDejaVuSans();
+    if (!fonts) {
+        std::fprintf(stderr, "%s\n", sdl::MissingFontMessage().c_str());
+        return 1;
+    }
+    auto context = MakeContext(options);
+    if (!context) return 1;
+    const int status =
+        screenshot ? RunScreenshot(*context, *fonts, options) : RunWindow(runtime, *context, *fonts, options);
+    context.reset();  // before SDL goes: the context holds the audio device
+    return status;
 }

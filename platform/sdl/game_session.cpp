@@ -1,0 +1,43 @@
+#include "platform/sdl/game_session.h"
+
+#include <memory>
+
+#include "platform/app_context.h"
+#include "platform/scene/input_dispatcher.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/screen.h"
+#include "platform/sdl/sdl_text_measurer.h"
+#include "platform/sdl/test_scene.h"
+
+namespace zenarch::sdl {
+
+void RegisterScenes(AppContext& context, scene::SceneManager& scenes) {
+    TestScene::Register(scenes, context);
+}
+
+GameSession::GameSession(AppContext& context, const FontFiles& fonts) : m_context(context) {
+    AppContext::Scope active(context);
+    auto& scenes = context.Get<scene::SceneManager>();
+    scenes.SetTextMeasurer(std::make_unique<SdlTextMeasurer>(fonts));
+    context.Get<scene::InputDispatcher>();
+    RegisterScenes(context, scenes);
+}
+
+scene::SceneManager& GameSession::Scenes() { return m_context.Get<scene::SceneManager>(); }
+scene::Screen& GameSession::Screen() { return m_context.Get<scene::Screen>(); }
+scene::InputDispatcher& GameSession::Input() { return m_context.Get<scene::InputDispatcher>(); }
+
+std::string GameSession::DefaultStartScene() const {
+    auto& scenes = m_context.Get<scene::SceneManager>();
+    return scenes.HasScene(MENU_SCENE) ? MENU_SCENE : TestScene::NAME;
+}
+
+bool GameSession::Start(const std::string& name, std::string* error) {
+    if (Scenes().LoadScene(name)) return true;
+    if (error) *error = "zenarch: no scene named '" + name + "' (try " + TestScene::NAME + ")";
+    return false;
+}
+
+void GameSession::Tick(double seconds) { m_context.Tick(seconds); }
+
+}  // namespace zenarch::sdl
