@@ -38,7 +38,7 @@ KovoMenuManagerScript::KovoMenuManagerScript(AppContext& context, std::string na
     const float halfWidth = context.Get<scene::Screen>().Width() / 2;
     BackButton = &AddMenuButton(*this, "BackButton", {},
                                 {-halfWidth + BACK_BUTTON_MARGIN + BACK_BUTTON_SIZE.x / 2,
-                                 SCREEN_TOP - BACK_BUTTON_MARGIN - BACK_BUTTON_SIZE.y / 2},
+                                 HEADER_POSITION_Y},
                                 [this] { GoBack(); }, ButtonStyle::Quiet, BACK_BUTTON_SIZE);
     AddMenuSprite(*BackButton, "Arrow", SPRITE_BACK_ARROW, {0, 0}, {64, 64}).SetDepth(2);
     BackButton->SetDepth(DEPTH_BACK_BUTTON);

@@ -17,8 +17,13 @@ constexpr float FIRST_BUTTON_Y = 110.0f;
 }
 
 MainMenuScript::MainMenuScript(AppContext& context) : GorlakMenuPanel(context, "MainMenu", Menus::MAIN) {
-    AddMenuSprite(*this, "Logo", SPRITE_LOGO, {-250, 360}, {200, 136});
-    AddMenuLabel(*this, "Title", "ZENARCH", {60, 360}, 104.0f, ACCENT_GOLD);
+    // The logo and the name side by side, centred together.
+    constexpr Vec2 logoSize{200, 136};
+    constexpr float gap = 30.0f;
+    auto& title = AddMenuLabel(*this, "Title", "ZENARCH", {0, 360}, 104.0f, ACCENT_GOLD);
+    const float start = -(logoSize.x + gap + title.Size().x) / 2;
+    AddMenuSprite(*this, "Logo", SPRITE_LOGO, {start + logoSize.x / 2, 360}, logoSize);
+    title.SetPosition(start + logoSize.x + gap + title.Size().x / 2, 360);
 
     PlayOfflineButton = &AddMenuButton(*this, "PlayOfflineButton", Text("PlayOffline"), {0, FIRST_BUTTON_Y},
                                        WhenInteractive([this] { Open(Menus::GAME_MODE_SETUP); }),
@@ -44,6 +49,9 @@ MainMenuScript::MainMenuScript(AppContext& context) : GorlakMenuPanel(context, "
 
 void MainMenuScript::ShowLanguageSprites() {
     const bool french = Texts().IsFrench();
+    // The pictures carry their own colours.
+    PlayOfflineButton->Background().SetTint(Color::White());
+    PlayOnlineButton->Background().SetTint(Color::White());
     PlayOfflineButton->Background().SetSpriteName(french ? "MainMenu_PlayOffLineButton_FR"
                                                          : "MainMenu_PlayOffLineButton_EN");
     PlayOnlineButton->Background().SetSpriteName(french ? "MainMenu_PlayOnlineButton_FR"

@@ -22,7 +22,7 @@ inline constexpr double HEADER_SHOW_DURATION = 0.3;
 inline constexpr double HEADER_HIDE_DURATION = 0.2;
 
 inline constexpr Vec2 BACK_BUTTON_SIZE{150.0f, 96.0f};
-inline constexpr float BACK_BUTTON_MARGIN = 30.0f;  // from the left and top edges
+inline constexpr float BACK_BUTTON_MARGIN = 30.0f;  // from the left edge; it sits in the header's band
 
 inline constexpr Vec2 BUTTON_SIZE{600.0f, 112.0f};
 inline constexpr Vec2 WIDE_BUTTON_SIZE{760.0f, 112.0f};
@@ -58,7 +58,7 @@ inline constexpr float DISABLED_ALPHA = 0.4f;
 
 // ---- Sprites (assets/sprites/<name>.svg) ----
 inline constexpr const char* SPRITE_BACKGROUND = "Menu_Background";
-inline constexpr const char* SPRITE_SOLID = "Menu_Solid";
+inline constexpr const char* SPRITE_SOLID = "White";
 inline constexpr const char* SPRITE_BUTTON = "Menu_Button_9Patch";
 inline constexpr const char* SPRITE_WINDOW = "Menu_Window_9Patch";
 inline constexpr const char* SPRITE_FIELD = "Menu_Field_9Patch";
@@ -71,8 +71,9 @@ inline constexpr const char* SPRITE_TOKEN = "Menu_Token";
 inline constexpr const char* SPRITE_CARD_ICON = "Menu_CardIcon";
 inline constexpr const char* SPRITE_SPEED_MARK = "Menu_SpeedMark";
 inline constexpr const char* SPRITE_AVATAR_ICON = "Menu_AvatarIcon";
-inline constexpr const char* SPRITE_HELP = "Menu_Help";
 inline constexpr const char* SPRITE_SPINNER = "Menu_Spinner";
+inline constexpr const char* SPRITE_TROPHY = "Menu_Trophy";
+inline constexpr const char* SPRITE_RULES_ICON = "Menu_RulesIcon";
 
 // ---- Panels and transitions ----
 // Full-screen panels fade and rise a little when shown and fade when hidden: short enough
