@@ -46,7 +46,19 @@ void GorlakMenuManagerScript::BuildSharedParts() {
     background.SetDepth(DEPTH_BACKGROUND);
     MenuHeader = &AddChild<MenuHeaderScript>(context);
     MenuHeader->SetDepth(DEPTH_HEADER);
+    BuildTokenCounter();
+    OtherGames = &AddChild<OtherGamesListScript>(context);
+    OtherGames->SetDepth(DEPTH_TOKEN_COUNTER);
+    TokenStore = &AddChild<TokenStorePanelScript>(context);
+    TokenStore->SetDepth(DEPTH_POPUPS);
+    RatePanel = &AddChild<RatePanelScript>(context);
+    RatePanel->SetDepth(DEPTH_POPUPS);
+    BuildPausePanel();
+}
 
+// The balance at the top right; pressing it opens the token store.
+void GorlakMenuManagerScript::BuildTokenCounter() {
+    AppContext& context = Context();
     TokenCounter = &AddChild<KovoCoinCounterScript>("TokenCounter", context);
     TokenCounter->SetDepth(DEPTH_TOKEN_COUNTER);
     TokenCounter->RefreshFrequency = TOKEN_COUNTER_REFRESH;
@@ -56,26 +68,25 @@ void GorlakMenuManagerScript::BuildSharedParts() {
                                 ButtonStyle::Quiet, {300.0f, 96.0f});
     plate.SetDepth(-1);
     AddMenuSprite(*TokenCounter, "Icon", SPRITE_TOKEN, {-95.0f, 0}, {64.0f, 64.0f}).SetDepth(1);
-    TokenCounter->Count().SetPosition(30.0f, 0);
-    TokenCounter->Count().SetFontSize(BUTTON_FONT_SIZE);
-    TokenCounter->Count().SetColor(TEXT_LIGHT);
-    TokenCounter->Count().SetDepth(1);
+    scene::Label& count = TokenCounter->Count();
+    count.SetPosition(30.0f, 0);
+    count.SetFontSize(BUTTON_FONT_SIZE);
+    count.SetColor(TEXT_LIGHT);
+    count.SetDepth(1);
+}
 
-    OtherGames = &AddChild<OtherGamesListScript>(context);
-    OtherGames->SetDepth(DEPTH_TOKEN_COUNTER);
-    TokenStore = &AddChild<TokenStorePanelScript>(context);
-    TokenStore->SetDepth(DEPTH_POPUPS);
-    RatePanel = &AddChild<RatePanelScript>(context);
-    RatePanel->SetDepth(DEPTH_POPUPS);
-
+// Drawn over everything while the window is away; it takes every press.
+void GorlakMenuManagerScript::BuildPausePanel() {
+    const Localization& texts = Context().Texts();
     AppPausePanel = &AddChild<scene::Element>("AppPausePanel");
     AppPausePanel->SetDepth(DEPTH_PAUSE);
     AddBlocker(*AppPausePanel, "Backdrop", Color::FromBytes(0, 0, 0, 190));
-    AddMenuLabel(*AppPausePanel, "PauseLabel", context.Texts().Get("AppPaused"), {0, 30}, TITLE_FONT_SIZE)
-        .SetDepth(1);
-    AddMenuLabel(*AppPausePanel, "PauseHint", context.Texts().Get("AppPausedHint"), {0, -50}, BODY_FONT_SIZE,
-                 TEXT_MUTED)
-        .SetDepth(1);
+    auto& plate = AddMenuSprite(*AppPausePanel, "Plate", SPRITE_WINDOW, {0, 0}, {860, 280}, WINDOW_FILL);
+    plate.SetNinePatchBorder({48, 48, 48, 48});
+    plate.SetDepth(1);
+    AddMenuLabel(*AppPausePanel, "PauseLabel", texts.Get("AppPaused"), {0, 40}, TITLE_FONT_SIZE, TEXT_DARK).SetDepth(2);
+    AddMenuLabel(*AppPausePanel, "PauseHint", texts.Get("AppPausedHint"), {0, -50}, BODY_FONT_SIZE, TEXT_DARK)
+        .SetDepth(2);
     AppPausePanel->SetActive(false);
 }
 

@@ -101,6 +101,8 @@ protected:
 private:
     void RunOneTimeStartUp();
     void BuildSharedParts();
+    void BuildTokenCounter();
+    void BuildPausePanel();
 };
 
 // The panel names of the program's menus, one list per app.

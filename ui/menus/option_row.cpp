@@ -6,7 +6,7 @@ namespace {
 constexpr float HELP_BUTTON_OFFSET = 150.0f;
 constexpr Vec2 HELP_BUTTON_SIZE{76.0f, 76.0f};
 constexpr float ROW_BAND_MARGIN = 30.0f;       // the band reaches this far past text and control
-constexpr float ROW_CONTROL_ROOM = 260.0f;      // kept free of text left of the control's centre
+constexpr float ROW_CONTROL_ROOM = 180.0f;      // kept free of text left of the control's centre
 }  // namespace
 
 OptionRow AddOptionRow(scene::Element& parent, const std::string& name, const std::string& text, float y,

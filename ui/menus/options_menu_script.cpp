@@ -13,7 +13,7 @@ using namespace menus;
 namespace {
 
 // Two columns: the switches and cycles on the left, the names on the right.
-constexpr RowColumn LEFT_COLUMN{-760.0f, -90.0f};
+constexpr RowColumn LEFT_COLUMN{-800.0f, -80.0f};
 constexpr float LEFT_FIRST_ROW_Y = 330.0f;
 constexpr float LEFT_ROW_SPACING = 118.0f;
 constexpr float NAMES_FIELD_X = 330.0f;
@@ -24,6 +24,8 @@ constexpr float OWN_NAME_Y = 250.0f;
 constexpr float COMPUTER_NAMES_FIRST_Y = 30.0f;
 constexpr float COMPUTER_NAMES_SPACING = 112.0f;
 constexpr Vec2 CYCLE_BUTTON_SIZE{240.0f, 90.0f};
+// The cycle buttons are wider than a switch; their right edges line up with the switches'.
+constexpr float CYCLE_BUTTON_INSET = (CYCLE_BUTTON_SIZE.x - TOGGLE_SIZE.x) / 2;
 constexpr float SPEED_MARK_SPACING = 46.0f;
 
 float LeftRowY(int i) { return LEFT_FIRST_ROW_Y - LEFT_ROW_SPACING * static_cast<float>(i); }
@@ -47,7 +49,7 @@ void OptionsMenuScript::BuildSwitches() {
 
 void OptionsMenuScript::BuildSpeedAndSize() {
     const OptionRow speed = AddOptionRow(*this, "SpeedRowLabel", Text("OptionSpeed"), LeftRowY(3), LEFT_COLUMN);
-    auto& speedButton = AddMenuButton(*this, "SpeedButton", {}, {LEFT_COLUMN.controlX - 40.0f, speed.y},
+    auto& speedButton = AddMenuButton(*this, "SpeedButton", {}, {LEFT_COLUMN.controlX - CYCLE_BUTTON_INSET, speed.y},
                                       [this] { CycleSpeed(); }, ButtonStyle::Secondary, CYCLE_BUTTON_SIZE);
     SpeedLabel = &speedButton.TextLabel();
     SpeedLabel->SetFontSize(SMALL_FONT_SIZE);
@@ -60,7 +62,7 @@ void OptionsMenuScript::BuildSpeedAndSize() {
                       {SPEED_MARK_SPACING * static_cast<float>(mark - 1), 0}, {30, 18}, TEXT_DARK);
 
     const OptionRow size = AddOptionRow(*this, "CardSizeRowLabel", Text("OptionCardSize"), LeftRowY(4), LEFT_COLUMN);
-    auto& sizeButton = AddMenuButton(*this, "CardSizeButton", {}, {LEFT_COLUMN.controlX - 40.0f, size.y},
+    auto& sizeButton = AddMenuButton(*this, "CardSizeButton", {}, {LEFT_COLUMN.controlX - CYCLE_BUTTON_INSET, size.y},
                                      [this] { CycleInterfaceScale(); }, ButtonStyle::Secondary, CYCLE_BUTTON_SIZE);
     InterfaceScaleLabel = &sizeButton.TextLabel();
     InterfaceScaleLabel->SetPosition(40, 0);

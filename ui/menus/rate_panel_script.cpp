@@ -10,7 +10,7 @@ namespace zenarch {
 using namespace menus;
 
 namespace {
-constexpr Vec2 WINDOW_SIZE{1040.0f, 600.0f};
+constexpr Vec2 WINDOW_SIZE{1040.0f, 700.0f};
 constexpr int FIRST_ASKING_LAUNCH = 5;
 constexpr int LAUNCHES_BETWEEN_ASKS = 3;
 }  // namespace
@@ -22,15 +22,15 @@ RatePanelScript::RatePanelScript(AppContext& context) : KovoPanelScript(context,
     plate.SetNinePatchBorder({48, 48, 48, 48});
     plate.SetInteractive(true);
     const Localization& texts = context.Texts();
-    AddMenuLabel(Window(), "Title", texts.Get("RateTitle"), {0, 200}, TITLE_FONT_SIZE, TEXT_DARK).SetDepth(1);
-    auto& message = AddMenuLabel(Window(), "Message", texts.Get("RateMessage"), {0, 60}, BODY_FONT_SIZE, TEXT_DARK);
+    AddMenuLabel(Window(), "Title", texts.Get("RateTitle"), {0, 255}, TITLE_FONT_SIZE, TEXT_DARK).SetDepth(1);
+    auto& message = AddMenuLabel(Window(), "Message", texts.Get("RateMessage"), {0, 125}, BODY_FONT_SIZE, TEXT_DARK);
     message.SetWrapWidth(WINDOW_SIZE.x - 140.0f);
     message.SetDepth(1);
-    WriteButton = &AddMenuButton(Window(), "WriteButton", texts.Get("RateWrite"), {0, -110},
+    WriteButton = &AddMenuButton(Window(), "WriteButton", texts.Get("RateWrite"), {0, -50},
                                  [this] { AnswerWrite(); }, ButtonStyle::Primary, {560, 104});
-    LaterButton = &AddMenuButton(Window(), "LaterButton", texts.Get("RateLater"), {-180, -230},
+    LaterButton = &AddMenuButton(Window(), "LaterButton", texts.Get("RateLater"), {-180, -205},
                                  [this] { AnswerLater(); }, ButtonStyle::Quiet, SMALL_BUTTON_SIZE);
-    NeverButton = &AddMenuButton(Window(), "NeverButton", texts.Get("RateNever"), {180, -230},
+    NeverButton = &AddMenuButton(Window(), "NeverButton", texts.Get("RateNever"), {180, -205},
                                  [this] { AnswerNever(); }, ButtonStyle::Quiet, SMALL_BUTTON_SIZE);
     for (auto* button : {WriteButton, LaterButton, NeverButton}) button->SetDepth(1);
 }
