@@ -71,6 +71,11 @@ void MainMenuScript::OnNavigatedTo() {
     Gorlak().ShowDamageNoticeIfAny();
 }
 
+void MainMenuScript::ShowTransitionCompleted() {
+    GorlakMenuPanel::ShowTransitionCompleted();
+    Context().Log().Write(SHOWN_LOG_LINE);
+}
+
 void MainMenuScript::OnNavigateFrom(NavigationEvent& /*event*/) {
     Gorlak().HideTokenCounter();
     Gorlak().OtherGames->Hide();

@@ -11,6 +11,9 @@ namespace zenarch {
 // rating prompt.
 class MainMenuScript : public GorlakMenuPanel {
 public:
+    // Logged when the main menu is fully shown; the start-up benchmark waits for it.
+    static constexpr const char* SHOWN_LOG_LINE = "Main menu shown";
+
     explicit MainMenuScript(AppContext& context);
 
     menus::MenuButton* PlayOfflineButton;
@@ -20,6 +23,7 @@ public:
 protected:
     void OnNavigatedTo() override;
     void OnNavigateFrom(NavigationEvent& event) override;
+    void ShowTransitionCompleted() override;
 
 private:
     void ShowLanguageSprites();

@@ -78,7 +78,7 @@ inline constexpr const char* SPRITE_RULES_ICON = "Menu_RulesIcon";
 // ---- Panels and transitions ----
 // Full-screen panels fade and rise a little when shown and fade when hidden: short enough
 // that the menus never feel slow, long enough to read as one screen replacing another.
-inline constexpr double PANEL_SHOW_DURATION = 0.18;
+inline constexpr double PANEL_SHOW_DURATION = 0.15;
 inline constexpr double PANEL_HIDE_DURATION = 0.12;
 inline constexpr float PANEL_SHOW_RISE = 36.0f;
 // The controller shows its first panel this long after the scene starts.
@@ -90,9 +90,10 @@ inline constexpr double POPUP_HIDE_DURATION = 0.3;
 inline constexpr float POPUP_HIDDEN_SCALE = 0.2f;
 inline constexpr Vec2 MESSAGE_BOX_SIZE{1040.0f, 560.0f};
 
-// The splash screen stays this long on a launch; brief, because a desktop player has
-// already chosen to play.
-inline constexpr double SPLASH_DISPLAY_DURATION = 0.2;
+// The splash screen stays this long on a launch (and does not fade: the next panel fades
+// in): brief, because a desktop player has already chosen to play, and so that the main
+// menu is up within half a second of the program's start.
+inline constexpr double SPLASH_DISPLAY_DURATION = 0.1;
 // The loading panel opens the table this long after it is shown.
 inline constexpr double LOADING_SCENE_DELAY = 0.5;
 // The clock stops this long after the application is paused.

@@ -11,8 +11,10 @@ using namespace menus;
 
 SplashScreenMenuScript::SplashScreenMenuScript(AppContext& context)
     : GorlakMenuPanel(context, "SplashScreen", Menus::SPLASHSCREEN), DisplayDuration(SPLASH_DISPLAY_DURATION) {
-    // The scene opens on it: it is there at once and fades away.
+    // The scene opens on it and the next panel fades in over the background: it comes and
+    // goes at once.
     ShowTransition = false;
+    HideTransition = false;
     AddMenuSprite(*this, "Logo", SPRITE_LOGO, {0, 70}, {440, 300});
     AddMenuLabel(*this, "Title", "ZENARCH", {0, -150}, 120.0f, ACCENT_GOLD);
 }
@@ -27,8 +29,6 @@ void SplashScreenMenuScript::OnPanelStart() {
 void SplashScreenMenuScript::OnNavigatedTo() {
     AppContext::Scope active(Context());
     Session& session = Session::Current();
-    // Back from a table it is never seen: it leaves at once, without fading.
-    HideTransition = !session.WasInitialized;
     if (!session.WasInitialized) return;
     // Straight on, to the menu the table asked for when that menu is here.
     std::optional<Menus> target;
