@@ -16,6 +16,7 @@
 #include "tests/platform/platform_test_support.h"
 #include "ui/menus/gorlak_menu_manager_script.h"
 #include "ui/menus/menu_header_script.h"
+#include "ui/menus/menu_keyboard_navigator.h"
 #include "ui/menus/menu_scene.h"
 #include "ui/menus/menu_widgets.h"
 

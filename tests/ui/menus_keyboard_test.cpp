@@ -42,7 +42,9 @@ TEST_F(MenuKeyboardTest, TheBackButtonIsAStopOnceThereIsSomewhereToGoBack) {
     menus->NavigateTo("B");
     Wait(0.5);
     Key(NavigationKey::Next);
-    EXPECT_EQ(FocusedName(), "BackButton");  // top left reads first
+    EXPECT_EQ(FocusedName(), "First");  // the panel's own controls come first
+    Key(NavigationKey::Previous);  // round to the last stop
+    EXPECT_EQ(FocusedName(), "BackButton");
     Key(NavigationKey::Activate);
     Wait(0.5);
     EXPECT_EQ(ShownPanels(), std::vector<std::string>{"A"});

@@ -160,3 +160,44 @@ TEST_F(ReturnFromTableTest, WithoutATargetTheMainMenuOpens) {
 
 }  // namespace
 }  // namespace zenarch::testing
+
+namespace zenarch::testing {
+namespace {
+
+using scene::NavigationKey;
+
+TEST_F(MenuAppTest, TheMenusCanBeWalkedWithTheKeyboardAlone) {
+    LaunchOnMainMenu();
+    auto& keyboard = app->Menus().Keyboard();
+    app->Key(NavigationKey::Next);
+    EXPECT_EQ(keyboard.Focused()->Name(), "PlayOfflineButton");
+    app->Key(NavigationKey::Down);
+    app->Key(NavigationKey::Down);
+    EXPECT_EQ(keyboard.Focused()->Name(), "OptionsButton");
+    app->Key(NavigationKey::Activate);
+    app->Settle();
+    EXPECT_EQ(app->CurrentPanel(), "Options");
+    app->Key(NavigationKey::Next);
+    EXPECT_EQ(keyboard.Focused()->Name(), "SoundToggle");
+    app->Key(NavigationKey::Activate);
+    EXPECT_FALSE(app->Find<menus::MenuToggle>("SoundToggle").IsOn());
+    app->ctx.Get<scene::InputDispatcher>().BackKey();  // Escape
+    app->Settle();
+    EXPECT_EQ(app->CurrentPanel(), "MainMenu");
+    EXPECT_EQ(app->StoredInt("Sound"), 0);
+}
+
+TEST_F(MenuAppTest, AHighlightedNameFieldTakesTheTyping) {
+    LaunchOnMainMenu();
+    app->TapAndSettle("OptionsButton");
+    auto& keyboard = app->Menus().Keyboard();
+    auto& field = app->Find<scene::Label>("NameLabel1");
+    keyboard.FocusOn(field);
+    auto& input = app->ctx.Get<scene::InputDispatcher>();
+    EXPECT_EQ(input.FocusedLabel(), &field);
+    app->Key(NavigationKey::Next);  // on to the next control: the typing leaves the field
+    EXPECT_NE(input.FocusedLabel(), &field);
+}
+
+}  // namespace
+}  // namespace zenarch::testing

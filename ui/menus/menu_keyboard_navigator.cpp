@@ -56,10 +56,16 @@ MenuKeyboardNavigator::MenuKeyboardNavigator(AppContext& context, KovoMenuManage
 }
 
 std::vector<scene::Element*> MenuKeyboardNavigator::Focusables() const {
+    // Layer by layer (the panel's own controls before the back button and the counter), each
+    // in reading order, so that the first Tab lands on the screen's first control.
     std::vector<scene::Element*> found;
-    for (scene::Element* scope : m_manager.FocusScopes())
-        if (scope) Collect(*scope, found);
-    std::stable_sort(found.begin(), found.end(), ReadsBefore);
+    for (scene::Element* scope : m_manager.FocusScopes()) {
+        if (!scope) continue;
+        std::vector<scene::Element*> layer;
+        Collect(*scope, layer);
+        std::stable_sort(layer.begin(), layer.end(), ReadsBefore);
+        found.insert(found.end(), layer.begin(), layer.end());
+    }
     return found;
 }
 

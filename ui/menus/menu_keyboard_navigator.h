@@ -14,7 +14,7 @@ class KovoMenuManagerScript;
 
 // Lets the menus be used without a mouse. Tab and the arrow keys move a highlight between
 // the usable controls of the top-most layer (the message box when it is up, else the shown
-// panel and the back button), in reading order: rows from the top, left to right in a row.
+// panel, then the back button), each in reading order: rows from the top, left to right.
 // Enter presses the highlighted button; in a message box with nothing highlighted it presses
 // the first button. A highlighted text field takes the typing, and Enter submits it.
 class MenuKeyboardNavigator : public scene::Element {
