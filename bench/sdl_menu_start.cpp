@@ -73,7 +73,7 @@ double MemoryMiB(pid_t pid, const std::string& field) {
 // A data folder whose player is named, made by one scripted first launch.
 bool PrepareProfile(const fs::path& data) {
     const pid_t pid = Start({ZENARCH_GAME_BIN, "--screenshot", (data / "first.png").string(), "--data-dir",
-                            data.string(), "--script", "wait 1.2; type Bench; enter; wait 1"});
+                             data.string(), "--script", "wait 1.2; type Bench; enter; wait 1"});
     return pid > 0 && WaitFor(pid) == 0;
 }
 
@@ -96,7 +96,8 @@ void BM_StartToMainMenu(benchmark::State& state) {
             break;
         }
         bool shown = false;
-        while (!(shown = LogHas(log, zenarch::MainMenuScript::SHOWN_LOG_LINE)) && Clock::now() - started < GIVE_UP_AFTER)
+        while (!(shown = LogHas(log, zenarch::MainMenuScript::SHOWN_LOG_LINE)) &&
+               Clock::now() - started < GIVE_UP_AFTER)
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
         rss = MemoryMiB(pid, "VmRSS");

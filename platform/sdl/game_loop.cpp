@@ -2,8 +2,8 @@
 
 #include "platform/app_context.h"
 #include "platform/application.h"
-#include "platform/scene/key_navigation.h"
 #include "platform/scene/input_dispatcher.h"
+#include "platform/scene/key_navigation.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/screen.h"
 #include "platform/sdl/sdl_audio.h"

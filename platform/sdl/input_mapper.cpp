@@ -82,12 +82,21 @@ void InputMapper::HandleKey(const SDL_KeyboardEvent& event) {
             if (!event.repeat && !m_input.TextSubmit()) Navigate(scene::NavigationKey::Activate);
             break;
         case SDLK_TAB:
-            Navigate((event.keysym.mod & KMOD_SHIFT) ? scene::NavigationKey::Previous : scene::NavigationKey::Next);
+            Navigate((event.keysym.mod & KMOD_SHIFT) ? scene::NavigationKey::Previous
+                                                     : scene::NavigationKey::Next);
             break;
-        case SDLK_UP: Navigate(scene::NavigationKey::Up); break;
-        case SDLK_DOWN: Navigate(scene::NavigationKey::Down); break;
-        case SDLK_LEFT: Navigate(scene::NavigationKey::Left); break;
-        case SDLK_RIGHT: Navigate(scene::NavigationKey::Right); break;
+        case SDLK_UP:
+            Navigate(scene::NavigationKey::Up);
+            break;
+        case SDLK_DOWN:
+            Navigate(scene::NavigationKey::Down);
+            break;
+        case SDLK_LEFT:
+            Navigate(scene::NavigationKey::Left);
+            break;
+        case SDLK_RIGHT:
+            Navigate(scene::NavigationKey::Right);
+            break;
         default:
             break;
     }

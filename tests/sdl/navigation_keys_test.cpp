@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/scene/scene.h"
 #include "platform/scene/key_navigation.h"
+#include "platform/scene/scene.h"
 #include "platform/sdl/input_mapper.h"
 
 namespace zenarch::sdl {

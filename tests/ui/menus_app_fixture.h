@@ -51,7 +51,9 @@ public:
         auto* current = Menus().CurrentPanel;
         return current && current->ActiveSelf() ? current->Name() : "";
     }
-    std::string Header() { return Menus().MenuHeader->IsShown() ? Menus().MenuHeader->HeaderLabel->Text() : ""; }
+    std::string Header() {
+        return Menus().MenuHeader->IsShown() ? Menus().MenuHeader->HeaderLabel->Text() : "";
+    }
     bool MessageShown() { return Menus().MessageBox->IsShown(); }
     std::string Message() { return MessageShown() ? Menus().MessageBox->MessageLabel->Text() : ""; }
 

@@ -14,7 +14,8 @@ TEST_F(MenuAppTest, TheContactCommandOpensANewMailNamingLinuxAndTheVersion) {
     EXPECT_EQ(app->Header(), "About");
     app->TapAndSettle("ContactButton");
     ASSERT_EQ(app->opened.size(), 1u);
-    EXPECT_EQ(app->opened[0], std::string("mailto:support@zenarch.example?subject=Zenarch%20Linux%20") + ZENARCH_VERSION);
+    EXPECT_EQ(app->opened[0],
+              std::string("mailto:support@zenarch.example?subject=Zenarch%20Linux%20") + ZENARCH_VERSION);
     EXPECT_FALSE(app->MessageShown());
 }
 
@@ -86,11 +87,12 @@ TEST_P(RatingRuleTest, ThePromptIsDueOnLaunchesFiveEightElevenUnlessDeclinedOrAs
     EXPECT_EQ(RatePanelScript::IsDue(settings, session), GetParam().due);
 }
 
-INSTANTIATE_TEST_SUITE_P(Launches, RatingRuleTest,
-                         ::testing::Values(RatingCase{4, false, false, false}, RatingCase{5, false, false, true},
-                                           RatingCase{6, false, false, false}, RatingCase{7, false, false, false},
-                                           RatingCase{8, false, false, true}, RatingCase{11, false, false, true},
-                                           RatingCase{5, true, false, false}, RatingCase{8, false, true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Launches, RatingRuleTest,
+    ::testing::Values(RatingCase{4, false, false, false}, RatingCase{5, false, false, true},
+                      RatingCase{6, false, false, false}, RatingCase{7, false, false, false},
+                      RatingCase{8, false, false, true}, RatingCase{11, false, false, true},
+                      RatingCase{5, true, false, false}, RatingCase{8, false, true, false}));
 
 class RatingPromptTest : public MenuAppTest {
 protected:

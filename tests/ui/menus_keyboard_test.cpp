@@ -43,7 +43,7 @@ TEST_F(MenuKeyboardTest, TheBackButtonIsAStopOnceThereIsSomewhereToGoBack) {
     Wait(0.5);
     Key(NavigationKey::Next);
     EXPECT_EQ(FocusedName(), "First");  // the panel's own controls come first
-    Key(NavigationKey::Previous);  // round to the last stop
+    Key(NavigationKey::Previous);       // round to the last stop
     EXPECT_EQ(FocusedName(), "BackButton");
     Key(NavigationKey::Activate);
     Wait(0.5);

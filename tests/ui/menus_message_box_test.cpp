@@ -75,7 +75,8 @@ TEST_F(MessageBoxTest, ANewMessageReplacesTheOneShownWithItsOwnButtons) {
     int first = 0, second = 0;
     box->SetupAndShow("One", "Go", [&] { ++first; });
     Wait(0.5);
-    box->SetupAndShow("Two", "Left", "Right", [&] { ++second; }, nullptr);
+    box->SetupAndShow(
+        "Two", "Left", "Right", [&] { ++second; }, nullptr);
     Frame();
     EXPECT_EQ(box->MessageLabel->Text(), "Two");
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"Left", "Right"}));

@@ -25,7 +25,8 @@ TEST_F(OptionsTest, TheScreenShowsTheStoredSettingsAndNames) {
     EXPECT_EQ(app->Find<scene::Label>("CurrentPlayerNameLabel").Text(), "Zoé");
     const auto& names = app->CurrentSettings().GorlakPlayersNames;
     for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(app->Find<scene::Label>("NameLabel" + std::to_string(i)).Text(), names[static_cast<std::size_t>(i - 1)]);
+        EXPECT_EQ(app->Find<scene::Label>("NameLabel" + std::to_string(i)).Text(),
+                  names[static_cast<std::size_t>(i - 1)]);
     EXPECT_EQ(app->Find<menus::MenuButton>("CardSizeButton").Text(), "100%");
 }
 
@@ -146,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, DeveloperCommandTest,
     ::testing::Values(CommandCase{"#logo", &Settings::ShowDisconnectLogo, "Show Disconnect logo activated",
                                   "Show Disconnect logo disactivated"},
-                      CommandCase{"#fastplay", &Settings::DebugFastPlay, "Fast Play activated", "Fast Play desactivated"},
+                      CommandCase{"#fastplay", &Settings::DebugFastPlay, "Fast Play activated",
+                                  "Fast Play desactivated"},
                       CommandCase{"#lobby", &Settings::DebugFastLobby, "Instant lobby activated",
                                   "Instant lobby desactivated"},
                       CommandCase{"#exchange", &Settings::DebugFastExchange, "Fast Exchange activated",

@@ -137,7 +137,7 @@ TEST_F(ReturnFromTableTest, TheSplashScreenForwardsAtOnceToTheMenuTheTableAskedF
     LaunchOnMainMenu();
     const int launches = app->StoredInt("LaunchCount");
     ReturnFromTable(GorlakMenuManagerScript::Menus::ABOUT);
-    app->Wait(0.15);  // the first panel shows 0.1 s after the scene starts
+    app->Wait(0.15);                          // the first panel shows 0.1 s after the scene starts
     EXPECT_EQ(app->CurrentPanel(), "About");  // no wait on the splash screen
     EXPECT_FALSE(app->CurrentSession().TargetMenu.has_value());
     EXPECT_EQ(app->StoredInt("LaunchCount"), launches);  // the start-up ran once in this run

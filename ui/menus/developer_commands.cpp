@@ -18,7 +18,8 @@ struct SwitchCommand {
 
 // The messages are the developers' own and are shown as written, in every language.
 constexpr std::array<SwitchCommand, 5> SWITCH_COMMANDS = {{
-    {"#logo", &Settings::ShowDisconnectLogo, "Show Disconnect logo activated", "Show Disconnect logo disactivated"},
+    {"#logo", &Settings::ShowDisconnectLogo, "Show Disconnect logo activated",
+     "Show Disconnect logo disactivated"},
     {"#fastplay", &Settings::DebugFastPlay, "Fast Play activated", "Fast Play desactivated"},
     {"#lobby", &Settings::DebugFastLobby, "Instant lobby activated", "Instant lobby desactivated"},
     {"#exchange", &Settings::DebugFastExchange, "Fast Exchange activated", "Fast Exchange desactivated"},

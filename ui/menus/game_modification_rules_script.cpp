@@ -16,9 +16,12 @@ constexpr float RULE_ROW_SPACING = 150.0f;
 GameModificationRulesScript::GameModificationRulesScript(AppContext& context)
     : GorlakMenuPanel(context, "GameModificationRules", Menus::GAME_MODIFICATION_RULES) {
     const auto rowY = [](int i) { return FIRST_ROW_Y - RULE_ROW_SPACING * static_cast<float>(i); };
-    const OptionRow equal = AddOptionRow(*this, "AllowToPlayEqualLabel", Text("RuleAllowEqualCards"), rowY(0));
-    const OptionRow gorlak = AddOptionRow(*this, "FinishWith2TurnGorlakLabel", Text("RuleFinishWith2TurnGorlak"), rowY(1));
-    const OptionRow revolution = AddOptionRow(*this, "AllowRevolutionLabel", Text("RuleAllowRevolution"), rowY(2));
+    const OptionRow equal =
+        AddOptionRow(*this, "AllowToPlayEqualLabel", Text("RuleAllowEqualCards"), rowY(0));
+    const OptionRow gorlak =
+        AddOptionRow(*this, "FinishWith2TurnGorlakLabel", Text("RuleFinishWith2TurnGorlak"), rowY(1));
+    const OptionRow revolution =
+        AddOptionRow(*this, "AllowRevolutionLabel", Text("RuleAllowRevolution"), rowY(2));
     const OptionRow jump = AddOptionRow(*this, "AllowJumpTurnLabel", Text("RuleAllowJumpTurn"), rowY(3));
 
     AllowToPlayEqualToggle = &AddRowToggle(*this, "AllowToPlayEqualToggle", equal,
@@ -27,9 +30,11 @@ GameModificationRulesScript::GameModificationRulesScript(AppContext& context)
                                                 [this](bool on) { m_finishWith2TurnGorlak = on; });
     AllowRevolutionToggle = &AddRowToggle(*this, "AllowRevolutionToggle", revolution,
                                           [this](bool on) { m_allowRevolution = on; });
-    AllowJumpTurnIf2CardsSameValueToggle = &AddRowToggle(*this, "AllowJumpTurnIf2CardsSameValueToggle", jump,
-                                                         [this](bool on) { m_allowJumpTurnIf2CardsSameValue = on; });
-    AddRowHelp(*this, "RevolutionHelpButton", revolution, [this] { Gorlak().ShowInfo("RevolutionExplanation"); });
+    AllowJumpTurnIf2CardsSameValueToggle =
+        &AddRowToggle(*this, "AllowJumpTurnIf2CardsSameValueToggle", jump,
+                      [this](bool on) { m_allowJumpTurnIf2CardsSameValue = on; });
+    AddRowHelp(*this, "RevolutionHelpButton", revolution,
+               [this] { Gorlak().ShowInfo("RevolutionExplanation"); });
     AddRowHelp(*this, "JumpHelpButton", jump, [this] { Gorlak().ShowInfo("JumpExplanation"); });
 }
 

@@ -84,7 +84,8 @@ void GorlakMenuManagerScript::BuildPausePanel() {
     auto& plate = AddMenuSprite(*AppPausePanel, "Plate", SPRITE_WINDOW, {0, 0}, {860, 280}, WINDOW_FILL);
     plate.SetNinePatchBorder({48, 48, 48, 48});
     plate.SetDepth(1);
-    AddMenuLabel(*AppPausePanel, "PauseLabel", texts.Get("AppPaused"), {0, 40}, TITLE_FONT_SIZE, TEXT_DARK).SetDepth(2);
+    AddMenuLabel(*AppPausePanel, "PauseLabel", texts.Get("AppPaused"), {0, 40}, TITLE_FONT_SIZE, TEXT_DARK)
+        .SetDepth(2);
     AddMenuLabel(*AppPausePanel, "PauseHint", texts.Get("AppPausedHint"), {0, -50}, BODY_FONT_SIZE, TEXT_DARK)
         .SetDepth(2);
     AppPausePanel->SetActive(false);
@@ -184,7 +185,9 @@ std::vector<scene::Element*> GorlakMenuManagerScript::FocusScopes() {
     return scopes;
 }
 
-void GorlakMenuManagerScript::SetupAndShowHeader(const std::string& title) { MenuHeader->SetupAndShow(title); }
+void GorlakMenuManagerScript::SetupAndShowHeader(const std::string& title) {
+    MenuHeader->SetupAndShow(title);
+}
 
 void GorlakMenuManagerScript::HideHeader() { MenuHeader->Hide(); }
 

@@ -13,7 +13,8 @@ namespace {
 using namespace menus;
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // The waiting overlay: a dim layer that takes every press, with a word in the middle.
@@ -21,7 +22,8 @@ scene::Element& BuildLoadingOverlay(scene::Element& parent, AppContext& context)
     auto& overlay = parent.AddChild<scene::Element>("LoadingPanel");
     overlay.SetDepth(DEPTH_LOADING);
     AddBlocker(overlay, "Backdrop", BACKDROP);
-    auto& label = AddMenuLabel(overlay, "LoadingLabel", context.Texts().Get("Loading"), {0, 0}, TITLE_FONT_SIZE);
+    auto& label =
+        AddMenuLabel(overlay, "LoadingLabel", context.Texts().Get("Loading"), {0, 0}, TITLE_FONT_SIZE);
     label.SetDepth(1);
     overlay.SetActive(false);
     return overlay;
@@ -34,12 +36,12 @@ KovoMenuManagerScript::KovoMenuManagerScript(AppContext& context, std::string na
     // First, so that every part built after it speaks the chosen language.
     Localization& texts = m_context.Texts();
     texts.SetCurrentLanguage(texts.SystemLanguage() == Localization::FRENCH ? Localization::FRENCH
-                                                                           : Localization::ENGLISH);
+                                                                            : Localization::ENGLISH);
     const float halfWidth = context.Get<scene::Screen>().Width() / 2;
-    BackButton = &AddMenuButton(*this, "BackButton", {},
-                                {-halfWidth + BACK_BUTTON_MARGIN + BACK_BUTTON_SIZE.x / 2,
-                                 HEADER_POSITION_Y},
-                                [this] { GoBack(); }, ButtonStyle::Quiet, BACK_BUTTON_SIZE);
+    BackButton = &AddMenuButton(
+        *this, "BackButton", {},
+        {-halfWidth + BACK_BUTTON_MARGIN + BACK_BUTTON_SIZE.x / 2, HEADER_POSITION_Y}, [this] { GoBack(); },
+        ButtonStyle::Quiet, BACK_BUTTON_SIZE);
     AddMenuSprite(*BackButton, "Arrow", SPRITE_BACK_ARROW, {0, 0}, {64, 64}).SetDepth(2);
     BackButton->SetDepth(DEPTH_BACK_BUTTON);
     BackButton->SetActive(false);

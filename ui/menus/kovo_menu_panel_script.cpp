@@ -9,10 +9,12 @@ namespace zenarch {
 KovoMenuPanelScript::KovoMenuPanelScript(AppContext& context, std::string name)
     : scene::Panel(std::move(name)), m_context(context) {
     using namespace menus;
-    AddAnimation(ShowAnimationName(Name()), scene::PanelAnimation{PANEL_SHOW_DURATION, scene::Easing::EaseOutQuad,
-                                                                  0.0f, std::nullopt, Vec2{0, -PANEL_SHOW_RISE}});
+    AddAnimation(ShowAnimationName(Name()),
+                 scene::PanelAnimation{PANEL_SHOW_DURATION, scene::Easing::EaseOutQuad, 0.0f, std::nullopt,
+                                       Vec2{0, -PANEL_SHOW_RISE}});
     AddAnimation(HideAnimationName(Name()),
-                 scene::PanelAnimation{PANEL_HIDE_DURATION, scene::Easing::EaseInQuad, 0.0f, std::nullopt, std::nullopt});
+                 scene::PanelAnimation{PANEL_HIDE_DURATION, scene::Easing::EaseInQuad, 0.0f, std::nullopt,
+                                       std::nullopt});
 }
 
 KovoMenuManagerScript* KovoMenuPanelScript::Manager() const {

@@ -23,16 +23,20 @@ KovoMessageBoxScript::KovoMessageBoxScript(AppContext& context) : KovoPanelScrip
     // The text fills the space above the buttons, centred in it.
     const float textTop = MESSAGE_BOX_SIZE.y / 2 - MESSAGE_TOP_MARGIN;
     const float textBottom = BUTTON_ROW_Y + BOX_BUTTON_SIZE.y / 2 + 30.0f;
-    MessageLabel = &AddMenuLabel(Window(), "MessageLabel", {}, {0, (textTop + textBottom) / 2}, BODY_FONT_SIZE, TEXT_DARK);
+    MessageLabel = &AddMenuLabel(Window(), "MessageLabel", {}, {0, (textTop + textBottom) / 2},
+                                 BODY_FONT_SIZE, TEXT_DARK);
     MessageLabel->SetWrapWidth(MESSAGE_BOX_SIZE.x - 140.0f);
     MessageLabel->SetDepth(1);
 
-    SingleButton = &AddMenuButton(Window(), "SingleButton", {}, {0, BUTTON_ROW_Y},
-                                  [this] { Press(m_singleCallback); }, ButtonStyle::Primary, BOX_BUTTON_SIZE);
-    YesButton = &AddMenuButton(Window(), "YesButton", {}, {-DUAL_BUTTON_OFFSET_X, BUTTON_ROW_Y},
-                               [this] { Press(m_yesCallback); }, ButtonStyle::Primary, BOX_BUTTON_SIZE);
-    NoButton = &AddMenuButton(Window(), "NoButton", {}, {DUAL_BUTTON_OFFSET_X, BUTTON_ROW_Y},
-                              [this] { Press(m_noCallback); }, ButtonStyle::Quiet, BOX_BUTTON_SIZE);
+    SingleButton = &AddMenuButton(
+        Window(), "SingleButton", {}, {0, BUTTON_ROW_Y}, [this] { Press(m_singleCallback); },
+        ButtonStyle::Primary, BOX_BUTTON_SIZE);
+    YesButton = &AddMenuButton(
+        Window(), "YesButton", {}, {-DUAL_BUTTON_OFFSET_X, BUTTON_ROW_Y}, [this] { Press(m_yesCallback); },
+        ButtonStyle::Primary, BOX_BUTTON_SIZE);
+    NoButton = &AddMenuButton(
+        Window(), "NoButton", {}, {DUAL_BUTTON_OFFSET_X, BUTTON_ROW_Y}, [this] { Press(m_noCallback); },
+        ButtonStyle::Quiet, BOX_BUTTON_SIZE);
     for (auto* button : {SingleButton, YesButton, NoButton}) button->SetDepth(1);
     SingleLabel = &SingleButton->TextLabel();
     YesLabel = &YesButton->TextLabel();
@@ -42,12 +46,14 @@ KovoMessageBoxScript::KovoMessageBoxScript(AppContext& context) : KovoPanelScrip
 void KovoMessageBoxScript::SetupAndShow(ActionType type, const std::string& message, Callback callback) {
     const Localization& texts = Context().Texts();
     switch (type) {
-        case ActionType::Ok: return SetupAndShow(message, texts.Get("Ok"), std::move(callback));
+        case ActionType::Ok:
+            return SetupAndShow(message, texts.Get("Ok"), std::move(callback));
         case ActionType::OKCancel:
             return SetupAndShow(message, texts.Get("Ok"), texts.Get("Cancel"), std::move(callback), nullptr);
         case ActionType::YesNo:
             return SetupAndShow(message, texts.Get("Yes"), texts.Get("No"), std::move(callback), nullptr);
-        default: return;  // the custom forms have their own overloads
+        default:
+            return;  // the custom forms have their own overloads
     }
 }
 
@@ -61,7 +67,8 @@ void KovoMessageBoxScript::SetupAndShow(const std::string& message, const std::s
 }
 
 void KovoMessageBoxScript::SetupAndShow(const std::string& message, const std::string& yesLabel,
-                                        const std::string& noLabel, Callback yesCallback, Callback noCallback) {
+                                        const std::string& noLabel, Callback yesCallback,
+                                        Callback noCallback) {
     MessageLabel->SetText(message);
     YesLabel->SetText(yesLabel);
     NoLabel->SetText(noLabel);

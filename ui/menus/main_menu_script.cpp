@@ -28,12 +28,12 @@ MainMenuScript::MainMenuScript(AppContext& context) : GorlakMenuPanel(context, "
     PlayOfflineButton = &AddMenuButton(*this, "PlayOfflineButton", Text("PlayOffline"), {0, FIRST_BUTTON_Y},
                                        WhenInteractive([this] { Open(Menus::GAME_MODE_SETUP); }),
                                        ButtonStyle::Primary, WIDE_BUTTON_SIZE);
-    PlayOnlineButton = &AddMenuButton(*this, "PlayOnlineButton", Text("PlayOnline"),
-                                      {0, FIRST_BUTTON_Y - BUTTON_SPACING},
-                                      WhenInteractive([this] { Open(Menus::GAME_SETUP_ONLINE); }),
-                                      ButtonStyle::Primary, WIDE_BUTTON_SIZE);
+    PlayOnlineButton = &AddMenuButton(
+        *this, "PlayOnlineButton", Text("PlayOnline"), {0, FIRST_BUTTON_Y - BUTTON_SPACING},
+        WhenInteractive([this] { Open(Menus::GAME_SETUP_ONLINE); }), ButtonStyle::Primary, WIDE_BUTTON_SIZE);
     AddMenuButton(*this, "OptionsButton", Text("Options"), {0, FIRST_BUTTON_Y - 2 * BUTTON_SPACING},
-                  WhenInteractive([this] { Open(Menus::OPTIONS); }), ButtonStyle::Secondary, WIDE_BUTTON_SIZE);
+                  WhenInteractive([this] { Open(Menus::OPTIONS); }), ButtonStyle::Secondary,
+                  WIDE_BUTTON_SIZE);
     AddMenuButton(*this, "AboutButton", Text("AboutTitle"), {0, FIRST_BUTTON_Y - 3 * BUTTON_SPACING},
                   WhenInteractive([this] { Open(Menus::ABOUT); }), ButtonStyle::Secondary, WIDE_BUTTON_SIZE);
     // A desktop game says how to leave it; the back key does the same here.

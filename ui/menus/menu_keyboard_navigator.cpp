@@ -48,9 +48,8 @@ MenuKeyboardNavigator::MenuKeyboardNavigator(AppContext& context, KovoMenuManage
     m_ring->SetTint(menus::FOCUS_RING);
     m_ring->SetNinePatchBorder({20, 20, 20, 20});
     m_ring->SetActive(false);
-    context.Get<scene::KeyNavigation>().Subscribe(Lifetime(), [this](scene::NavigationKey key) {
-        return HandleKey(key);
-    });
+    context.Get<scene::KeyNavigation>().Subscribe(
+        Lifetime(), [this](scene::NavigationKey key) { return HandleKey(key); });
     // The highlight follows its control as it moves, and goes when the control goes.
     context.Schedule().AddUpdate(Lifetime(), [this](double) { UpdateRing(); });
 }
@@ -91,11 +90,17 @@ bool MenuKeyboardNavigator::HandleKey(scene::NavigationKey key) {
     switch (key) {
         case scene::NavigationKey::Next:
         case scene::NavigationKey::Down:
-        case scene::NavigationKey::Right: Step(+1); break;
+        case scene::NavigationKey::Right:
+            Step(+1);
+            break;
         case scene::NavigationKey::Previous:
         case scene::NavigationKey::Up:
-        case scene::NavigationKey::Left: Step(-1); break;
-        case scene::NavigationKey::Activate: Activate(); break;
+        case scene::NavigationKey::Left:
+            Step(-1);
+            break;
+        case scene::NavigationKey::Activate:
+            Activate();
+            break;
     }
     return true;
 }
@@ -122,8 +127,10 @@ void MenuKeyboardNavigator::Activate() {
         if (!m_manager.MessageBox->IsShown()) return;
         focused = usable.front();
     }
-    if (auto* button = focused->As<scene::Button>()) button->Press();
-    else if (auto* label = focused->As<scene::Label>()) label->Submit();
+    if (auto* button = focused->As<scene::Button>())
+        button->Press();
+    else if (auto* label = focused->As<scene::Label>())
+        label->Submit();
 }
 
 void MenuKeyboardNavigator::UpdateRing() {

@@ -16,7 +16,7 @@ inline constexpr float UI_SCREEN_HEIGHT_UNITS = 1080.0f;
 inline constexpr float SCREEN_TOP = UI_SCREEN_HEIGHT_UNITS / 2;
 
 inline constexpr float HEADER_HEIGHT = 130.0f;
-inline constexpr float HEADER_POSITION_Y = SCREEN_TOP - HEADER_HEIGHT / 2;  // shown: along the top edge
+inline constexpr float HEADER_POSITION_Y = SCREEN_TOP - HEADER_HEIGHT / 2;     // shown: along the top edge
 inline constexpr float HEADER_HIDDEN_POSITION_Y = SCREEN_TOP + HEADER_HEIGHT;  // above the screen
 inline constexpr double HEADER_SHOW_DURATION = 0.3;
 inline constexpr double HEADER_HIDE_DURATION = 0.2;
@@ -28,7 +28,7 @@ inline constexpr Vec2 BUTTON_SIZE{600.0f, 112.0f};
 inline constexpr Vec2 WIDE_BUTTON_SIZE{760.0f, 112.0f};
 inline constexpr Vec2 SMALL_BUTTON_SIZE{300.0f, 96.0f};
 inline constexpr Vec2 CHOICE_BUTTON_SIZE{300.0f, 300.0f};  // the big numbered choices
-inline constexpr float BUTTON_SPACING = 136.0f;             // between stacked buttons' centres
+inline constexpr float BUTTON_SPACING = 136.0f;            // between stacked buttons' centres
 inline constexpr float BUTTON_NINE_PATCH_BORDER = 36.0f;
 
 inline constexpr Vec2 TOGGLE_SIZE{150.0f, 76.0f};

@@ -5,9 +5,12 @@ namespace {
 
 Color PlateColor(ButtonStyle style) {
     switch (style) {
-        case ButtonStyle::Primary: return BUTTON_PRIMARY;
-        case ButtonStyle::Secondary: return BUTTON_SECONDARY;
-        case ButtonStyle::Quiet: return BUTTON_QUIET;
+        case ButtonStyle::Primary:
+            return BUTTON_PRIMARY;
+        case ButtonStyle::Secondary:
+            return BUTTON_SECONDARY;
+        case ButtonStyle::Quiet:
+            return BUTTON_QUIET;
     }
     return BUTTON_PRIMARY;
 }

@@ -14,10 +14,10 @@ void AddNumberChoices(scene::Element& parent, const std::string& prefix, const s
     const float first = -CHOICE_SPACING * static_cast<float>(numbers.size() - 1) / 2;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const int number = numbers[i];
-        auto& button = AddMenuButton(parent, prefix + std::to_string(number), std::to_string(number),
-                                     {first + CHOICE_SPACING * static_cast<float>(i), CHOICE_ROW_Y},
-                                     [onChoose, number] { onChoose(number); }, ButtonStyle::Primary,
-                                     CHOICE_BUTTON_SIZE);
+        auto& button = AddMenuButton(
+            parent, prefix + std::to_string(number), std::to_string(number),
+            {first + CHOICE_SPACING * static_cast<float>(i), CHOICE_ROW_Y},
+            [onChoose, number] { onChoose(number); }, ButtonStyle::Primary, CHOICE_BUTTON_SIZE);
         button.TextLabel().SetPosition(0, 25);
         auto& caption = AddMenuLabel(button, "Unit", unit, {0, -95}, BODY_FONT_SIZE, TEXT_DARK);
         caption.SetDepth(1);

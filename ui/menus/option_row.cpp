@@ -5,8 +5,8 @@ namespace zenarch::menus {
 namespace {
 constexpr float HELP_BUTTON_OFFSET = 150.0f;
 constexpr Vec2 HELP_BUTTON_SIZE{76.0f, 76.0f};
-constexpr float ROW_BAND_MARGIN = 30.0f;       // the band reaches this far past text and control
-constexpr float ROW_CONTROL_ROOM = 180.0f;      // kept free of text left of the control's centre
+constexpr float ROW_BAND_MARGIN = 30.0f;    // the band reaches this far past text and control
+constexpr float ROW_CONTROL_ROOM = 180.0f;  // kept free of text left of the control's centre
 }  // namespace
 
 OptionRow AddOptionRow(scene::Element& parent, const std::string& name, const std::string& text, float y,
@@ -33,8 +33,8 @@ MenuToggle& AddRowToggle(scene::Element& parent, const std::string& name, const 
 
 MenuButton& AddRowHelp(scene::Element& parent, const std::string& name, const OptionRow& row,
                        std::function<void()> onPress) {
-    auto& help = AddMenuButton(parent, name, "?", {row.column.controlX - HELP_BUTTON_OFFSET, row.y}, std::move(onPress),
-                               ButtonStyle::Secondary, HELP_BUTTON_SIZE);
+    auto& help = AddMenuButton(parent, name, "?", {row.column.controlX - HELP_BUTTON_OFFSET, row.y},
+                               std::move(onPress), ButtonStyle::Secondary, HELP_BUTTON_SIZE);
     return help;
 }
 

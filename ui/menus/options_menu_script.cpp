@@ -32,7 +32,8 @@ float LeftRowY(int i) { return LEFT_FIRST_ROW_Y - LEFT_ROW_SPACING * static_cast
 
 }  // namespace
 
-OptionsMenuScript::OptionsMenuScript(AppContext& context) : GorlakMenuPanel(context, "Options", Menus::OPTIONS) {
+OptionsMenuScript::OptionsMenuScript(AppContext& context)
+    : GorlakMenuPanel(context, "Options", Menus::OPTIONS) {
     BuildSwitches();
     BuildSpeedAndSize();
     BuildNames();
@@ -40,17 +41,23 @@ OptionsMenuScript::OptionsMenuScript(AppContext& context) : GorlakMenuPanel(cont
 
 void OptionsMenuScript::BuildSwitches() {
     const OptionRow sound = AddOptionRow(*this, "SoundLabel", Text("OptionSound"), LeftRowY(0), LEFT_COLUMN);
-    const OptionRow pass = AddOptionRow(*this, "AutoPassLabel", Text("OptionAutoPass"), LeftRowY(1), LEFT_COLUMN);
-    const OptionRow bug = AddOptionRow(*this, "BugReportLabel", Text("OptionBugReport"), LeftRowY(2), LEFT_COLUMN);
+    const OptionRow pass =
+        AddOptionRow(*this, "AutoPassLabel", Text("OptionAutoPass"), LeftRowY(1), LEFT_COLUMN);
+    const OptionRow bug =
+        AddOptionRow(*this, "BugReportLabel", Text("OptionBugReport"), LeftRowY(2), LEFT_COLUMN);
     SoundToggle = &AddRowToggle(*this, "SoundToggle", sound, [this](bool on) { m_isSoundOnLocal = on; });
-    AutoPassToggle = &AddRowToggle(*this, "AutoPassToggle", pass, [this](bool on) { m_isAutoPassEnabled = on; });
-    BugReportToggle = &AddRowToggle(*this, "BugReportToggle", bug, [this](bool on) { m_isBugReportEnabled = on; });
+    AutoPassToggle =
+        &AddRowToggle(*this, "AutoPassToggle", pass, [this](bool on) { m_isAutoPassEnabled = on; });
+    BugReportToggle =
+        &AddRowToggle(*this, "BugReportToggle", bug, [this](bool on) { m_isBugReportEnabled = on; });
 }
 
 void OptionsMenuScript::BuildSpeedAndSize() {
-    const OptionRow speed = AddOptionRow(*this, "SpeedRowLabel", Text("OptionSpeed"), LeftRowY(3), LEFT_COLUMN);
-    auto& speedButton = AddMenuButton(*this, "SpeedButton", {}, {LEFT_COLUMN.controlX - CYCLE_BUTTON_INSET, speed.y},
-                                      [this] { CycleSpeed(); }, ButtonStyle::Secondary, CYCLE_BUTTON_SIZE);
+    const OptionRow speed =
+        AddOptionRow(*this, "SpeedRowLabel", Text("OptionSpeed"), LeftRowY(3), LEFT_COLUMN);
+    auto& speedButton = AddMenuButton(
+        *this, "SpeedButton", {}, {LEFT_COLUMN.controlX - CYCLE_BUTTON_INSET, speed.y},
+        [this] { CycleSpeed(); }, ButtonStyle::Secondary, CYCLE_BUTTON_SIZE);
     SpeedLabel = &speedButton.TextLabel();
     SpeedLabel->SetFontSize(SMALL_FONT_SIZE);
     SpeedLabel->SetPosition(0, 14);
@@ -61,9 +68,11 @@ void OptionsMenuScript::BuildSpeedAndSize() {
         AddMenuSprite(*SpeedCounter, "Mark" + std::to_string(mark), SPRITE_SPEED_MARK,
                       {SPEED_MARK_SPACING * static_cast<float>(mark - 1), 0}, {30, 18}, TEXT_DARK);
 
-    const OptionRow size = AddOptionRow(*this, "CardSizeRowLabel", Text("OptionCardSize"), LeftRowY(4), LEFT_COLUMN);
-    auto& sizeButton = AddMenuButton(*this, "CardSizeButton", {}, {LEFT_COLUMN.controlX - CYCLE_BUTTON_INSET, size.y},
-                                     [this] { CycleInterfaceScale(); }, ButtonStyle::Secondary, CYCLE_BUTTON_SIZE);
+    const OptionRow size =
+        AddOptionRow(*this, "CardSizeRowLabel", Text("OptionCardSize"), LeftRowY(4), LEFT_COLUMN);
+    auto& sizeButton = AddMenuButton(
+        *this, "CardSizeButton", {}, {LEFT_COLUMN.controlX - CYCLE_BUTTON_INSET, size.y},
+        [this] { CycleInterfaceScale(); }, ButtonStyle::Secondary, CYCLE_BUTTON_SIZE);
     InterfaceScaleLabel = &sizeButton.TextLabel();
     InterfaceScaleLabel->SetPosition(40, 0);
     InterfaceScaleButtonIconSprite = &AddMenuSprite(sizeButton, "Icon", SPRITE_CARD_ICON, {-60, 0}, {52, 72});
@@ -71,8 +80,8 @@ void OptionsMenuScript::BuildSpeedAndSize() {
 }
 
 void OptionsMenuScript::BuildNames() {
-    AddMenuLabel(*this, "YourNameCaption", Text("OptionYourName"), {NAMES_FIELD_X, OWN_NAME_Y + 80}, SMALL_FONT_SIZE,
-                 TEXT_MUTED);
+    AddMenuLabel(*this, "YourNameCaption", Text("OptionYourName"), {NAMES_FIELD_X, OWN_NAME_Y + 80},
+                 SMALL_FONT_SIZE, TEXT_MUTED);
     CurrentPlayerNameLabel = &AddTextField(*this, "CurrentPlayerNameLabel", {NAMES_FIELD_X, OWN_NAME_Y},
                                            NAME_FIELD_SIZE, NAME_MAX_LENGTH);
     // Enter checks the name at once (and runs a developer command); leaving checks it too.
@@ -81,8 +90,9 @@ void OptionsMenuScript::BuildNames() {
         AppContext::Scope active(Context());
         if (text != KovoPlayer::Current().Name) SetCurrentPlayerName(text);
     });
-    auto& own = AddMenuButton(*this, "PlayerAvatarButton", {}, {NAMES_AVATAR_X, OWN_NAME_Y},
-                              WhenInteractive([this] { EditAvatar(0); }), ButtonStyle::Secondary, AVATAR_BUTTON_SIZE);
+    auto& own =
+        AddMenuButton(*this, "PlayerAvatarButton", {}, {NAMES_AVATAR_X, OWN_NAME_Y},
+                      WhenInteractive([this] { EditAvatar(0); }), ButtonStyle::Secondary, AVATAR_BUTTON_SIZE);
     AddMenuSprite(own, "Icon", SPRITE_AVATAR_ICON, {0, 0}, {64, 64}).SetDepth(1);
 
     AddMenuLabel(*this, "ComputerNamesCaption", Text("OptionComputerNames"),
@@ -93,8 +103,8 @@ void OptionsMenuScript::BuildNames() {
         NameLabels[static_cast<std::size_t>(i)] =
             &AddTextField(*this, "NameLabel" + number, {NAMES_FIELD_X, y}, NAME_FIELD_SIZE, NAME_MAX_LENGTH);
         auto& avatar = AddMenuButton(*this, "AvatarButton" + number, {}, {NAMES_AVATAR_X, y},
-                                     WhenInteractive([this, i] { EditAvatar(i + 1); }), ButtonStyle::Secondary,
-                                     AVATAR_BUTTON_SIZE);
+                                     WhenInteractive([this, i] { EditAvatar(i + 1); }),
+                                     ButtonStyle::Secondary, AVATAR_BUTTON_SIZE);
         AddMenuSprite(avatar, "Icon", SPRITE_AVATAR_ICON, {0, 0}, {64, 64}).SetDepth(1);
     }
 }
@@ -108,7 +118,8 @@ void OptionsMenuScript::OnNavigatedTo() {
     SoundToggle->SetIsOn(m_isSoundOnLocal);
     AutoPassToggle->SetIsOn(m_isAutoPassEnabled);
     BugReportToggle->SetIsOn(m_isBugReportEnabled);
-    for (std::size_t i = 0; i < NameLabels.size(); ++i) NameLabels[i]->SetText(settings.GorlakPlayersNames[i]);
+    for (std::size_t i = 0; i < NameLabels.size(); ++i)
+        NameLabels[i]->SetText(settings.GorlakPlayersNames[i]);
     CurrentPlayerNameLabel->SetText(KovoPlayer::Current().Name);
     ShowHeader("Options");
     ShowSpeed();
@@ -136,9 +147,15 @@ void OptionsMenuScript::CycleSpeed() {
     AppContext::Scope active(Context());
     Settings::SPEED& speed = Settings::Current().GameSpeed;
     switch (speed) {
-        case Settings::SPEED::SLOW: speed = Settings::SPEED::MEDIUM; break;
-        case Settings::SPEED::MEDIUM: speed = Settings::SPEED::FAST; break;
-        default: speed = Settings::SPEED::SLOW; break;  // FAST, and ONLINE which is not a choice
+        case Settings::SPEED::SLOW:
+            speed = Settings::SPEED::MEDIUM;
+            break;
+        case Settings::SPEED::MEDIUM:
+            speed = Settings::SPEED::FAST;
+            break;
+        default:
+            speed = Settings::SPEED::SLOW;
+            break;  // FAST, and ONLINE which is not a choice
     }
     ShowSpeed();
 }
@@ -166,22 +183,32 @@ void OptionsMenuScript::CycleInterfaceScale() {
 
 float OptionsMenuScript::InterfaceScaleFactor(Settings::INTERFACE_SCALE scale) {
     switch (scale) {
-        case Settings::INTERFACE_SCALE::LARGE: return 1.0f;
-        case Settings::INTERFACE_SCALE::MEDIUM: return 0.8f;
-        case Settings::INTERFACE_SCALE::SMALL: return 0.6f;
-        case Settings::INTERFACE_SCALE::XSMALL: return 0.4f;
-        case Settings::INTERFACE_SCALE::XXSMALL: return 0.2f;
+        case Settings::INTERFACE_SCALE::LARGE:
+            return 1.0f;
+        case Settings::INTERFACE_SCALE::MEDIUM:
+            return 0.8f;
+        case Settings::INTERFACE_SCALE::SMALL:
+            return 0.6f;
+        case Settings::INTERFACE_SCALE::XSMALL:
+            return 0.4f;
+        case Settings::INTERFACE_SCALE::XXSMALL:
+            return 0.2f;
     }
     return 1.0f;
 }
 
 const char* OptionsMenuScript::InterfaceScaleText(Settings::INTERFACE_SCALE scale) {
     switch (scale) {
-        case Settings::INTERFACE_SCALE::LARGE: return "100%";
-        case Settings::INTERFACE_SCALE::MEDIUM: return "80%";
-        case Settings::INTERFACE_SCALE::SMALL: return "60%";
-        case Settings::INTERFACE_SCALE::XSMALL: return "40%";
-        case Settings::INTERFACE_SCALE::XXSMALL: return "20%";
+        case Settings::INTERFACE_SCALE::LARGE:
+            return "100%";
+        case Settings::INTERFACE_SCALE::MEDIUM:
+            return "80%";
+        case Settings::INTERFACE_SCALE::SMALL:
+            return "60%";
+        case Settings::INTERFACE_SCALE::XSMALL:
+            return "40%";
+        case Settings::INTERFACE_SCALE::XXSMALL:
+            return "20%";
     }
     return "100%";
 }

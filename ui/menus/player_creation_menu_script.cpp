@@ -17,7 +17,8 @@ PlayerCreationMenuScript::PlayerCreationMenuScript(AppContext& context)
     NameLabel = &AddTextField(*this, "NameLabel", {0, -50}, {640, 110}, NAME_MAX_LENGTH);
     NameLabel->SetOnSubmit([this](const std::string&) { SubmitName(); });
     AddMenuLabel(*this, "Hint", Text("NameRules"), {0, -140}, SMALL_FONT_SIZE, TEXT_MUTED);
-    AddMenuButton(*this, "SubmitButton", Text("Validate"), {0, -280}, WhenInteractive([this] { SubmitName(); }));
+    AddMenuButton(*this, "SubmitButton", Text("Validate"), {0, -280},
+                  WhenInteractive([this] { SubmitName(); }));
 }
 
 void PlayerCreationMenuScript::OnNavigatedTo() {

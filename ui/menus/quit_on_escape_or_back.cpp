@@ -7,10 +7,11 @@
 namespace zenarch {
 
 QuitOnEscapeOrBack::QuitOnEscapeOrBack(AppContext& context) : scene::Element("QuitOnEscapeOrBack") {
-    context.Get<scene::InputDispatcher>().SubscribeBackKey(static_cast<const scene::Element&>(*this), [&context] {
-        context.Get<Application>().Quit();
-        return true;
-    });
+    context.Get<scene::InputDispatcher>().SubscribeBackKey(static_cast<const scene::Element&>(*this),
+                                                           [&context] {
+                                                               context.Get<Application>().Quit();
+                                                               return true;
+                                                           });
 }
 
 }  // namespace zenarch

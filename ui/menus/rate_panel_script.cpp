@@ -23,15 +23,18 @@ RatePanelScript::RatePanelScript(AppContext& context) : KovoPanelScript(context,
     plate.SetInteractive(true);
     const Localization& texts = context.Texts();
     AddMenuLabel(Window(), "Title", texts.Get("RateTitle"), {0, 255}, TITLE_FONT_SIZE, TEXT_DARK).SetDepth(1);
-    auto& message = AddMenuLabel(Window(), "Message", texts.Get("RateMessage"), {0, 125}, BODY_FONT_SIZE, TEXT_DARK);
+    auto& message =
+        AddMenuLabel(Window(), "Message", texts.Get("RateMessage"), {0, 125}, BODY_FONT_SIZE, TEXT_DARK);
     message.SetWrapWidth(WINDOW_SIZE.x - 140.0f);
     message.SetDepth(1);
     WriteButton = &AddMenuButton(Window(), "WriteButton", texts.Get("RateWrite"), {0, -50},
                                  [this] { AnswerWrite(); }, ButtonStyle::Primary, {560, 104});
-    LaterButton = &AddMenuButton(Window(), "LaterButton", texts.Get("RateLater"), {-180, -205},
-                                 [this] { AnswerLater(); }, ButtonStyle::Quiet, SMALL_BUTTON_SIZE);
-    NeverButton = &AddMenuButton(Window(), "NeverButton", texts.Get("RateNever"), {180, -205},
-                                 [this] { AnswerNever(); }, ButtonStyle::Quiet, SMALL_BUTTON_SIZE);
+    LaterButton = &AddMenuButton(
+        Window(), "LaterButton", texts.Get("RateLater"), {-180, -205}, [this] { AnswerLater(); },
+        ButtonStyle::Quiet, SMALL_BUTTON_SIZE);
+    NeverButton = &AddMenuButton(
+        Window(), "NeverButton", texts.Get("RateNever"), {180, -205}, [this] { AnswerNever(); },
+        ButtonStyle::Quiet, SMALL_BUTTON_SIZE);
     for (auto* button : {WriteButton, LaterButton, NeverButton}) button->SetDepth(1);
 }
 

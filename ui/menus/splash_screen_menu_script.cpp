@@ -10,7 +10,8 @@ namespace zenarch {
 using namespace menus;
 
 SplashScreenMenuScript::SplashScreenMenuScript(AppContext& context)
-    : GorlakMenuPanel(context, "SplashScreen", Menus::SPLASHSCREEN), DisplayDuration(SPLASH_DISPLAY_DURATION) {
+    : GorlakMenuPanel(context, "SplashScreen", Menus::SPLASHSCREEN),
+      DisplayDuration(SPLASH_DISPLAY_DURATION) {
     // The scene opens on it and the next panel fades in over the background: it comes and
     // goes at once.
     ShowTransition = false;

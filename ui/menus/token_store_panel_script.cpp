@@ -20,7 +20,8 @@ TokenStorePanelScript::TokenStorePanelScript(AppContext& context) : KovoPanelScr
     plate.SetNinePatchBorder({48, 48, 48, 48});
     plate.SetInteractive(true);
     const Localization& texts = context.Texts();
-    AddMenuLabel(Window(), "Title", texts.Get("TokenStoreTitle"), {0, 230}, TITLE_FONT_SIZE, TEXT_DARK).SetDepth(1);
+    AddMenuLabel(Window(), "Title", texts.Get("TokenStoreTitle"), {0, 230}, TITLE_FONT_SIZE, TEXT_DARK)
+        .SetDepth(1);
     AddMenuSprite(Window(), "Icon", SPRITE_TOKEN, {-170, 120}, {80, 80}).SetDepth(1);
     BalanceLabel = &AddMenuLabel(Window(), "BalanceLabel", {}, {30, 120}, TITLE_FONT_SIZE, TEXT_DARK);
     BalanceLabel->SetDepth(1);
