@@ -201,3 +201,23 @@ TEST_F(MenuAppTest, AHighlightedNameFieldTakesTheTyping) {
 
 }  // namespace
 }  // namespace zenarch::testing
+
+namespace zenarch::testing {
+namespace {
+
+TEST_F(MenuAppTest, EdgeControlsFollowTheWindowWhenItIsResized) {
+    LaunchOnMainMenu();
+    auto& screen = app->ctx.Get<scene::Screen>();
+    screen.SetWindowPixels(1440, 1080);  // 4:3, 1440 units wide
+    app->Frame();
+    const scene::Rect bounds = screen.Bounds();
+    for (const char* name : {"PlayerBadge", "TokenCounter", "BackButton"}) {
+        const float x = app->Find(name).WorldPosition().x;
+        EXPECT_GT(x, bounds.Left()) << name;
+        EXPECT_LT(x, bounds.Right()) << name;
+    }
+    EXPECT_FLOAT_EQ(app->Find<scene::Sprite>("MenuBackground").Size().x, 1440.0f);
+}
+
+}  // namespace
+}  // namespace zenarch::testing

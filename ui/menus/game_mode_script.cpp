@@ -6,8 +6,8 @@ using namespace menus;
 
 namespace {
 
-constexpr Vec2 MODE_CARD_SIZE{460.0f, 500.0f};
-constexpr float MODE_CARD_SPACING = 500.0f;
+constexpr Vec2 MODE_CARD_SIZE{440.0f, 500.0f};
+constexpr float MODE_CARD_SPACING = 470.0f;
 constexpr float MODE_ICON_HEIGHT = 130.0f;
 
 // A tall choice: its title, a picture, and a line saying what it leads to.

@@ -41,9 +41,9 @@ std::optional<GorlakMenuManagerScript::Menus> GorlakMenuManagerScript::MenuFromI
 
 void GorlakMenuManagerScript::BuildSharedParts() {
     AppContext& context = Context();
-    auto& background = AddMenuSprite(*this, "Background", SPRITE_BACKGROUND, {0, 0},
-                                     {context.Get<scene::Screen>().Width(), UI_SCREEN_HEIGHT_UNITS});
-    background.SetDepth(DEPTH_BACKGROUND);
+    m_background = &AddMenuSprite(*this, "MenuBackground", SPRITE_BACKGROUND, {0, 0},
+                                  {context.Get<scene::Screen>().Width(), UI_SCREEN_HEIGHT_UNITS});
+    m_background->SetDepth(DEPTH_BACKGROUND);
     MenuHeader = &AddChild<MenuHeaderScript>(context);
     MenuHeader->SetDepth(DEPTH_HEADER);
     BuildTokenCounter();
@@ -62,8 +62,8 @@ void GorlakMenuManagerScript::BuildTokenCounter() {
     TokenCounter = &AddChild<KovoCoinCounterScript>("TokenCounter", context);
     TokenCounter->SetDepth(DEPTH_TOKEN_COUNTER);
     TokenCounter->RefreshFrequency = TOKEN_COUNTER_REFRESH;
-    const float right = context.Get<scene::Screen>().Width() / 2;
-    TokenCounter->SetPosition(right - 200.0f, SCREEN_TOP - 80.0f);
+    TokenCounter->SetPosition(0, SCREEN_TOP - 80.0f);
+    AnchorToEdge(*TokenCounter, ScreenEdge::Right, 200.0f);
     auto& plate = AddMenuButton(*TokenCounter, "StoreButton", {}, {0, 0}, [this] { ShowUpTokenStore(); },
                                 ButtonStyle::Quiet, {300.0f, 96.0f});
     plate.SetDepth(-1);
@@ -183,6 +183,10 @@ std::vector<scene::Element*> GorlakMenuManagerScript::FocusScopes() {
     auto scopes = KovoMenuManagerScript::FocusScopes();
     if (TokenCounter->Scale().x > 0.5f) scopes.push_back(TokenCounter);
     return scopes;
+}
+
+void GorlakMenuManagerScript::OnScreenWidthChanged(float width) {
+    m_background->SetSize(width, UI_SCREEN_HEIGHT_UNITS);
 }
 
 void GorlakMenuManagerScript::SetupAndShowHeader(const std::string& title) {

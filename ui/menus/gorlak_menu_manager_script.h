@@ -97,12 +97,15 @@ protected:
     void Pause(bool paused) override;
     void Navigate() override;
     bool DismissOverlay() override;
+    void OnScreenWidthChanged(float width) override;
 
 private:
     void RunOneTimeStartUp();
     void BuildSharedParts();
     void BuildTokenCounter();
     void BuildPausePanel();
+
+    scene::Sprite* m_background = nullptr;
 };
 
 // The panel names of the program's menus, one list per app.

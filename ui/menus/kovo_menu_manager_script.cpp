@@ -37,11 +37,10 @@ KovoMenuManagerScript::KovoMenuManagerScript(AppContext& context, std::string na
     Localization& texts = m_context.Texts();
     texts.SetCurrentLanguage(texts.SystemLanguage() == Localization::FRENCH ? Localization::FRENCH
                                                                             : Localization::ENGLISH);
-    const float halfWidth = context.Get<scene::Screen>().Width() / 2;
     BackButton = &AddMenuButton(
-        *this, "BackButton", {},
-        {-halfWidth + BACK_BUTTON_MARGIN + BACK_BUTTON_SIZE.x / 2, HEADER_POSITION_Y}, [this] { GoBack(); },
-        ButtonStyle::Quiet, BACK_BUTTON_SIZE);
+        *this, "BackButton", {}, {0, HEADER_POSITION_Y}, [this] { GoBack(); }, ButtonStyle::Quiet,
+        BACK_BUTTON_SIZE);
+    AnchorToEdge(*BackButton, ScreenEdge::Left, BACK_BUTTON_MARGIN + BACK_BUTTON_SIZE.x / 2);
     AddMenuSprite(*BackButton, "Arrow", SPRITE_BACK_ARROW, {0, 0}, {64, 64}).SetDepth(2);
     BackButton->SetDepth(DEPTH_BACK_BUTTON);
     BackButton->SetActive(false);
@@ -70,7 +69,11 @@ void KovoMenuManagerScript::Awake() {
 
 void KovoMenuManagerScript::Start() {
     CurrentPanel = StartPanel;
-    m_context.Schedule().AddUpdate(Lifetime(), [this](double deltaTime) { KovoUpdate(deltaTime); });
+    m_context.Schedule().AddUpdate(Lifetime(), [this](double deltaTime) {
+        FollowScreenWidth();
+        KovoUpdate(deltaTime);
+    });
+    FollowScreenWidth();
     KovoStart();
     m_context.Schedule().Invoke(Lifetime(), "ShowStartPanel", FIRST_PANEL_DELAY, [this] {
         if (CurrentPanel) CurrentPanel->ShowUp();
@@ -191,6 +194,29 @@ bool KovoMenuManagerScript::DismissOverlay() {
     if (!MessageBox->IsShown()) return false;
     MessageBox->Dismiss();
     return true;
+}
+
+void KovoMenuManagerScript::AnchorToEdge(scene::Element& element, ScreenEdge edge, float inset) {
+    m_anchors.push_back(Anchor{scene::ElementRef<scene::Element>(element), edge, inset});
+    PlaceAnchored(m_context.Get<scene::Screen>().Width());
+}
+
+void KovoMenuManagerScript::FollowScreenWidth() {
+    const float width = m_context.Get<scene::Screen>().Width();
+    if (width == m_screenWidth) return;
+    m_screenWidth = width;
+    PlaceAnchored(width);
+    OnScreenWidthChanged(width);
+}
+
+void KovoMenuManagerScript::PlaceAnchored(float width) {
+    std::erase_if(m_anchors, [](const Anchor& anchor) { return !anchor.element; });
+    for (const Anchor& anchor : m_anchors) {
+        scene::Element& element = *anchor.element;
+        const float x =
+            anchor.edge == ScreenEdge::Left ? -width / 2 + anchor.inset : width / 2 - anchor.inset;
+        element.SetPosition(x, element.Position().y);
+    }
 }
 
 bool KovoMenuManagerScript::OnBackKey() {

@@ -66,6 +66,11 @@ public:
     void ShowLoad();
     void HideLoad();
 
+    // Keeps `element` `inset` units from the left or right edge of the screen, whatever the
+    // window's width, now and whenever the window is resized.
+    enum class ScreenEdge { Left, Right };
+    void AnchorToEdge(scene::Element& element, ScreenEdge edge, float inset);
+
     // The controls the keyboard moves between now: the top-most layer that takes input.
     virtual std::vector<scene::Element*> FocusScopes();
     MenuKeyboardNavigator& Keyboard() { return *m_keyboard; }
@@ -78,6 +83,8 @@ protected:
     virtual void Navigate() {}
     // The back key first closes what is drawn over the panels; true when it closed something.
     virtual bool DismissOverlay();
+    // The window's width in UI units changed (and once at the start).
+    virtual void OnScreenWidthChanged(float /*width*/) {}
 
     // Starts every panel under the controller once, so that each registers itself.
     void ActivatePanels();
@@ -85,12 +92,22 @@ protected:
 
 private:
     bool OnBackKey();
+    void FollowScreenWidth();
+    void PlaceAnchored(float width);
     void OnForwardHidden();
     void OnBackwardHidden();
     KovoMenuPanelScript* FindAnimatedPanel(const std::string& animationName) const;
 
+    struct Anchor {
+        scene::ElementRef<scene::Element> element;
+        ScreenEdge edge;
+        float inset;
+    };
+
     AppContext& m_context;
     MenuKeyboardNavigator* m_keyboard = nullptr;
+    std::vector<Anchor> m_anchors;
+    float m_screenWidth = 0.0f;
 };
 
 // Where the static accessors of the menu controllers find the active app's controllers.

@@ -40,11 +40,16 @@ MainMenuScript::MainMenuScript(AppContext& context) : GorlakMenuPanel(context, "
     AddMenuButton(*this, "QuitButton", Text("Quit"), {0, FIRST_BUTTON_Y - 4 * BUTTON_SPACING - 10},
                   WhenInteractive([this] { Gorlak().GoBack(); }), ButtonStyle::Quiet, SMALL_BUTTON_SIZE);
 
-    const float left = -SAFE_HALF_WIDTH - 60.0f;
-    AddMenuSprite(*this, "PlayerAvatar", SPRITE_AVATAR_ICON, {left, 460}, {84, 84});
-    PlayerNameLabel = &AddMenuLabel(*this, "PlayerNameLabel", {}, {left + 60, 460}, BUTTON_FONT_SIZE);
+    m_playerBadge = &AddChild<scene::Element>("PlayerBadge");
+    m_playerBadge->SetPosition(0, 460);
+    AddMenuSprite(*m_playerBadge, "PlayerAvatar", SPRITE_AVATAR_ICON, {0, 0}, {84, 84});
+    PlayerNameLabel = &AddMenuLabel(*m_playerBadge, "PlayerNameLabel", {}, {60, 0}, BUTTON_FONT_SIZE);
     PlayerNameLabel->SetAlignment(scene::HorizontalAlignment::Left);
     PlayerNameLabel->SetPivot({0.0f, 0.5f});
+}
+
+void MainMenuScript::OnPanelStart() {
+    Gorlak().AnchorToEdge(*m_playerBadge, KovoMenuManagerScript::ScreenEdge::Left, 100.0f);
 }
 
 void MainMenuScript::ShowLanguageSprites() {

@@ -21,12 +21,15 @@ public:
     scene::Label* PlayerNameLabel;
 
 protected:
+    void OnPanelStart() override;
     void OnNavigatedTo() override;
     void OnNavigateFrom(NavigationEvent& event) override;
     void ShowTransitionCompleted() override;
 
 private:
     void ShowLanguageSprites();
+
+    scene::Element* m_playerBadge = nullptr;  // the player's avatar and name, top left
 };
 
 }  // namespace zenarch

@@ -13,12 +13,12 @@ using namespace menus;
 namespace {
 
 // Two columns: the switches and cycles on the left, the names on the right.
-constexpr RowColumn LEFT_COLUMN{-800.0f, -80.0f};
+constexpr RowColumn LEFT_COLUMN{-660.0f, -100.0f};
 constexpr float LEFT_FIRST_ROW_Y = 330.0f;
 constexpr float LEFT_ROW_SPACING = 118.0f;
-constexpr float NAMES_FIELD_X = 330.0f;
-constexpr float NAMES_AVATAR_X = 650.0f;
-constexpr Vec2 NAME_FIELD_SIZE{520.0f, 90.0f};
+constexpr float NAMES_FIELD_X = 290.0f;
+constexpr float NAMES_AVATAR_X = 590.0f;
+constexpr Vec2 NAME_FIELD_SIZE{440.0f, 90.0f};
 constexpr Vec2 AVATAR_BUTTON_SIZE{96.0f, 90.0f};
 constexpr float OWN_NAME_Y = 250.0f;
 constexpr float COMPUTER_NAMES_FIRST_Y = 30.0f;
