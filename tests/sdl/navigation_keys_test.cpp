@@ -72,3 +72,22 @@ TEST_F(NavigationKeysTest, EnterGoesToAFocusedTextFieldFirstAndOtherwisePresses)
 
 }  // namespace
 }  // namespace zenarch::sdl
+
+#include "platform/sdl/screenshot_script.h"
+
+namespace zenarch::sdl {
+namespace {
+
+TEST(ScreenshotNavigationSteps, TheNavigationKeysAreScriptSteps) {
+    using K = ScriptStep::Kind;
+    std::string error;
+    const auto steps = ParseScript("tab; backtab; up; down; left; right; enter", &error);
+    ASSERT_TRUE(steps) << error;
+    std::vector<K> kinds;
+    for (const auto& step : *steps) kinds.push_back(step.kind);
+    EXPECT_EQ(kinds, (std::vector<K>{K::Tab, K::BackTab, K::Up, K::Down, K::Left, K::Right, K::Enter}));
+    EXPECT_FALSE(ParseScript("tab 3", &error));
+}
+
+}  // namespace
+}  // namespace zenarch::sdl
