@@ -2,6 +2,7 @@
 
 #include "platform/app_context.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/scene/tween_manager.h"
 #include "ui/menus/menu_widgets.h"
 
 namespace zenarch {
@@ -10,16 +11,21 @@ using namespace menus;
 
 namespace {
 constexpr const char* LOAD_CALL = "LoadGameScene";
-}
+constexpr float SPINNER_DEGREES = 720.0f;
+constexpr double SPINNER_SECONDS = 2.0;
+}  // namespace
 
 LoadingSceneMenuScript::LoadingSceneMenuScript(AppContext& context)
     : GorlakMenuPanel(context, "LoadingScene", Menus::LOADING_SCENE) {
-    AddMenuSprite(*this, "Spinner", SPRITE_SPINNER, {0, 60}, {140, 140}, ACCENT_GOLD);
+    m_spinner = &AddMenuSprite(*this, "Spinner", SPRITE_SPINNER, {0, 60}, {140, 140}, ACCENT_GOLD);
     AddMenuLabel(*this, "LoadingLabel", Text("Loading"), {0, -80}, TITLE_FONT_SIZE);
 }
 
 void LoadingSceneMenuScript::OnNavigatedTo() {
     Gorlak().ClearBackStack();
+    // Turns clockwise while the table opens.
+    m_spinner->SetRotation(0);
+    Context().Get<scene::TweenManager>().Rotate(*m_spinner, -SPINNER_DEGREES, SPINNER_SECONDS);
     Context().Schedule().Invoke(Lifetime(), LOAD_CALL, LOADING_SCENE_DELAY, [this] { LoadGameScene(); });
 }
 

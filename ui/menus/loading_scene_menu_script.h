@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/sprite.h"
 #include "ui/menus/gorlak_menu_panel.h"
 
 namespace zenarch {
@@ -16,6 +17,9 @@ public:
 protected:
     void OnNavigatedTo() override;
     void OnNavigateFrom(NavigationEvent& event) override;
+
+private:
+    scene::Sprite* m_spinner = nullptr;
 };
 
 }  // namespace zenarch
