@@ -26,6 +26,8 @@ public:
     std::int32_t AvatarToEdit = 0;
     // The next offline game resumes the saved one.
     bool LoadExistingGame = false;
+    // Set by a table as it hands over to the menus, which then open without the splash.
+    bool IsBackFromGame = false;
     // When not empty, used instead of the network configuration version to connect.
     std::string DebugNetworkConfig;
     // Development: the game state and multiplayer state (`GameManagerScript::GameState`,

@@ -13,6 +13,8 @@ namespace zenarch::sim {
 // program-wide options (--data-dir, --lang, --log, --seed), filled in once the command line
 // is parsed; the callback runs the command and leaves the exit code in `exitCode`.
 void AddDealCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
+// Whole simulated games; its own --log writes the JSON Lines game log (docs/game-log.md).
+void AddGameCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
 
 // The context a subcommand runs in, made active, with the shared options applied. Without
 // --data-dir its store lives in memory, so a simulation never touches the player's own data.

@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
         "The options above may also follow the command.\n"
         "Examples:\n"
         "  zenarch-sim deal --players 5 --seed 42    shuffle and deal one round's hands\n"
+        "  zenarch-sim game --players 4 --rounds 5 --seed 1 --log game.jsonl\n"
+        "                                             play a whole game, log every event\n"
         "Run 'zenarch-sim COMMAND --help' for the options of a command.");
     app.require_subcommand(1);
     // The shared options are accepted after the command too: `zenarch-sim deal --seed 42`.
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
 
     int exitCode = 0;
     zenarch::sim::AddDealCommand(app, shared, exitCode);
+    zenarch::sim::AddGameCommand(app, shared, exitCode);
 
     CLI11_PARSE(app, argc, argv);
     return exitCode;

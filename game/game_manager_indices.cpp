@@ -1,0 +1,96 @@
+// Seat indices. Every peer of a table shares the game index of a seat (0 is the room's
+// creator); the visual index is the seat's place on this device (0 is the local human).
+// Offline the human is game index 0 and the two coincide.
+#include <string>
+
+#include "core/game_configuration.h"
+#include "game/game_manager_script.h"
+#include "platform/app_context.h"
+
+namespace zenarch {
+
+GorlakPlayerScript* GameManagerScript::LocalHumanPlayer() {
+    return m_players.empty() ? nullptr : m_players.front();
+}
+
+std::int32_t GameManagerScript::LocalPlayerGameIndex() const {
+    if (IsGameSimulation()) return 0;
+    const GorlakPlayerScript& human = *m_seatObjects.front();
+    return human.PlayerData ? human.PlayerData->GameIndex : -1;
+}
+
+void GameManagerScript::SetLocalPlayerGameIndex(std::int32_t gameIndex) {
+    GorlakPlayerScript& human = *m_seatObjects.front();
+    if (!human.PlayerData) return;
+    human.PlayerData->GameIndex = gameIndex;
+    if (m_context.Log().Enabled())
+        m_context.Log().UsageEvent("LocalPlayerGameIndex", {{"index", std::to_string(gameIndex)}});
+}
+
+int GameManagerScript::GetLocalVisualIndex(int gameIndex) const {
+    const int players = PlayerCount();
+    int visual = gameIndex - LocalPlayerGameIndex();
+    if (visual < 0) visual += players;
+    if (visual < 0 || visual >= players)
+        m_context.Log().Write("Local visual index wrong, RemoteGameIndex: " + std::to_string(gameIndex) +
+                              " VisualIndex:" + std::to_string(visual));
+    return visual;
+}
+
+int GameManagerScript::GetGameIndex(int visualIndex) const {
+    int gameIndex = visualIndex + LocalPlayerGameIndex();
+    if (gameIndex >= PlayerCount()) gameIndex -= PlayerCount();
+    return gameIndex;
+}
+
+int GameManagerScript::CurrentPlayerGameIndex() const {
+    const int players = PlayerCount();
+    if (players <= 0) return 0;
+    return (m_flow.currentPlayerVisualIndex + LocalPlayerGameIndex() + players) % players;
+}
+
+void GameManagerScript::SetCurrentPlayerVisualIndex(int visualIndex) {
+    const int players = PlayerCount();
+    if (players <= 0) return;
+    if (GorlakPlayerScript* previous = CurrentPlayer()) previous->SetIsCurrentlyPlaying(false);
+    m_flow.currentPlayerVisualIndex = ((visualIndex % players) + players) % players;
+    if (GorlakPlayerScript* current = CurrentPlayer()) current->SetIsCurrentlyPlaying(true);
+}
+
+GorlakPlayerScript* GameManagerScript::CurrentPlayer() {
+    const int visual = m_flow.currentPlayerVisualIndex;
+    if (visual < 0 || visual >= static_cast<int>(m_players.size())) return nullptr;
+    return m_players[static_cast<std::size_t>(visual)];
+}
+
+bool GameManagerScript::IsLocalHumanPlayerTurn() const {
+    return m_flow.currentPlayerVisualIndex == LOCAL_HUMAN_PLAYER_VISUAL_INDEX && !IsGameSimulation();
+}
+
+int GameManagerScript::PlayerCount() const { return GameConfiguration::Current().NbPlayers; }
+
+int GameManagerScript::GameLimit() const { return GameConfiguration::Current().GameLimit; }
+
+bool GameManagerScript::IsOnlineGame() const {
+    const auto type = GameConfiguration::Current().GameType;
+    return (type == GameConfiguration::ONLINE_CASUAL || type == GameConfiguration::ONLINE_RANKED) &&
+           !SwitchedToOffline;
+}
+
+bool GameManagerScript::IsTournamentGame() const {
+    return GameConfiguration::Current().GameType == GameConfiguration::TOURNAMENT;
+}
+
+int GameManagerScript::GetTournamentGameIndex(int visualIndex) const {
+    int gameIndex = visualIndex + m_flow.tournamentLocalPlayerGameIndex;
+    if (gameIndex >= PlayerCount()) gameIndex -= PlayerCount();
+    return gameIndex;
+}
+
+int GameManagerScript::GetTournamentVisualIndex(int tournamentGameIndex) const {
+    int visual = tournamentGameIndex - m_flow.tournamentLocalPlayerGameIndex;
+    if (visual < 0) visual += PlayerCount();
+    return visual;
+}
+
+}  // namespace zenarch

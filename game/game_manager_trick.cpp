@@ -1,0 +1,247 @@
+// The rules of a trick as the table applies them: a play, a pass, a skip, the revolution,
+// the move to the next seat, the end of a trick and the finishing places.
+#include <string>
+
+#include "core/card_order.h"
+#include "core/deck.h"
+#include "core/rules.h"
+#include "game/game_manager_script.h"
+#include "game/table_pacing.h"
+#include "platform/app_context.h"
+#include "profile/settings.h"
+
+namespace zenarch {
+
+TrickRules::PliView GameManagerScript::CurrentPliView() const {
+    return TrickRules::PliView{m_pli.pliCards, m_pli.cardToPlayCount, m_pli.turnWasAlreadyJumped};
+}
+
+bool GameManagerScript::IsJumpContext() const {
+    return TrickRules::IsJumpContext(CurrentPliView(), Rules::Current());
+}
+
+bool GameManagerScript::IsRevolution() const { return CardOrderState::Current().IsRevolution(); }
+
+void GameManagerScript::SetIsRevolution(bool isRevolution) {
+    CardOrderState& order = CardOrderState::Current();
+    if (order.IsRevolution() == isRevolution) return;
+    order.SetRevolution(isRevolution);
+    const bool simulated = IsGameSimulation();
+    if (!simulated)
+        m_display->ShowStatus(m_context.Texts().Get("RevolutionText"), StatusDuration::isShort, nullptr);
+    for (GorlakPlayerScript* seat : m_players) seat->SortHand(false);
+    if (!simulated) {
+        HumanPlayerScript().SortHand(true);
+        m_display->ShowRevolutionToken(isRevolution);
+    }
+    if (m_context.Log().Enabled())
+        m_context.Log().UsageEvent("Revolution", {{"on", isRevolution ? "1" : "0"}});
+    if (m_listener) m_listener->OnRevolution(isRevolution);
+}
+
+int GameManagerScript::CurrentPliToRank() const { return TrickRules::CurrentPliToRank(m_pli.pliCards); }
+
+int GameManagerScript::PlayersNotFinishedCount() const { return PlayerCount() - EmptyCount(); }
+
+GameManagerScript::BetterCardCounts GameManagerScript::GetBetterCardCountStillInGame(int cardRank) const {
+    BetterCardCounts counts;
+    counts.fromRank = cardRank + 1;
+    const TrickRules::RankCounts played = TrickRules::CountByRank(Deck::PlayedCards());
+    for (int rank = std::max(counts.fromRank, 0); rank < Card::ORDER_LENGTH; ++rank)
+        counts.outCounts[static_cast<std::size_t>(rank)] =
+            static_cast<std::int8_t>(4 - played[static_cast<std::size_t>(rank)]);
+    return counts;
+}
+
+int GameManagerScript::PassedCount() const {
+    int count = 0;
+    for (const GorlakPlayerScript* seat : m_players) count += seat->Passed ? 1 : 0;
+    return count;
+}
+
+int GameManagerScript::EmptyCount() const {
+    int count = 0;
+    for (const GorlakPlayerScript* seat : m_players) count += seat->IsEmpty() ? 1 : 0;
+    return count;
+}
+
+// ---- Plays, passes and skips ----
+
+void GameManagerScript::PlayCards(const CardList& cards) {
+    if (IsOnlineGame() && m_onlineSeam && m_onlineSeam->SendPlay(*this, cards)) return;
+    GorlakPlayerScript& seat = *CurrentPlayer();
+    const int gameIndex = CurrentPlayerGameIndex();
+    DiagnosticLog& log = m_context.Log();
+    if (log.Enabled()) log.Write("Play " + std::to_string(gameIndex) + ", " + cards.ToString());
+    if (m_listener) m_listener->OnPlay(gameIndex, cards);
+    if (Rules::AllowRevolution() && cards.Count() == 4) SetIsRevolution(!IsRevolution());
+    const bool simulated = IsGameSimulation();
+    if (!simulated) HumanPlayerScript().ScaleHand(false);
+    m_pli.cardToPlayCount = cards.Count();
+    m_pli.lastPlayedCardsPlayerGameIndex = gameIndex;
+    if (seat.IsEmpty()) TakeFinishingPlace(seat, cards);
+    if (!simulated) seat.ShowCardCount();
+    const int cardsOnPli = m_pli.pliCards.Count();
+    m_pli.pliCards.AddRange(cards);
+    Deck::PlayedCards().AddRange(cards);
+    if (simulated) return RunAtOnce(SimulationStep::NextPlayerPlay);
+    m_display->VisuallyPlayCards(CurrentPlayerVisualIndex(), cards, cardsOnPli,
+                                 GuardedByGame(&GameManagerScript::StartPliCardsDelayTimer));
+    m_display->PlayCardSound();
+}
+
+// The seat has laid its last cards. Going out on the strongest value under the matching
+// rule sends it to the bottom free place; otherwise it takes the top free place.
+void GameManagerScript::TakeFinishingPlace(GorlakPlayerScript& seat, const CardList& cards) {
+    const int gameIndex = seat.GameIndex();
+    const bool fromBottom = Rules::FinishWith2TurnGorlak() && cards[0]->CardValue() == Card::BestCardValue();
+    const int place = TrickRules::TakeFinishingPlace(m_pli.ranks, gameIndex, fromBottom);
+    if (place < 0) return;
+    if (const auto title = RoundScore::TitleOf(place, PlayerCount())) seat.SetAsTitle(*title);
+    if (!IsOnlineGame() && !IsGameSimulation() && seat.IsHuman() && m_timers.playerPlayPliTimer) {
+        // The human now only watches: the rest of the table plays faster, from now on.
+        const float delay =
+            TablePacing::PLAY_PLI_DELAY[static_cast<std::size_t>(Settings::Current().GameSpeed)] *
+            TablePacing::FinishSpeedRatio;
+        m_timers.playerPlayPliTimer->Setup(delay, [this] { NextPlayerPlay(); });
+    }
+    DiagnosticLog& log = m_context.Log();
+    if (log.Enabled()) log.Write("Finish " + std::to_string(gameIndex) + " rank : " + std::to_string(place));
+    if (m_listener) m_listener->OnOut(gameIndex, place);
+}
+
+void GameManagerScript::PlayerPass() {
+    if (IsOnlineGame() && m_onlineSeam && m_onlineSeam->SendPass(*this)) return;
+    if (IsJumpContext()) m_pli.turnWasAlreadyJumped = true;
+    GorlakPlayerScript& seat = *CurrentPlayer();
+    const int gameIndex = CurrentPlayerGameIndex();
+    if (m_context.Log().Enabled()) m_context.Log().Write("Pass " + std::to_string(gameIndex));
+    if (m_listener) m_listener->OnPass(gameIndex);
+    if (IsGameSimulation()) {
+        seat.Passed = true;
+        return RunAtOnce(SimulationStep::NextPlayerPlay);
+    }
+    seat.Pass();
+    StartPliCardsDelayTimer();
+    if (CurrentPlayerVisualIndex() == LOCAL_HUMAN_PLAYER_VISUAL_INDEX) HumanActionEnded();
+}
+
+void GameManagerScript::PlayerJump() {
+    GorlakPlayerScript& seat = *CurrentPlayer();
+    const int gameIndex = CurrentPlayerGameIndex();
+    const bool simulated = IsGameSimulation();
+    if (!simulated) seat.SetStateJumped();
+    m_pli.turnWasAlreadyJumped = true;
+    if (m_context.Log().Enabled()) m_context.Log().Write("Jump " + std::to_string(gameIndex));
+    if (m_listener) m_listener->OnSkip(gameIndex);
+    if (simulated) return RunAtOnce(SimulationStep::NextPlayerPlay);
+    if (CurrentPlayerVisualIndex() == LOCAL_HUMAN_PLAYER_VISUAL_INDEX) HumanActionEnded();
+    StartPliCardsDelayTimer();
+}
+
+// The human's turn is over: nothing more of his hand may be tapped until the next one.
+void GameManagerScript::HumanActionEnded() {
+    GorlakPlayerScript& human = HumanPlayerScript();
+    if (MultiCardsChoiceDisplay* panel = human.MultiCardsPanel()) panel->Hide();
+    human.MaskHand();
+    human.ScaleHand(false);
+    human.ShowPassButton(false);
+}
+
+void GameManagerScript::HumanPlayerPassClick(bool pressedByHuman) {
+    if (!IsLocalHumanPlayerTurn() || CurrentGameState() != GameState::GAME) return;
+    GorlakPlayerScript& human = HumanPlayerScript();
+    // One action per turn: a pass after the human's play (or a second pass) is ignored.
+    if (human.WasCardPlayed() || human.Passed) return;
+    if (IsOnlineGame() && pressedByHuman) ResetMultiplayerCardsPlayedByAI();
+    PlayerPass();
+}
+
+// ---- The turn moves on ----
+
+int GameManagerScript::NextPlayerVisualIndex() const {
+    const int players = PlayerCount();
+    int visual = CurrentPlayerVisualIndex();
+    for (int step = 0; step <= players; ++step) {
+        visual = (visual + 1) % players;
+        const GorlakPlayerScript& seat = PlayerAt(visual);
+        if (!seat.Passed && !seat.IsEmpty()) return visual;
+    }
+    return (CurrentPlayerVisualIndex() + 1) % players;
+}
+
+void GameManagerScript::NextPlayerTurn() {
+    SetCurrentPlayerVisualIndex(NextPlayerVisualIndex());
+    if (!IsGameSimulation()) HumanPlayerScript().ShowPassButton(false);
+}
+
+void GameManagerScript::NextPlayerPlay() {
+    const bool simulated = IsGameSimulation();
+    if (IsOnlineGame() && m_onlineSeam) m_onlineSeam->OnTurnEnded(*this);
+    GorlakPlayerScript& acted = *CurrentPlayer();
+    if (!simulated) {
+        if (CurrentPlayerVisualIndex() != LOCAL_HUMAN_PLAYER_VISUAL_INDEX || DebugAutoPlay)
+            acted.EndActiveTurn();
+        if (CurrentPlayerVisualIndex() == LOCAL_HUMAN_PLAYER_VISUAL_INDEX && !IsOnlineGame())
+            HumanActionEnded();
+    }
+    NextPlayerTurn();
+    const TrickRules::TurnOutcome outcome{
+        !m_pli.pliCards.IsEmpty() && m_pli.pliCards.Last()->CardValue() == Card::BestCardValue(),
+        m_pli.pliCards.IsEmpty(),
+        PassedCount(),
+        EmptyCount(),
+        PlayerCount(),
+        CurrentPlayerGameIndex() == m_pli.lastPlayedCardsPlayerGameIndex};
+    if (TrickRules::PliGoesOn(outcome)) return PlayerPlay();
+    SetCurrentPlayerVisualIndex(GetLocalVisualIndex(m_pli.lastPlayedCardsPlayerGameIndex));
+    if (m_context.Log().Enabled())
+        m_context.Log().Write("End of Pli,  next player : " +
+                              std::to_string(m_pli.lastPlayedCardsPlayerGameIndex));
+    if (m_listener) m_listener->OnTrickEnd(m_pli.lastPlayedCardsPlayerGameIndex);
+    if (!simulated) m_display->SendPlayCardsToPile();
+    SetGameState(GameState::END_PLI);
+}
+
+// ---- Start and end of a trick ----
+
+void GameManagerScript::StartPli() {
+    m_pli.cardToPlayCount = 0;
+    ++m_pli.pliIndex;
+    m_pli.pliCards = CardList();
+    const bool simulated = IsGameSimulation();
+    if (!simulated) HumanPlayerScript().MaskHand();
+    for (GorlakPlayerScript* seat : m_players) {
+        seat->ClearPliData();
+        if (!simulated) seat->ScaleHand(false);
+    }
+    if (m_listener)
+        m_listener->OnTrickStart(static_cast<int>(m_flow.gameScores.size()) + 1, m_pli.pliIndex,
+                                 CurrentPlayerGameIndex());
+    if (CurrentPlayer()->IsEmpty()) {
+        if (simulated) return RunAtOnce(SimulationStep::NextPlayerPlay);
+        return NextPlayerPlay();
+    }
+    PlayerPlay();
+}
+
+void GameManagerScript::EndPli() {
+    const bool simulated = IsGameSimulation();
+    if (!simulated)
+        for (GorlakPlayerScript* seat : m_players)
+            if (!seat->IsEmpty()) seat->ShowCardCount();
+    const int players = PlayerCount();
+    const int empty = EmptyCount();
+    if (empty < players - 1) return SetGameState(GameState::GAME);
+    if (empty < players) {
+        // The seat left holding cards takes the place left: the smallest game index not yet
+        // placed goes into the first free place.
+        int last = 0;
+        while (std::find(m_pli.ranks.begin(), m_pli.ranks.end(), last) != m_pli.ranks.end()) ++last;
+        const int place = TrickRules::TakeFinishingPlace(m_pli.ranks, last, false);
+        if (m_listener && place >= 0) m_listener->OnOut(last, place);
+    }
+    SetGameState(GameState::END_ROUND);
+}
+
+}  // namespace zenarch

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/round_score.h"
+
+namespace zenarch {
+
+// A stored quick-play or tournament game: the finishing places of every round played, the
+// player count, the dealer of the last round played and the round limit. Kept in the
+// preferences store under a prefix ("QuickPlay", "Tournament") followed directly by each
+// key. The quick-play game is saved after every round's scores and deleted when it ends,
+// so a game left half-way can be continued at its next round.
+class GameSave {
+public:
+    static constexpr const char* SCORES_KEY = "LastGameScores";
+    static constexpr const char* PLAYERS_COUNT_KEY = "LastGamePlayersCount";
+    static constexpr const char* DEALER_INDEX_KEY = "LastGameDealerIndex";
+    static constexpr const char* ROUND_LIMIT_KEY = "LastGameRoundLimit";
+    static constexpr const char* GAME_TYPE_KEY = "LastGameType";
+    static constexpr const char* HUMAN_GAME_INDEX_KEY = "LastGameHumanGameIndex";
+    static constexpr const char* TOURNAMENT_PREFIX = "Tournament";
+    static constexpr const char* QUICKPLAY_PREFIX = "QuickPlay";
+
+    // Absent in an empty save.
+    std::optional<std::vector<RoundScore>> Scores;
+    std::int32_t PlayersCount = 0;
+    std::int32_t DealerIndex = 0;
+    std::int32_t RoundLimit = 0;
+
+    // The saves known to this app, absent until loaded or reset.
+    static std::optional<GameSave>& LastQuickPlayGame();
+    static std::optional<GameSave>& LastTournamentGame();
+
+    // A save of the live table.
+    static GameSave SetupAndSave();
+    static void SetupAndSaveQuickPlay();
+    static void SetupAndSaveTournament();
+    // Writes the four keys and flushes the store; false when the store could not be written.
+    static bool Save(const GameSave& save, const std::string& prefix);
+    // An empty save when nothing readable is stored under `prefix`.
+    static GameSave Load(const std::string& prefix);
+    static void Load();
+    static void Reset(const std::string& prefix);
+    static void ResetQuickPlayGameSave() { Reset(QUICKPLAY_PREFIX); }
+    static void ResetTournamentGameSave() { Reset(TOURNAMENT_PREFIX); }
+    static bool QuickPlaySaveExists();
+    static bool TournamentSaveExists();
+
+    // The stored game of `prefix` when a table of `playerCount` and `roundLimit` can resume
+    // it: at least one round and fewer than the limit played, every round a finishing order
+    // of that many players, a dealer at the table.
+    static std::optional<GameSave> LoadResumable(const std::string& prefix, int playerCount, int roundLimit);
+    bool IsResumable(int playerCount, int roundLimit) const;
+    int RoundsPlayed() const { return Scores ? static_cast<int>(Scores->size()) : 0; }
+};
+
+}  // namespace zenarch

@@ -1,0 +1,408 @@
+// The computer player's choice of cards: a fixed decision procedure with a few uniform
+// draws, reading only the seat's hand, the trick, the rules and the cards already played.
+// Each branch writes its trace label to the diagnostic log (only when the log is on: the
+// procedure runs for every turn of every simulated table).
+//
+// The procedure works on the counts of cards per rank: the hand is sorted by rank, so a
+// rank's cards are contiguous and every group, single or "strongest card" question is a
+// look at thirteen counters rather than a scan building lists.
+#include <algorithm>
+
+#include "core/deck.h"
+#include "core/rules.h"
+#include "game/game_manager_script.h"
+#include "platform/app_context.h"
+#include "players/gorlak_player_script.h"
+
+namespace zenarch {
+namespace {
+
+constexpr int RANKS = Card::ORDER_LENGTH;
+constexpr int BEST_RANK = RANKS - 1;
+// Early in the round the computer keeps its strong cards; from this many played cards on
+// it plays what it can.
+constexpr int EARLY_ROUND_PLAYED_CARDS = 25;
+
+// The counts of cards per rank of a hand, and the questions the procedure asks of them.
+struct HandProfile {
+    TrickRules::RankCounts counts{};
+    int size = 0;
+
+    explicit HandProfile(const CardList& hand) : counts(TrickRules::CountByRank(hand)), size(hand.Count()) {}
+
+    int Count(int rank) const { return counts[static_cast<std::size_t>(rank)]; }
+    int GroupCount(int groupSize) const {
+        int groups = 0;
+        for (int rank = 0; rank < RANKS; ++rank) groups += Count(rank) == groupSize ? 1 : 0;
+        return groups;
+    }
+    // -1 when there is no group of that size.
+    int WeakestGroup(int groupSize) const {
+        for (int rank = 0; rank < RANKS; ++rank)
+            if (Count(rank) == groupSize) return rank;
+        return -1;
+    }
+    int StrongestGroup(int groupSize) const {
+        for (int rank = BEST_RANK; rank >= 0; --rank)
+            if (Count(rank) == groupSize) return rank;
+        return -1;
+    }
+    int SmallCards() const {
+        int small = 0;
+        for (int rank = 0; rank < GorlakPlayerScript::WEAK_CARD_MAX_RANK; ++rank) small += Count(rank);
+        return small;
+    }
+    int StrongestRank() const {
+        for (int rank = BEST_RANK; rank >= 0; --rank)
+            if (Count(rank) > 0) return rank;
+        return -1;
+    }
+    bool IsTimeToPlayBest() const {
+        int ranksHeld = 0;
+        for (int rank = 0; rank < RANKS; ++rank) ranksHeld += Count(rank) > 0 ? 1 : 0;
+        return size > 0 && Count(BEST_RANK) > 0 && ranksHeld == 2;
+    }
+};
+
+// The first `count` cards of `rank` in hand order; empty when fewer are held.
+CardList CardsOfRank(const CardList& hand, int rank, int count) {
+    CardList cards;
+    if (rank < 0 || count <= 0) return cards;
+    const std::int32_t value = Card::ValueForRank(rank);
+    for (const CardRef& card : hand) {
+        if (card->CardValue() != value) continue;
+        cards.Add(card);
+        if (cards.Count() == count) return cards;
+    }
+    return CardList();
+}
+
+}  // namespace
+
+// One decision: a snapshot of everything the procedure reads, taken once.
+class GorlakPlayerScript::ComputerChoice {
+public:
+    explicit ComputerChoice(const GorlakPlayerScript& seat)
+        : m_seat(seat),
+          m_table(*seat.m_table),
+          m_hand(seat.Hand),
+          m_profile(seat.Hand),
+          m_outCounts(m_table.GetBetterCardCountStillInGame(-1)),
+          m_playedCount(Deck::PlayedCards().Count()),
+          m_asked(m_table.CurrentPliCardToPlayCount()),
+          m_rules(Rules::Current()),
+          m_random(AppContext::Active().Random()),
+          m_log(AppContext::Active().Log()) {}
+
+    CardList Choose() {
+        if (m_log.Enabled())
+            m_log.Write(m_seat.Name() + "Play--------------------------------------------------------");
+        return m_asked <= 0 ? PlayFirst() : PlayNotFirst();
+    }
+
+    // ---- Leading a trick ----
+    CardList PlayFirst() {
+        Trace("A - Play First");
+        if (m_rules.FinishWith2TurnGorlak && m_profile.IsTimeToPlayBest()) {
+            Trace("A1 - Time to play 2");
+            return Group(BEST_RANK);
+        }
+        Trace("A2 - Not time to play 2");
+        if (m_profile.GroupCount(4) == 0) {
+            Trace("A2B - I not have 4 cards group");
+            return PlayFirstWithGroup3CardsOrLess();
+        }
+        Trace("A2A - I have 4 cards group");
+        if (!m_rules.AllowRevolution) {
+            Trace("A2A - I have 4 cards group");
+            return PlayFirstAndHaveBigCardsGroup(4);
+        }
+        if (m_profile.SmallCards() > m_profile.size / 2) {
+            Trace("A2A1 - REVOLUTION");
+            return Group(m_profile.StrongestGroup(4));
+        }
+        Trace("A2A2 - I play group of 3 card or less");
+        return PlayFirstWithGroup3CardsOrLess();
+    }
+
+    CardList PlayFirstWithGroup3CardsOrLess() {
+        if (m_profile.GroupCount(3) > 0) {
+            Trace("B - I have 3 cards group");
+            return PlayFirstAndHaveBigCardsGroup(3);
+        }
+        if (m_profile.GroupCount(2) > 0) return PlayFirstWithPairs();
+        Trace("D - I have no cards group");
+        if (m_table.PlayersNotFinishedCount() != 2 || R(4) == 2) {
+            Trace("D2");
+            return SmallCardNotGrouped();
+        }
+        Trace("D1");
+        if (m_profile.StrongestRank() == BEST_RANK) {
+            Trace("D1A");
+            if (m_profile.size > 2) {
+                Trace("D1A1");
+                return CardList{m_hand[m_profile.size - 2]};
+            }
+            Trace("D1A2");
+            return CardList{m_hand.Last()};
+        }
+        Trace("D1B");
+        return CardList{m_hand.Last()};
+    }
+
+    CardList PlayFirstWithPairs() {
+        Trace("C - I have 2 cards group");
+        const int strongestPair = m_profile.StrongestGroup(2);
+        const int weakestPair = m_profile.WeakestGroup(2);
+        if (strongestPair != BEST_RANK && IsBetterCardsStillInGameExceptMine(strongestPair)) {
+            Trace("C2 - Battable");
+            if (m_profile.SmallCards() > 3) {
+                Trace("C2A - 3 or more small cards");
+                if (R(5) == 1) {
+                    Trace("C2A2 - play card group");
+                    return Group(weakestPair);
+                }
+                Trace("C2A1 - play small");
+                CardList small = SmallCardNotGrouped();
+                if (!small.IsEmpty()) {
+                    Trace("C2A1B - can play small");
+                    return small;
+                }
+                Trace("C2A1A - play card group");
+                return Group(weakestPair);
+            }
+            Trace("C2B - play card group");
+            return Group(weakestPair);
+        }
+        Trace("C1 - Imbattable");
+        if (m_profile.GroupCount(2) == 1 && strongestPair == BEST_RANK && m_profile.size > 3) {
+            Trace("C1A - play small");
+            return SmallCardNotGrouped();
+        }
+        Trace("C1B - play smallest pair");
+        return Group(weakestPair);
+    }
+
+    // The choice over the groups of one size (four or three).
+    CardList PlayFirstAndHaveBigCardsGroup(int groupSize) {
+        if (m_profile.GroupCount(groupSize) > 1) {
+            Trace("A2B1 A - play small card group");
+            return Group(m_profile.WeakestGroup(groupSize));
+        }
+        Trace("B - cards are strong ?");
+        const int rank = m_profile.WeakestGroup(groupSize);
+        if (rank <= STRONG_CARD_MIN_RANK) {
+            Trace("A2B1 B2 - play group");
+            return Group(rank);
+        }
+        Trace("B1 - many cards still to play ?");
+        if (m_profile.size <= m_seat.LowCardCount() || (R(5) == 1 && rank != BEST_RANK)) {
+            Trace("A2B1 B1B - play cards group");
+            return Group(rank);
+        }
+        Trace("B1A - play something else if possible");
+        CardList small = SmallCardNotGrouped();
+        if (!small.IsEmpty()) {
+            Trace("A2B1 B1A1 - It's preferable to play lowest card not grouped");
+            return small;
+        }
+        Trace("A2B1 B1A2 - I can play group");
+        return Group(rank);
+    }
+
+    // ---- Following in a trick ----
+    CardList PlayNotFirst() {
+        Trace("B - Play NOT First");
+        const CardList playable = TrickRules::PlayableCards(m_hand, m_table.CurrentPliView(), m_rules);
+        if (playable.IsEmpty()) {
+            Trace("B0 - no card to play");
+            return CardList();
+        }
+        const TrickRules::RankCounts playableCounts = TrickRules::CountByRank(playable);
+        if (m_rules.FinishWith2TurnGorlak && m_profile.IsTimeToPlayBest()) {
+            if (m_profile.Count(BEST_RANK) < m_asked) {
+                Trace("B1 - Time to play 2");
+                return CardList();
+            }
+            // The best cards go out only when this trick allows them (not on a pair that
+            // only its own value may match); otherwise the procedure goes on.
+            if (playableCounts[BEST_RANK] >= m_asked) {
+                Trace("B1 - Time to play 2");
+                return CardsOfRank(m_hand, BEST_RANK, m_asked);
+            }
+            Trace("B1B - 2 not playable on this trick");
+        }
+        if (m_rules.AllowRevolution && m_asked == 4 && m_profile.GroupCount(4) > 0 &&
+            m_profile.SmallCards() > m_profile.size / 3) {
+            // Only a group of four the trick allows: a weaker one would not be a legal play.
+            for (int rank = BEST_RANK; rank >= 0; --rank)
+                if (playableCounts[static_cast<std::size_t>(rank)] == 4) {
+                    Trace("B2 - RE-REVOLUTION");
+                    return Group(rank);
+                }
+            Trace("B2B - no playable group of 4");
+        }
+        if (m_rules.AllowJumpTurnIf2CardsSameValue && m_asked == 1 &&
+            m_table.PlayerAt(m_table.NextPlayerVisualIndex()).Hand.Count() < m_profile.size) {
+            Trace("B3 - Play same card, next player should skip this turn");
+            return CardList{playable[0]};
+        }
+        return WalkPlayableCards(playableCounts);
+    }
+
+    CardList WalkPlayableCards(const TrickRules::RankCounts& playableCounts) {
+        const int a = m_asked;
+        const bool early = m_playedCount <= EARLY_ROUND_PLAYED_CARDS;
+        const int size = m_profile.size;
+        for (int r = 0; r < RANKS; ++r) {
+            if (playableCounts[static_cast<std::size_t>(r)] == 0) continue;
+            const int n = m_profile.Count(r);
+            if (n <= a) {
+                Trace("4 - I have as much as asked");
+                if (!IsEnoughBetterCardsStillInGameExceptMine(r, a)) {
+                    Trace("A - Can win the pli");
+                    if (r == BEST_RANK && a > 1 && size > 4 && early && R(8) != 1) {
+                        Trace("1 - Skip the 2");
+                        continue;
+                    }
+                    if (a < 3 || r < 8 || size < 5 || !early || R(3) == 1) {
+                        Trace("B4A2A2B - Play it");
+                        return CardsOfRank(m_hand, r, a);
+                    }
+                    Trace("2 - Skip the big cards");
+                    continue;
+                }
+                Trace("B - Cant win the pli");
+                if (a < 2 || r < 8 || size < 5 || !early || R(3) != 1) {
+                    Trace("B4A2B - Play It");
+                    return CardsOfRank(m_hand, r, a);
+                }
+                Trace("1 - Keep it for later");
+                continue;
+            }
+            Trace("3 - I have more than asked");
+            if (DoIHaveCardsToWinSomePli() && early && size > 4) {
+                Trace("A - Skip it");
+                continue;
+            }
+            Trace("B - Is it a 2 and I still have many cards to play");
+            if (r == BEST_RANK && a > 2 && size > a + 1) {
+                Trace("1 - Skip it");
+                continue;
+            }
+            Trace("B4A1B - Play it");
+            return CardsOfRank(m_hand, r, a);
+        }
+        Trace("B3B - no circumstantial card to play");
+        return CardList();
+    }
+
+    // ---- Queries (shared with the seat's public ones) ----
+    bool IsBetterCardsStillInGameExceptMine(int rank) const {
+        for (int above = rank + 1; above < RANKS; ++above) {
+            const int out = Out(above);
+            if (out > 0 && out - m_profile.Count(above) > 0) return true;
+        }
+        return false;
+    }
+    bool IsEnoughBetterCardsStillInGameExceptMine(int rank, int count) const {
+        for (int above = rank + 1; above < RANKS; ++above)
+            if (Out(above) - m_profile.Count(above) > count) return true;
+        return false;
+    }
+    bool DoIHaveCardsToWinSomePli() const {
+        if (m_profile.Count(BEST_RANK) > 0) return true;
+        const int strongest = m_profile.StrongestRank();
+        return strongest >= 0 && IsBetterCardsStillInGameExceptMine(strongest);
+    }
+    CardList SmallCardNotGrouped() const {
+        const int rank = m_profile.WeakestGroup(1);
+        return rank < 0 ? CardList() : CardsOfRank(m_hand, rank, 1);
+    }
+    CardList Group(int rank) const { return CardsOfRank(m_hand, rank, rank < 0 ? 0 : m_profile.Count(rank)); }
+    const HandProfile& Profile() const { return m_profile; }
+
+private:
+    int Out(int rank) const { return m_outCounts.outCounts[static_cast<std::size_t>(rank)]; }
+    int R(int n) { return m_random.Range(0, n); }
+    void Trace(const char* label) const {
+        if (m_log.Enabled()) m_log.Write(label);
+    }
+
+    const GorlakPlayerScript& m_seat;
+    const GameManagerScript& m_table;
+    const CardList& m_hand;
+    HandProfile m_profile;
+    GameManagerScript::BetterCardCounts m_outCounts;
+    int m_playedCount;
+    int m_asked;
+    const RuleFlags& m_rules;
+    RandomSource& m_random;
+    DiagnosticLog& m_log;
+};
+
+// ---- The seat's entry point and public queries ----
+
+CardList GorlakPlayerScript::GetCardsToPlay() {
+    if (!m_table) return CardList();
+    return ComputerChoice(*this).Choose();
+}
+
+CardList GorlakPlayerScript::GetCardsToPlayFirst() {
+    if (!m_table) return CardList();
+    return ComputerChoice(*this).PlayFirst();
+}
+
+CardList GorlakPlayerScript::GetCardsToPlayNotFirst() {
+    if (!m_table) return CardList();
+    return ComputerChoice(*this).PlayNotFirst();
+}
+
+std::vector<CardList> GorlakPlayerScript::GetCardGroups(int groupSize) const {
+    const HandProfile profile(Hand);
+    std::vector<CardList> groups;
+    for (int rank = 0; rank < RANKS; ++rank)
+        if (profile.Count(rank) == groupSize) groups.push_back(Hand.CardsForRank(rank));
+    return groups;
+}
+
+CardList GorlakPlayerScript::GetSmallCardNotGrouped() const {
+    const int rank = HandProfile(Hand).WeakestGroup(1);
+    return rank < 0 ? CardList() : CardsOfRank(Hand, rank, 1);
+}
+
+CardList GorlakPlayerScript::GetCardsForValue(std::int32_t value, int count) const {
+    CardList cards;
+    for (const CardRef& card : Hand) {
+        if (card->CardValue() != value) continue;
+        cards.Add(card);
+        if (cards.Count() == count) return cards;
+    }
+    return CardList();
+}
+
+int GorlakPlayerScript::SmallCardsCount() const { return HandProfile(Hand).SmallCards(); }
+
+int GorlakPlayerScript::LowCardCount() const {
+    const int players = m_table ? std::max(m_table->PlayerCount(), 1) : 4;
+    return (Deck::TOTAL_CARDS / players) / 3;
+}
+
+bool GorlakPlayerScript::IsTimeToPlayBest() const { return HandProfile(Hand).IsTimeToPlayBest(); }
+
+bool GorlakPlayerScript::IsBetterCardsStillInGameExceptMine(std::int32_t value) const {
+    if (!m_table) return false;
+    return ComputerChoice(*this).IsBetterCardsStillInGameExceptMine(Card::RankForValue(value));
+}
+
+bool GorlakPlayerScript::IsEnoughBetterCardsStillInGameExceptMine(std::int32_t value, int count) const {
+    if (!m_table) return false;
+    return ComputerChoice(*this).IsEnoughBetterCardsStillInGameExceptMine(Card::RankForValue(value), count);
+}
+
+bool GorlakPlayerScript::DoIHaveCardsToWinSomePli() const {
+    if (!m_table) return false;
+    return ComputerChoice(*this).DoIHaveCardsToWinSomePli();
+}
+
+}  // namespace zenarch

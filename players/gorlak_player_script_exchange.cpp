@@ -1,0 +1,37 @@
+// The seat's side of the card exchange: the human's choice of cards to give, and the
+// computer's and the forced choices.
+#include <string>
+
+#include "core/exchange_rules.h"
+#include "game/game_manager_script.h"
+#include "platform/app_context.h"
+#include "players/gorlak_player_script.h"
+
+namespace zenarch {
+
+void GorlakPlayerScript::SelectCardToExchange(const CardRef& card) {
+    const int chosen = CardsToExchange.IndexOfEqual(card);
+    if (chosen < 0) {
+        if (CardsToExchange.Count() < CardsToExchangeCount) {
+            CardsToExchange.Add(card);
+            if (m_handScript) m_handScript->SetCardSelected(card, true);
+        }
+    } else {
+        CardsToExchange.RemoveAt(chosen);
+        if (m_handScript) m_handScript->SetCardSelected(card, false);
+    }
+    if (m_table) m_table->UpdateCardExchangeState();
+}
+
+CardList GorlakPlayerScript::GetWorstCardsByGroupSize(int count) const {
+    return ExchangeRules::WorstCardsByGroupSize(Hand, count);
+}
+
+CardList GorlakPlayerScript::GetBestCards(int count) const {
+    CardList best = ExchangeRules::BestCards(Hand, count);
+    DiagnosticLog& log = AppContext::Active().Log();
+    if (log.Enabled()) log.Write("Best cards count " + std::to_string(best.Count()));
+    return best;
+}
+
+}  // namespace zenarch

@@ -1,0 +1,82 @@
+// The human's play: the playable cards, a tap on a card of the hand, and the play it makes.
+#include <algorithm>
+
+#include "core/rules.h"
+#include "game/game_manager_script.h"
+#include "platform/app_context.h"
+#include "players/gorlak_player_script.h"
+
+namespace zenarch {
+
+std::optional<CardList> GorlakPlayerScript::GetPlayableCards() const {
+    if (!m_table) return std::nullopt;
+    return TrickRules::PlayableCards(Hand, CurrentPli(), Rules::Current());
+}
+
+CardList GorlakPlayerScript::GetHandCardsForRankWithMoreThan(int cardRank, int cardCount) const {
+    return TrickRules::HandCardsForRankWithMoreThan(Hand, cardRank, cardCount);
+}
+
+bool GorlakPlayerScript::IsLocalHumanTurn() const {
+    return m_table && m_table->IsLocalHumanPlayerTurn() && m_table->LocalHumanPlayer() == this;
+}
+
+void GorlakPlayerScript::ResetHumanAutoPlayCount() const {
+    if (m_table) m_table->ResetMultiplayerCardsPlayedByAI();
+}
+
+void GorlakPlayerScript::SelectCard(const CardRef& card) {
+    if (!m_table || !card) return;
+    const GameState state = m_table->CurrentGameState();
+    if (state == GameState::CARDS_EXCHANGE) {
+        if (LastRank < 2) SelectCardToExchange(card);
+        return;
+    }
+    if (state != GameState::GAME) return;
+    const std::int32_t value = card->CardValue();
+    const int held = Hand.ValueCount(value);
+    const int asked = m_table->CurrentPliCardToPlayCount();
+    if (asked == 0 && held > 1) {
+        if (m_multiCardsPanel)
+            m_multiCardsPanel->Setup(value, std::min(held, 4),
+                                     [this](std::int32_t v, int count) { PlayCards(v, count); });
+        return;
+    }
+    // The tapped card, then the other cards of its value in hand order, up to the count of
+    // the trick.
+    CardList cards{card};
+    for (const CardRef& other : Hand) {
+        if (cards.Count() >= std::max(asked, 1)) break;
+        if (other->CardValue() == value && !(other == card)) cards.Add(other);
+    }
+    PlayCards(cards);
+}
+
+void GorlakPlayerScript::PlayCards(const CardList& cards, bool isOwnAction) {
+    if (isOwnAction) ResetHumanAutoPlayCount();
+    if (!IsLocalHumanTurn() || m_wasCardPlayed || m_table->CurrentGameState() != GameState::GAME) return;
+    // Taps are outside input: a play the trick does not allow, or of cards not held, or by a
+    // seat being skipped, never reaches the table.
+    if (IsJumped() || !TrickRules::IsLegalPlay(Hand, cards, CurrentPli(), Rules::Current())) {
+        AppContext::Active().Log().Write("Refused play " + cards.ToString());
+        return;
+    }
+    m_wasCardPlayed = true;
+    for (const CardRef& card : cards) RemoveFromHand(card);
+    RefreshDisplayedHand(false);
+    ScaleHand(false);
+    if (m_multiCardsPanel) m_multiCardsPanel->Hide();
+    m_table->PlayCards(cards);
+}
+
+void GorlakPlayerScript::PlayCards(std::int32_t value, int count) {
+    ResetHumanAutoPlayCount();
+    CardList cards;
+    for (const CardRef& card : Hand) {
+        if (card->CardValue() == value) cards.Add(card);
+        if (cards.Count() >= count) break;
+    }
+    PlayCards(cards);
+}
+
+}  // namespace zenarch

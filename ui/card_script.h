@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/card.h"
+#include "platform/scene/button.h"
+#include "platform/scene/label.h"
+#include "platform/scene/sprite.h"
+
+namespace zenarch {
+
+class AppContext;
+
+// One card object on the scene, in a hand or on the table: its face, the grey mask of a card
+// that may not be played, and the border and raise of a selected one. A press on a usable
+// card calls the tap handler; a press on a masked card does nothing.
+class CardScript : public scene::Button {
+public:
+    static constexpr const char* INACTIVE_MASK = "InactiveMask";
+    static constexpr const char* SELECTION_BORDER = "SelectionBorder";
+    static constexpr const char* VALUE_LABEL = "Value";
+    static constexpr const char* SUIT_SPRITE = "Suit";
+
+    CardScript(std::string name, AppContext& context);
+
+    // Shows `card` at drawing depth `depth`: playable, not selected, heights forgotten.
+    void Setup(const CardRef& card, int depth = 0);
+    const CardRef& CardData() const { return m_cardData; }
+
+    bool IsUsable() const;
+    void SetUsable(bool usable);
+    bool IsSelected() const;
+    void SetSelected(bool selected);
+
+    void SetOnTap(std::function<void(CardScript&)> onTap) { m_onTap = std::move(onTap); }
+
+private:
+    void Tap();
+
+    AppContext& m_context;
+    CardRef m_cardData;
+    scene::Sprite& m_background;
+    scene::Label& m_value;
+    scene::Sprite& m_suit;
+    scene::Sprite& m_selectionBorder;
+    scene::Sprite& m_inactiveMask;
+    std::optional<float> m_initialY;
+    std::optional<float> m_targetY;
+    std::function<void(CardScript&)> m_onTap;
+};
+
+}  // namespace zenarch

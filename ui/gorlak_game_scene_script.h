@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "game/table_display.h"
+#include "platform/scene/element.h"
+#include "platform/scene/panel.h"
+#include "platform/scene/sprite.h"
+#include "ui/card_exchange_panel_script.h"
+#include "ui/card_script.h"
+#include "ui/game_status_script.h"
+#include "ui/gorlak_seat_script.h"
+#include "ui/pause_panel_script.h"
+#include "ui/score_total_script.h"
+#include "ui/token_gain_panel_script.h"
+
+namespace zenarch {
+
+class AppContext;
+class GameManagerScript;
+
+// The table scene ("GorlakGame"): the seats round the table, the cards laid on it, the
+// banner, the revolution marker and every panel, built on the scene graph and shown to the
+// table's controller as its display. Its controller lives as long as it does.
+class GorlakGameSceneScript : public scene::Element, public TableDisplay {
+public:
+    static constexpr const char* SCENE_NAME = "GorlakGame";
+    static constexpr const char* MENU_SCENE_NAME = "Menu";
+
+    explicit GorlakGameSceneScript(AppContext& context);
+    ~GorlakGameSceneScript() override;
+
+    // Registers the scene's builder with the context's scene manager.
+    static void Register(AppContext& context);
+
+    // ---- TableDisplay ----
+    void ShowSeatLayout(int playerCount) override;
+    void ShowStatus(const std::string& text, StatusDuration duration, Callback onHidden) override;
+    void ShowRevolutionToken(bool shown) override { m_revolutionToken.SetActive(shown); }
+    void VisuallyPlayCards(int visualIndex, const CardList& cards, int cardsOnPli,
+                           Callback onLanded) override;
+    void SendPlayCardsToPile() override;
+    void HideCards() override;
+    void PlayCardSound() override;
+    void PlayDealSound() override;
+    void ShowExchangeGive(int place, int playerCount, Callback onButton) override;
+    void ShowExchangeReceive(int place, int playerCount, Callback onButton) override;
+    void SetExchangeButtonEnabled(bool enabled) override;
+    void HideExchangePanel() override { m_exchangePanel.Hide(); }
+    void SetPauseVisible(bool visible) override { m_pausePanel.SetVisibility(visible); }
+    bool IsPauseVisible() const override { return m_pausePanel.IsPauseVisible(); }
+    void ShowPauseButton(bool shown) override;
+    void SetupPauseButtons(TableButtonSet set) override { m_pausePanel.SetupButtons(set); }
+    void SetPauseScores(const std::vector<std::string>& names, const std::vector<RoundScore>& rounds,
+                        const std::vector<int>& totals) override {
+        m_pausePanel.SetupScores(names, rounds, totals);
+    }
+    void ClearPauseScores() override { m_pausePanel.ClearScores(); }
+    void ShowScores(const std::vector<std::string>& names, const std::vector<RoundScore>& rounds,
+                    const std::vector<int>& totals, bool isEndOfGame, TableButtonSet endOfGameSet,
+                    const std::string& winnerName) override {
+        m_scorePanel.SetupAndShow(names, rounds, totals, isEndOfGame, endOfGameSet, winnerName);
+    }
+    void HideScores() override { m_scorePanel.Hide(); }
+    void ClearScores() override { m_scorePanel.ClearScores(); }
+    void ShowTokenGain(int amount) override { m_tokenGainPanel.SetupAndShow(amount); }
+    void ShowLoadingPanel() override { m_loadingPanel.Show(); }
+    void HideTournamentLoadingPanel() override { m_tournamentLoadingPanel.Hide(); }
+    void LoadMenuScene() override;
+
+    // ---- The parts, for the scripts and tests that read them ----
+    GameManagerScript& Table() { return m_table; }
+    GorlakSeatScript& Seat(int visualIndex) { return *m_seats[static_cast<std::size_t>(visualIndex)]; }
+    GameStatusScript& GameStatus() { return m_gameStatus; }
+    CardExchangePanelScript& ExchangePanel() { return m_exchangePanel; }
+    PausePanelScript& PausePanel() { return m_pausePanel; }
+    ScoreTotalScript& ScorePanel() { return m_scorePanel; }
+    TokenGainPanelScript& TokenGainPanel() { return m_tokenGainPanel; }
+    scene::Sprite& RevolutionToken() { return m_revolutionToken; }
+    const std::vector<CardScript*>& PlayedCards() const { return m_cardsToPlay; }
+
+private:
+    void CreatePlayedCards(int count);
+    scene::Vec2 PlayedCardTargetPosition();
+    void PlaySound(const std::string& clip);
+
+    AppContext& m_context;
+    GameManagerScript& m_table;
+    scene::Element& m_playedCardsRoot;
+    std::array<GorlakSeatScript*, 7> m_seats{};
+    GameStatusScript& m_gameStatus;
+    scene::Sprite& m_revolutionToken;
+    CardExchangePanelScript& m_exchangePanel;
+    ScoreTotalScript& m_scorePanel;
+    TokenGainPanelScript& m_tokenGainPanel;
+    PausePanelScript& m_pausePanel;
+    scene::Panel& m_loadingPanel;
+    scene::Panel& m_tournamentLoadingPanel;
+    std::vector<CardScript*> m_cardsToPlay;
+};
+
+}  // namespace zenarch

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/scene/button.h"
+#include "platform/scene/element.h"
+#include "platform/scene/label.h"
+#include "platform/scene/sprite.h"
+#include "players/seat_display.h"
+#include "ui/gorlak_player_hand_script.h"
+#include "ui/multi_cards_selection_panel_script.h"
+#include "ui/player_status_script.h"
+
+namespace zenarch {
+
+class AppContext;
+class GorlakPlayerScript;
+
+// A seat on the table scene: the player's name, the status text, the number of cards held,
+// the dealer and connection-lost markers and the speech bubble; the human's seat also holds
+// his hand ("Hand"), the pass button and the multi-card panel.
+class GorlakSeatScript : public scene::Element, public SeatDisplay {
+public:
+    static constexpr const char* NAME_LABEL = "NameLabel";
+    static constexpr const char* STATE_LABEL = "StateLabel";
+    static constexpr const char* CARD_COUNT_LABEL = "CardCountLabel";
+    static constexpr const char* DEALER_TOKEN = "DealerToken";
+    static constexpr const char* DISCONNECTED_TOKEN = "DisconnectedToken";
+    static constexpr const char* PASS_BUTTON = "PassButton";
+    static constexpr const char* HAND = "Hand";
+    static constexpr const char* MULTI_CARDS_PANEL = "MultiCardsPanel";
+
+    GorlakSeatScript(std::string name, AppContext& context, GorlakPlayerScript& seat, bool isHumanSeat);
+
+    void ShowName(const std::string& name) override;
+    void ShowStatusText(const std::string& text) override;
+    void ShowCardCount(int count) override;
+    void ShowDealerToken(bool shown) override;
+    void ShowDisconnectedToken(bool shown) override;
+    void StartActiveTurn() override;
+    void EndActiveTurn() override;
+    void ShowPassButton(bool shown) override;
+
+    scene::Label& NameLabel() { return m_nameLabel; }
+    scene::Label& StateLabel() { return m_stateLabel; }
+    scene::Label& CardCountLabel() { return m_cardCountLabel; }
+    PlayerStatusScript& Status() { return m_status; }
+    GorlakPlayerHandScript* Hand() { return m_hand; }
+    MultiCardsSelectionPanelScript* MultiCardsPanel() { return m_multiCardsPanel; }
+    scene::Button* PassButton() { return m_passButton; }
+
+private:
+    AppContext& m_context;
+    scene::Label& m_nameLabel;
+    scene::Label& m_stateLabel;
+    scene::Label& m_cardCountLabel;
+    scene::Sprite& m_dealerToken;
+    scene::Sprite& m_disconnectedToken;
+    PlayerStatusScript& m_status;
+    GorlakPlayerHandScript* m_hand = nullptr;
+    MultiCardsSelectionPanelScript* m_multiCardsPanel = nullptr;
+    scene::Button* m_passButton = nullptr;
+};
+
+}  // namespace zenarch

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/table_display.h"
+#include "platform/scene/button.h"
+#include "platform/scene/element.h"
+#include "platform/scene/grid.h"
+#include "platform/scene/sprite.h"
+#include "ui/score_total_grid_script.h"
+
+namespace zenarch {
+
+class AppContext;
+class GameManagerScript;
+
+// The pause sheet that slides up over the whole table with the running scores and the
+// buttons of the kind of game, and the pause button that opens and closes it.
+class PausePanelScript : public scene::Element {
+public:
+    static constexpr const char* PAUSE_BUTTON = "PauseButton";
+    static constexpr const char* PAUSE_MENU = "PauseMenu";
+
+    PausePanelScript(std::string name, AppContext& context, GameManagerScript& table);
+
+    void SetVisibility(bool isVisible);
+    bool IsPauseVisible() const { return m_isPauseVisible; }
+    void ShowButton() { m_pauseButtonObject.SetActive(true); }
+    void HideButton() { m_pauseButtonObject.SetActive(false); }
+    void SetupButtons(TableButtonSet set);
+    void SetupScores(const std::vector<std::string>& names, const std::vector<RoundScore>& rounds,
+                     const std::vector<int>& totals) {
+        m_scoreSummaryGrid.Setup(names, rounds, totals);
+    }
+    void ClearScores() { m_scoreSummaryGrid.Clear(); }
+
+    scene::Element& PauseMenuObject() { return m_pauseMenuObject; }
+    scene::Button& PauseButtonObject() { return m_pauseButtonObject; }
+    scene::Grid& SinglePlayerButtonGrid() { return m_singlePlayer; }
+
+private:
+    scene::Button& AddButton(scene::Grid& group, const char* name, const char* textKey,
+                             std::function<void()> press);
+    void Update();
+
+    AppContext& m_context;
+    scene::Element& m_pauseMenuObject;
+    scene::Button& m_pauseButtonObject;
+    scene::Sprite& m_pauseButtonIcon;
+    scene::Grid& m_singlePlayer;
+    scene::Grid& m_multiPlayer;
+    scene::Grid& m_tournament;
+    ScoreTotalGridScript& m_scoreSummaryGrid;
+    scene::Vec2 m_hiddenLocalPosition;
+    scene::Vec2 m_deployedLocalPosition;
+    bool m_isPauseVisible = false;
+};
+
+}  // namespace zenarch

@@ -1,0 +1,63 @@
+#include "ui/player_status_script.h"
+
+#include "platform/app_context.h"
+#include "ui/table_scene_constants.h"
+
+namespace zenarch {
+
+PlayerStatusScript::PlayerStatusScript(std::string name, AppContext& context)
+    : scene::Element(std::move(name)),
+      m_bubbleSprite(AddChild<scene::Sprite>("BubbleSprite", "Bubble_9Patch")),
+      m_tailSprite(AddChild<scene::Sprite>("TailSprite", "BubbleTail")),
+      m_label(AddChild<scene::Label>("Label")),
+      m_statusDisplayDuration(TableScene::BubbleDisplayDuration) {
+    m_bubbleSprite.SetSize(360, 110);
+    m_tailSprite.SetSize(40, 40);
+    m_label.SetDepth(1);
+    context.Schedule().AddUpdate(Lifetime(), [this](double dt) { Update(dt); });
+    SetActive(false);
+}
+
+void PlayerStatusScript::SetStatus(const std::string& newStatus, bool isTimed) {
+    SetActive(true);
+    m_label.SetText(newStatus);
+    m_statusClearTimer = 0.0;
+    m_isTimedStatus = isTimed;
+}
+
+void PlayerStatusScript::ClearStatus() {
+    m_label.SetText("");
+    SetActive(false);
+}
+
+void PlayerStatusScript::Setup(int anchor) {
+    const scene::Vec2 bubble = m_bubbleSprite.Size();
+    const float tail = m_tailSprite.Size().y;
+    const float y = -bubble.y / 2 - tail / 2;
+    const float quarter = static_cast<float>(static_cast<int>(bubble.x) / 4);
+    switch (anchor) {
+        case RIGHT:
+            m_bubbleSprite.SetPosition(-bubble.x / 2, y);
+            m_tailSprite.SetPosition(-quarter, -5);
+            break;
+        case LEFT:
+            m_bubbleSprite.SetPosition(bubble.x / 2, y);
+            m_tailSprite.SetPosition(quarter, -5);
+            break;
+        case BOTTOM:
+            m_bubbleSprite.SetPosition(0, y);
+            m_tailSprite.SetPosition(0, -5);
+            break;
+        default:
+            return;
+    }
+    m_label.SetPosition(m_bubbleSprite.Position());
+}
+
+void PlayerStatusScript::Update(double deltaTime) {
+    if (!ActiveInHierarchy() || !m_isTimedStatus) return;
+    m_statusClearTimer += deltaTime;
+    if (m_statusClearTimer >= m_statusDisplayDuration) SetActive(false);
+}
+
+}  // namespace zenarch

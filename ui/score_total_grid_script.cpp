@@ -1,0 +1,108 @@
+#include "ui/score_total_grid_script.h"
+
+#include <algorithm>
+
+#include "platform/app_context.h"
+#include "platform/scene/tween_manager.h"
+#include "ui/table_scene_constants.h"
+
+namespace zenarch {
+
+ScoreTotalGridRowScript::ScoreTotalGridRowScript(std::string name) : scene::Grid(std::move(name)) {
+    SetCellWidth(TableScene::SCORE_CELL_WIDTH);
+    SetCellHeight(TableScene::SCORE_CELL_HEIGHT);
+    SetContentPivot({0.0f, 1.0f});
+}
+
+void ScoreTotalGridRowScript::Setup(const std::vector<std::string>& values) {
+    std::vector<ScoreTotalGridElementScript*> cells = Cells();
+    if (cells.empty()) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            AddChild<ScoreTotalGridElementScript>("Cell" + std::to_string(i), values[i]);
+        return;
+    }
+    for (std::size_t i = 0; i < cells.size() && i < values.size(); ++i) cells[i]->SetText(values[i]);
+}
+
+std::vector<ScoreTotalGridElementScript*> ScoreTotalGridRowScript::Cells() const {
+    std::vector<ScoreTotalGridElementScript*> cells;
+    for (const auto& child : Children())
+        if (auto* cell = dynamic_cast<ScoreTotalGridElementScript*>(child.get());
+            cell && !cell->IsDestroyed())
+            cells.push_back(cell);
+    return cells;
+}
+
+void ScoreTotalGridRowScript::Clear() { DestroyChildren(); }
+
+ScoreTotalGridScript::ScoreTotalGridScript(std::string name, AppContext& context)
+    : scene::Element(std::move(name)),
+      m_context(context),
+      m_scrollView(AddChild<scene::ScrollView>("ScrollView")),
+      m_grid(m_scrollView.Content().AddChild<scene::Grid>("Grid")),
+      m_headerRow(AddChild<ScoreTotalGridRowScript>("HeaderRow")),
+      m_totalRow(AddChild<ScoreTotalGridRowScript>("TotalRow")) {
+    m_scrollView.SetSize(1400, 400);
+    m_scrollView.SetScrollAxes(false, true);
+    m_grid.SetArrangement(scene::GridArrangement::Vertical, 0);
+    m_grid.SetCellWidth(1400);
+    m_grid.SetCellHeight(TableScene::SCORE_CELL_HEIGHT);
+    m_headerRow.SetPosition(0, 260);
+    m_totalRow.SetPosition(0, -260);
+}
+
+// The columns sit under the middle of the panel whatever the player count.
+void ScoreTotalGridScript::Centre(int columns) {
+    const float cell = m_headerRow.CellWidth();
+    const float x = -(cell * static_cast<float>(columns) / 2 - cell / 2);
+    m_headerRow.SetPosition(x, m_headerRow.Position().y);
+    m_grid.SetPosition(x, m_grid.Position().y);
+    m_totalRow.SetPosition(x, m_totalRow.Position().y);
+}
+
+void ScoreTotalGridScript::Setup(const std::vector<std::string>& playersNames,
+                                 const std::vector<RoundScore>& roundScores,
+                                 const std::vector<int>& totalScores) {
+    const int players = static_cast<int>(playersNames.size());
+    if (m_rows.empty()) {
+        m_headerRow.Setup(playersNames);
+        Centre(players);
+        m_scrollView.ResetPosition();
+    }
+    const std::string gorlak = RoundScore::GetTitleLabel(RoundScore::GORLAK);
+    const std::string zenarch = RoundScore::GetTitleLabel(RoundScore::ZENARCH);
+    for (std::size_t i = 0; i < roundScores.size(); ++i) {
+        if (i >= m_rows.size())
+            m_rows.push_back(&m_grid.AddChild<ScoreTotalGridRowScript>("Row" + std::to_string(i)));
+        std::vector<std::string> titles;
+        for (const std::int32_t place : roundScores[i].Ranks) {
+            const auto title = RoundScore::TitleOf(place, players);
+            titles.push_back(title ? RoundScore::GetTitleLabel(*title) : "");
+        }
+        ScoreTotalGridRowScript& row = *m_rows[i];
+        row.Setup(titles);
+        for (ScoreTotalGridElementScript* cell : row.Cells())
+            cell->SetColor(cell->Text() == gorlak    ? TableScene::GorlakColor
+                           : cell->Text() == zenarch ? TableScene::ZenarchColor
+                                                     : scene::Color::White());
+    }
+    std::vector<std::string> totals;
+    for (const int total : totalScores) totals.push_back(std::to_string(total));
+    m_totalRow.Setup(totals);
+    const int best = totalScores.empty() ? 0 : *std::max_element(totalScores.begin(), totalScores.end());
+    const auto cells = m_totalRow.Cells();
+    for (std::size_t i = 0; i < cells.size() && i < totalScores.size(); ++i)
+        cells[i]->SetColor(totalScores[i] == best ? TableScene::WinnerColor : scene::Color::White());
+    m_grid.Reposition();
+    m_scrollView.FitContentToChildren();
+    m_context.Get<scene::TweenManager>().Delay(*this, TableScene::SCORE_RELAYOUT_DELAY * 2,
+                                               [this] { m_scrollView.ResetPosition(); });
+}
+
+void ScoreTotalGridScript::Clear() {
+    for (ScoreTotalGridRowScript* row : m_rows) row->Destroy();
+    m_rows.clear();
+    m_totalRow.Clear();
+}
+
+}  // namespace zenarch
