@@ -14,8 +14,6 @@ public:
     // Set when the splash screen is left; until then the next start of the menus runs the
     // one-time start-up.
     bool WasInitialized = false;
-    // Set by the table when it hands back to the menus.
-    bool IsBackFromGame = false;
     // The rating prompt has been shown by this run of the game.
     bool WasRatingAsked = false;
     // The menu to open instead of the main menu next time the menus are entered (a

@@ -48,6 +48,7 @@ public:
     GorlakMenuManagerScript& Menus() { return *GorlakMenuManagerScript::GorlakInstance(); }
     std::string CurrentPanel() {
         AppContext::Scope active(ctx);
+        if (!GorlakMenuManagerScript::GorlakInstance()) return "";  // another scene is up
         auto* current = Menus().CurrentPanel;
         return current && current->ActiveSelf() ? current->Name() : "";
     }

@@ -5,6 +5,7 @@
 #include "ui/menus/about_menu_script.h"
 #include "ui/menus/game_mode_script.h"
 #include "ui/menus/game_modification_rules_script.h"
+#include "ui/menus/game_setup_players_script.h"
 #include "ui/menus/game_setup_rounds_script.h"
 #include "ui/menus/gorlak_menu_manager_script.h"
 #include "ui/menus/loading_scene_menu_script.h"
@@ -33,6 +34,7 @@ void BuildMenuScene(AppContext& context, scene::Element& root) {
     AddPanel<MainMenuScript>(menus, context);
     AddPanel<LoadingSceneMenuScript>(menus, context);
     AddPanel<GameModeScript>(menus, context);
+    AddPanel<GameSetupPlayersScript>(menus, context);
     AddPanel<GameSetupRoundsScript>(menus, context);
     AddPanel<GameModificationRulesScript>(menus, context);
     AddPanel<OptionsMenuScript>(menus, context);
