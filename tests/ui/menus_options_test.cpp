@@ -179,3 +179,20 @@ TEST_F(OptionsTest, EnterInTheNameFieldChecksTheNameAtOnce) {
 
 }  // namespace
 }  // namespace zenarch::testing
+
+namespace zenarch::testing {
+namespace {
+
+TEST_F(OptionsTest, InADevelopmentBuildAStateNamePicksTheRehearsedDisconnection) {
+    if (!ZENARCH_DEV_BUILD) GTEST_SKIP() << "development builds only";
+    OpenOptions();
+    app->Type("CurrentPlayerNameLabel", "CARDS_EXCHAN");  // CARDS_EXCHANGE, cut to the field's 12
+    app->Back();
+    EXPECT_EQ(app->Message(), "Disconnection rehearsed at game state CARDS_EXCHANGE");
+    EXPECT_EQ(app->CurrentSession().DebugDisconnectedGameState, 9);
+    EXPECT_EQ(app->Profile().Name, "Zoé");
+    EXPECT_EQ(app->CurrentPanel(), "Options");
+}
+
+}  // namespace
+}  // namespace zenarch::testing

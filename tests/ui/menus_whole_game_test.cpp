@@ -29,7 +29,9 @@ protected:
         if (scores.EndOfRoundButtonsGrid().ActiveInHierarchy())
             scores.FindDescendant<scene::Button>(ScoreTotalScript::CONTINUE_BUTTON)->Press();
         else if (scores.EndOfOfflineGameButtonsGrid().ActiveInHierarchy())
-            scores.EndOfOfflineGameButtonsGrid().FindDescendant<scene::Button>(ScoreTotalScript::MENU_BUTTON)->Press();
+            scores.EndOfOfflineGameButtonsGrid()
+                .FindDescendant<scene::Button>(ScoreTotalScript::MENU_BUTTON)
+                ->Press();
     }
 };
 

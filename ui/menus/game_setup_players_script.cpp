@@ -42,8 +42,9 @@ void GameSetupPlayersScript::OnNavigatedTo() {
     const auto save = ResumableQuickGame();
     ContinueButton->SetActive(save.has_value());
     if (save)
-        ContinueButtonLabel->SetText(Localization::Format(
-            Text("LoadQuickGameButton"), {std::to_string(save->RoundsPlayed()), std::to_string(save->RoundLimit)}));
+        ContinueButtonLabel->SetText(
+            Localization::Format(Text("LoadQuickGameButton"),
+                                 {std::to_string(save->RoundsPlayed()), std::to_string(save->RoundLimit)}));
 }
 
 void GameSetupPlayersScript::ChoosePlayers(int count) {
