@@ -196,3 +196,23 @@ TEST_F(OptionsTest, InADevelopmentBuildAStateNamePicksTheRehearsedDisconnection)
 
 }  // namespace
 }  // namespace zenarch::testing
+
+namespace zenarch::testing {
+namespace {
+
+TEST_F(OptionsTest, TheKeyboardWalksTheSettingsColumnThenTheNamesColumn) {
+    OpenOptions();
+    std::vector<std::string> order;
+    for (auto* stop : app->Menus().Keyboard().Focusables()) order.push_back(stop->Name());
+    const std::vector<std::string> expected = {
+        "SoundToggle",        "AutoPassToggle", "BugReportToggle",
+        "SpeedButton",        "CardSizeButton", "CurrentPlayerNameLabel",
+        "PlayerAvatarButton", "NameLabel1",     "AvatarButton1",
+        "NameLabel2",         "AvatarButton2",  "NameLabel3",
+        "AvatarButton3",      "NameLabel4",     "AvatarButton4",
+        "BackButton"};
+    EXPECT_EQ(order, expected);
+}
+
+}  // namespace
+}  // namespace zenarch::testing

@@ -23,21 +23,40 @@ bool IsFocusable(const scene::Element& element) {
     return false;
 }
 
-void Collect(scene::Element& element, std::vector<scene::Element*>& out) {
-    if (!element.ActiveSelf()) return;
-    if (IsFocusable(element)) {
-        out.push_back(&element);
-        return;  // a button's own parts are not stops of their own
-    }
-    for (const auto& child : element.Children()) Collect(*child, out);
-}
-
 // Reading order: higher rows first, then left to right.
 bool ReadsBefore(const scene::Element* a, const scene::Element* b) {
     const scene::Vec2 pa = a->WorldBounds().Centre();
     const scene::Vec2 pb = b->WorldBounds().Centre();
     if (std::fabs(pa.y - pb.y) > FOCUS_ROW_TOLERANCE) return pa.y > pb.y;
     return pa.x < pb.x;
+}
+
+// The stops under `element` in visiting order: the loose controls and the blocks of each
+// focus group, the blocks placed where their first control reads, each in reading order.
+std::vector<scene::Element*> StopsUnder(scene::Element& element);
+
+void Collect(scene::Element& element, std::vector<std::vector<scene::Element*>>& units) {
+    if (!element.ActiveSelf()) return;
+    if (IsFocusable(element)) {
+        units.push_back({&element});
+        return;  // a button's own parts are not stops of their own
+    }
+    if (element.As<FocusGroup>()) {
+        auto block = StopsUnder(element);
+        if (!block.empty()) units.push_back(std::move(block));
+        return;
+    }
+    for (const auto& child : element.Children()) Collect(*child, units);
+}
+
+std::vector<scene::Element*> StopsUnder(scene::Element& element) {
+    std::vector<std::vector<scene::Element*>> units;
+    for (const auto& child : element.Children()) Collect(*child, units);
+    std::stable_sort(units.begin(), units.end(),
+                     [](const auto& a, const auto& b) { return ReadsBefore(a.front(), b.front()); });
+    std::vector<scene::Element*> stops;
+    for (const auto& unit : units) stops.insert(stops.end(), unit.begin(), unit.end());
+    return stops;
 }
 
 }  // namespace
@@ -59,10 +78,12 @@ std::vector<scene::Element*> MenuKeyboardNavigator::Focusables() const {
     // in reading order, so that the first Tab lands on the screen's first control.
     std::vector<scene::Element*> found;
     for (scene::Element* scope : m_manager.FocusScopes()) {
-        if (!scope) continue;
-        std::vector<scene::Element*> layer;
-        Collect(*scope, layer);
-        std::stable_sort(layer.begin(), layer.end(), ReadsBefore);
+        if (!scope || !scope->ActiveSelf()) continue;
+        if (IsFocusable(*scope)) {
+            found.push_back(scope);
+            continue;
+        }
+        const auto layer = StopsUnder(*scope);
         found.insert(found.end(), layer.begin(), layer.end());
     }
     return found;

@@ -12,6 +12,14 @@ namespace zenarch {
 class AppContext;
 class KovoMenuManagerScript;
 
+// A block of controls the keyboard visits together, top to bottom, before going on: a
+// column of a two-column screen, so that Tab goes down one column and then the other rather
+// than across both row by row.
+class FocusGroup : public scene::Element {
+public:
+    using scene::Element::Element;
+};
+
 // Lets the menus be used without a mouse. Tab and the arrow keys move a highlight between
 // the usable controls of the top-most layer (the message box when it is up, else the shown
 // panel, then the back button), each in reading order: rows from the top, left to right.

@@ -4,6 +4,7 @@
 #include "profile/kovo_player.h"
 #include "profile/session.h"
 #include "ui/menus/developer_commands.h"
+#include "ui/menus/menu_keyboard_navigator.h"
 #include "ui/menus/option_row.h"
 
 namespace zenarch {
@@ -34,29 +35,34 @@ float LeftRowY(int i) { return LEFT_FIRST_ROW_Y - LEFT_ROW_SPACING * static_cast
 
 OptionsMenuScript::OptionsMenuScript(AppContext& context)
     : GorlakMenuPanel(context, "Options", Menus::OPTIONS) {
+    // Two columns, which the keyboard walks one after the other.
+    m_settingsColumn = &AddChild<FocusGroup>("SettingsColumn");
+    m_namesColumn = &AddChild<FocusGroup>("NamesColumn");
     BuildSwitches();
     BuildSpeedAndSize();
     BuildNames();
 }
 
 void OptionsMenuScript::BuildSwitches() {
-    const OptionRow sound = AddOptionRow(*this, "SoundLabel", Text("OptionSound"), LeftRowY(0), LEFT_COLUMN);
+    const OptionRow sound =
+        AddOptionRow(*m_settingsColumn, "SoundLabel", Text("OptionSound"), LeftRowY(0), LEFT_COLUMN);
     const OptionRow pass =
-        AddOptionRow(*this, "AutoPassLabel", Text("OptionAutoPass"), LeftRowY(1), LEFT_COLUMN);
+        AddOptionRow(*m_settingsColumn, "AutoPassLabel", Text("OptionAutoPass"), LeftRowY(1), LEFT_COLUMN);
     const OptionRow bug =
-        AddOptionRow(*this, "BugReportLabel", Text("OptionBugReport"), LeftRowY(2), LEFT_COLUMN);
-    SoundToggle = &AddRowToggle(*this, "SoundToggle", sound, [this](bool on) { m_isSoundOnLocal = on; });
-    AutoPassToggle =
-        &AddRowToggle(*this, "AutoPassToggle", pass, [this](bool on) { m_isAutoPassEnabled = on; });
-    BugReportToggle =
-        &AddRowToggle(*this, "BugReportToggle", bug, [this](bool on) { m_isBugReportEnabled = on; });
+        AddOptionRow(*m_settingsColumn, "BugReportLabel", Text("OptionBugReport"), LeftRowY(2), LEFT_COLUMN);
+    SoundToggle =
+        &AddRowToggle(*m_settingsColumn, "SoundToggle", sound, [this](bool on) { m_isSoundOnLocal = on; });
+    AutoPassToggle = &AddRowToggle(*m_settingsColumn, "AutoPassToggle", pass,
+                                   [this](bool on) { m_isAutoPassEnabled = on; });
+    BugReportToggle = &AddRowToggle(*m_settingsColumn, "BugReportToggle", bug,
+                                    [this](bool on) { m_isBugReportEnabled = on; });
 }
 
 void OptionsMenuScript::BuildSpeedAndSize() {
     const OptionRow speed =
-        AddOptionRow(*this, "SpeedRowLabel", Text("OptionSpeed"), LeftRowY(3), LEFT_COLUMN);
+        AddOptionRow(*m_settingsColumn, "SpeedRowLabel", Text("OptionSpeed"), LeftRowY(3), LEFT_COLUMN);
     auto& speedButton = AddMenuButton(
-        *this, "SpeedButton", {}, {LEFT_COLUMN.controlX - CYCLE_BUTTON_INSET, speed.y},
+        *m_settingsColumn, "SpeedButton", {}, {LEFT_COLUMN.controlX - CYCLE_BUTTON_INSET, speed.y},
         [this] { CycleSpeed(); }, ButtonStyle::Secondary, CYCLE_BUTTON_SIZE);
     SpeedLabel = &speedButton.TextLabel();
     SpeedLabel->SetFontSize(SMALL_FONT_SIZE);
@@ -69,9 +75,9 @@ void OptionsMenuScript::BuildSpeedAndSize() {
                       {SPEED_MARK_SPACING * static_cast<float>(mark - 1), 0}, {30, 18}, TEXT_DARK);
 
     const OptionRow size =
-        AddOptionRow(*this, "CardSizeRowLabel", Text("OptionCardSize"), LeftRowY(4), LEFT_COLUMN);
+        AddOptionRow(*m_settingsColumn, "CardSizeRowLabel", Text("OptionCardSize"), LeftRowY(4), LEFT_COLUMN);
     auto& sizeButton = AddMenuButton(
-        *this, "CardSizeButton", {}, {LEFT_COLUMN.controlX - CYCLE_BUTTON_INSET, size.y},
+        *m_settingsColumn, "CardSizeButton", {}, {LEFT_COLUMN.controlX - CYCLE_BUTTON_INSET, size.y},
         [this] { CycleInterfaceScale(); }, ButtonStyle::Secondary, CYCLE_BUTTON_SIZE);
     InterfaceScaleLabel = &sizeButton.TextLabel();
     InterfaceScaleLabel->SetPosition(40, 0);
@@ -80,10 +86,10 @@ void OptionsMenuScript::BuildSpeedAndSize() {
 }
 
 void OptionsMenuScript::BuildNames() {
-    AddMenuLabel(*this, "YourNameCaption", Text("OptionYourName"), {NAMES_FIELD_X, OWN_NAME_Y + 80},
+    AddMenuLabel(*m_namesColumn, "YourNameCaption", Text("OptionYourName"), {NAMES_FIELD_X, OWN_NAME_Y + 80},
                  SMALL_FONT_SIZE, TEXT_MUTED);
-    CurrentPlayerNameLabel = &AddTextField(*this, "CurrentPlayerNameLabel", {NAMES_FIELD_X, OWN_NAME_Y},
-                                           NAME_FIELD_SIZE, NAME_MAX_LENGTH);
+    CurrentPlayerNameLabel = &AddTextField(*m_namesColumn, "CurrentPlayerNameLabel",
+                                           {NAMES_FIELD_X, OWN_NAME_Y}, NAME_FIELD_SIZE, NAME_MAX_LENGTH);
     // Enter checks the name at once (and runs a developer command); leaving checks it too.
     CurrentPlayerNameLabel->SetOnSubmit([this](const std::string& text) {
         if (Gorlak().MessageBox->IsShown()) return Gorlak().HideMessage();
@@ -91,18 +97,18 @@ void OptionsMenuScript::BuildNames() {
         if (text != KovoPlayer::Current().Name) SetCurrentPlayerName(text);
     });
     auto& own =
-        AddMenuButton(*this, "PlayerAvatarButton", {}, {NAMES_AVATAR_X, OWN_NAME_Y},
+        AddMenuButton(*m_namesColumn, "PlayerAvatarButton", {}, {NAMES_AVATAR_X, OWN_NAME_Y},
                       WhenInteractive([this] { EditAvatar(0); }), ButtonStyle::Secondary, AVATAR_BUTTON_SIZE);
     AddMenuSprite(own, "Icon", SPRITE_AVATAR_ICON, {0, 0}, {64, 64}).SetDepth(1);
 
-    AddMenuLabel(*this, "ComputerNamesCaption", Text("OptionComputerNames"),
+    AddMenuLabel(*m_namesColumn, "ComputerNamesCaption", Text("OptionComputerNames"),
                  {NAMES_FIELD_X, COMPUTER_NAMES_FIRST_Y + 80}, SMALL_FONT_SIZE, TEXT_MUTED);
     for (int i = 0; i < EDITABLE_COMPUTER_NAMES; ++i) {
         const float y = COMPUTER_NAMES_FIRST_Y - COMPUTER_NAMES_SPACING * static_cast<float>(i);
         const std::string number = std::to_string(i + 1);
-        NameLabels[static_cast<std::size_t>(i)] =
-            &AddTextField(*this, "NameLabel" + number, {NAMES_FIELD_X, y}, NAME_FIELD_SIZE, NAME_MAX_LENGTH);
-        auto& avatar = AddMenuButton(*this, "AvatarButton" + number, {}, {NAMES_AVATAR_X, y},
+        NameLabels[static_cast<std::size_t>(i)] = &AddTextField(
+            *m_namesColumn, "NameLabel" + number, {NAMES_FIELD_X, y}, NAME_FIELD_SIZE, NAME_MAX_LENGTH);
+        auto& avatar = AddMenuButton(*m_namesColumn, "AvatarButton" + number, {}, {NAMES_AVATAR_X, y},
                                      WhenInteractive([this, i] { EditAvatar(i + 1); }),
                                      ButtonStyle::Secondary, AVATAR_BUTTON_SIZE);
         AddMenuSprite(avatar, "Icon", SPRITE_AVATAR_ICON, {0, 0}, {64, 64}).SetDepth(1);

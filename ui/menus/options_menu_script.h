@@ -59,6 +59,9 @@ private:
     void ShowInterfaceScale();
     void StoreComputerNames();
     void EditAvatar(int avatar);
+
+    scene::Element* m_settingsColumn = nullptr;
+    scene::Element* m_namesColumn = nullptr;
 };
 
 }  // namespace zenarch
