@@ -1,0 +1,249 @@
+#include "server/tcp_server.h"
+
+#include <fmt/format.h>
+
+#include "server/log.h"
+
+namespace zenarch::server {
+
+namespace {
+// A closing connection is given this long to take its last frames before it is cut.
+constexpr double kLingerSeconds = 2.0;
+// Reads taken from one connection before the others get their turn.
+constexpr int kReadsPerTurn = 4;
+}  // namespace
+
+struct TcpServer::Session {
+    explicit Session(asio::ip::tcp::socket s) : socket(std::move(s)) {}
+    asio::ip::tcp::socket socket;
+    std::vector<std::uint8_t> out;  // bytes queued, from offset `sent`
+    std::size_t sent = 0;
+    room::ConnectionId id = 0;
+    std::uint64_t generation = 0;  // tells a stale handler from one for a new session of the same id
+    bool dirty = false;
+    bool waitingWrite = false;
+    bool closing = false;    // the host is done with it: send what is queued, then close
+    bool lingering = false;  // write side shut, draining the reader until it closes
+    double closeDeadline = 0;
+};
+
+TcpServer::TcpServer(asio::io_context& io, ServerSettings settings)
+    : m_io(io),
+      m_settings(std::move(settings)),
+      m_acceptor(io),
+      m_timer(io),
+      m_acceptRetry(io),
+      m_host(m_settings.host, *this, [](const std::string& line) { LogLine(line); }),
+      m_readBuffer(64 * 1024),
+      m_start(std::chrono::steady_clock::now()) {}
+
+TcpServer::~TcpServer() = default;
+
+double TcpServer::Now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+}
+
+bool TcpServer::Start() {
+    asio::error_code ec;
+    const auto address = asio::ip::make_address(m_settings.bind, ec);
+    if (ec) {
+        LogLine(fmt::format("cannot use address {}: {}", m_settings.bind, ec.message()));
+        return false;
+    }
+    const asio::ip::tcp::endpoint endpoint(address, static_cast<unsigned short>(m_settings.port));
+    if (m_acceptor.open(endpoint.protocol(), ec); !ec) m_acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+    if (!ec) m_acceptor.bind(endpoint, ec);
+    if (!ec) m_acceptor.listen(asio::socket_base::max_listen_connections, ec);
+    if (ec) {
+        LogLine(fmt::format("cannot listen on {}:{}: {}", m_settings.bind, m_settings.port, ec.message()));
+        return false;
+    }
+    m_port = m_acceptor.local_endpoint().port();
+    LogLine(fmt::format("listening on {}:{}", m_settings.bind, m_port));
+    Accept();
+    Tick();
+    return true;
+}
+
+void TcpServer::Accept() {
+    m_acceptor.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
+        if (m_stopping) return;
+        if (ec) {
+            // Out of descriptors or a transient failure: wait instead of spinning.
+            LogLine(fmt::format("accept failed: {}", ec.message()));
+            m_acceptRetry.expires_after(std::chrono::milliseconds(100));
+            m_acceptRetry.async_wait([this](const asio::error_code& e) {
+                if (!e && !m_stopping) Accept();
+            });
+            return;
+        }
+        asio::error_code ignored;
+        socket.non_blocking(true, ignored);
+        socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+        room::ConnectionId id;
+        if (!m_freeIds.empty()) {
+            id = m_freeIds.back();
+            m_freeIds.pop_back();
+        } else {
+            id = static_cast<room::ConnectionId>(m_sessions.size());
+            m_sessions.emplace_back();
+        }
+        m_sessions[id] = std::make_unique<Session>(std::move(socket));
+        m_sessions[id]->id = id;
+        m_sessions[id]->generation = ++m_generation;
+        m_host.Connected(id, Now());
+        if (Session* s = Get(id); s && !s->closing) WaitRead(*s);
+        Accept();
+    });
+}
+
+TcpServer::Session* TcpServer::Get(room::ConnectionId id) {
+    return id < m_sessions.size() ? m_sessions[id].get() : nullptr;
+}
+
+void TcpServer::WaitRead(Session& s) {
+    const room::ConnectionId id = s.id;
+    const std::uint64_t generation = s.generation;
+    s.socket.async_wait(asio::ip::tcp::socket::wait_read, [this, id, generation](const asio::error_code& ec) {
+        if (ec == asio::error::operation_aborted) return;
+        if (Session* live = Get(id); live && live->generation == generation) OnReadable(id);
+    });
+}
+
+// Reads into one shared buffer: an idle connection holds no read buffer of its own.
+void TcpServer::OnReadable(room::ConnectionId id) {
+    for (int i = 0; i < kReadsPerTurn; ++i) {
+        Session* s = Get(id);
+        if (!s) return;
+        asio::error_code ec;
+        const std::size_t n = s->socket.read_some(asio::buffer(m_readBuffer), ec);
+        if (ec == asio::error::would_block) break;
+        if (ec) return Destroy(id);
+        if (s->closing) continue;  // the host is done with it: its last bytes are dropped
+        m_host.Received(id, std::span<const std::uint8_t>(m_readBuffer.data(), n), Now());
+        if (n < m_readBuffer.size()) break;
+    }
+    if (Session* s = Get(id)) WaitRead(*s);
+}
+
+bool TcpServer::Send(room::ConnectionId id, std::span<const std::uint8_t> frames) {
+    Session* s = Get(id);
+    if (!s || s->closing) return true;
+    if (s->out.size() - s->sent + frames.size() > m_settings.maxOutputBytes) return false;
+    s->out.insert(s->out.end(), frames.begin(), frames.end());
+    ScheduleFlush(*s);
+    return true;
+}
+
+// Writes wait until the handlers that are ready have run, so that one write carries every
+// frame those handlers queued for the connection.
+void TcpServer::ScheduleFlush(Session& s) {
+    if (!s.dirty) {
+        s.dirty = true;
+        m_dirty.push_back(s.id);
+    }
+    if (m_flushPosted) return;
+    m_flushPosted = true;
+    asio::post(m_io, [this] { FlushAll(); });
+}
+
+void TcpServer::FlushAll() {
+    m_flushPosted = false;
+    std::vector<room::ConnectionId> dirty;
+    dirty.swap(m_dirty);
+    for (room::ConnectionId id : dirty)
+        if (Session* s = Get(id)) {
+            s->dirty = false;
+            Flush(*s);
+        }
+}
+
+void TcpServer::Flush(Session& s) {
+    if (s.waitingWrite) return;
+    while (s.sent < s.out.size()) {
+        asio::error_code ec;
+        const std::size_t n = s.socket.write_some(asio::buffer(s.out.data() + s.sent, s.out.size() - s.sent), ec);
+        if (ec == asio::error::would_block) return WaitWrite(s);
+        if (ec) {
+            // A broken connection: the read side sees it too and reports it once.
+            s.out.clear();
+            s.sent = 0;
+            if (s.closing) BeginLinger(s);
+            return;
+        }
+        s.sent += n;
+    }
+    s.out.clear();
+    s.sent = 0;
+    if (s.out.capacity() > 16 * 1024) std::vector<std::uint8_t>().swap(s.out);
+    if (s.closing && !s.lingering) BeginLinger(s);
+}
+
+void TcpServer::WaitWrite(Session& s) {
+    s.waitingWrite = true;
+    const room::ConnectionId id = s.id;
+    const std::uint64_t generation = s.generation;
+    s.socket.async_wait(asio::ip::tcp::socket::wait_write, [this, id, generation](const asio::error_code& ec) {
+        if (ec == asio::error::operation_aborted) return;
+        if (Session* s = Get(id); s && s->generation == generation) {
+            s->waitingWrite = false;
+            Flush(*s);
+        }
+    });
+}
+
+void TcpServer::Close(room::ConnectionId id) {
+    Session* s = Get(id);
+    if (!s || s->closing) return;
+    s->closing = true;
+    s->closeDeadline = Now() + kLingerSeconds;
+    ScheduleFlush(*s);
+}
+
+// The goodbye is out: shut the write side and read until the peer closes, so that the
+// peer's unread input does not turn our close into a reset that loses the goodbye.
+void TcpServer::BeginLinger(Session& s) {
+    if (s.lingering) return;
+    s.lingering = true;
+    asio::error_code ignored;
+    s.socket.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+}
+
+// The connection is gone: the host hears of it once, then the id may be handed out again.
+void TcpServer::Destroy(room::ConnectionId id) {
+    Session* s = Get(id);
+    if (!s) return;
+    asio::error_code ignored;
+    s->socket.close(ignored);
+    m_sessions[id].reset();
+    m_host.Disconnected(id, Now());
+    m_freeIds.push_back(id);
+}
+
+void TcpServer::Tick() {
+    const double now = Now();
+    m_host.Update(now);
+    for (auto& slot : m_sessions)
+        if (slot && slot->closing && now > slot->closeDeadline) Destroy(slot->id);
+    m_timer.expires_after(std::chrono::milliseconds(50));
+    m_timer.async_wait([this](const asio::error_code& ec) {
+        if (!ec) Tick();
+    });
+}
+
+void TcpServer::Stop() {
+    if (m_stopping) return;
+    m_stopping = true;
+    LogLine("stopping");
+    asio::error_code ignored;
+    m_acceptor.close(ignored);
+    m_acceptRetry.cancel();
+    m_host.Shutdown();
+    FlushAll();
+    // Give the goodbyes a moment to leave, then end the loop.
+    m_timer.cancel();
+    m_timer.expires_after(std::chrono::milliseconds(200));
+    m_timer.async_wait([this](const asio::error_code&) { m_io.stop(); });
+}
+
+}  // namespace zenarch::server
