@@ -34,7 +34,7 @@ const std::array<SettingSpec, 13> kSettings{{
      [](ServerSettings& s, double v) { s.host.wire.maxPropertyBytes = static_cast<std::uint16_t>(v); }},
     {"--max-properties", 16, 1, 256, "properties per room, per filter, per change",
      [](ServerSettings& s, double v) { s.host.wire.maxProperties = static_cast<std::uint16_t>(v); }},
-    {"--max-objects", 256, 1, 65535, "observed objects with an owner other than the master, per room",
+    {"--max-objects", 256, 1, 4096, "observed objects with an owner other than the master, per room",
      [](ServerSettings& s, double v) { s.host.maxObjectsPerRoom = static_cast<std::uint16_t>(v); }},
     {"--idle-timeout", 10, 0.05, 3600, "seconds of silence before a client is dropped (clients ping every second)",
      [](ServerSettings& s, double v) { s.host.idleTimeout = v; }},

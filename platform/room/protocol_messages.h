@@ -23,11 +23,23 @@ struct WireLimits {
     std::uint16_t maxProperties = 16;      // per room, per filter, per change
     std::uint16_t maxArgs = 32;            // per call
     std::uint16_t maxStreamEntries = 64;   // per stream batch
-    std::uint16_t maxListEntries = 256;    // actors and ownerships in a Joined message
+    std::uint16_t maxListEntries = 4096;   // actors and ownerships in a Joined message
     std::uint8_t maxRoomPlayers = 16;
     std::uint16_t maxTextBytes = 256;      // error texts
     // What a reader of a whole frame's worth of bytes accepts for one byte array or text.
     std::size_t MaxBlob() const { return maxFrameBytes; }
+
+    // The widest limits a server can be configured with. The server writes with them (a
+    // relayed frame is a little larger than the one it relays) and clients read with them.
+    static WireLimits Ceilings() {
+        WireLimits l;
+        l.maxFrameBytes = 16 * 1024 * 1024 + 64;
+        l.maxNameBytes = 1024;
+        l.maxPropertyBytes = 0xFFFF;
+        l.maxProperties = 256;
+        l.maxRoomPlayers = 16;
+        return l;
+    }
 };
 
 enum class MessageType : std::uint8_t {

@@ -410,7 +410,7 @@ void RoomHost::OnBackground(Client& c, const Background& m, double now) {
 template <class M>
 void RoomHost::SendTo(Client& c, const M& msg) {
     m_scratch.clear();
-    AppendFrame(m_scratch, msg, WireLimits{});
+    AppendFrame(m_scratch, msg, WireLimits::Ceilings());
     SendBytes(c, m_scratch);
 }
 
@@ -430,7 +430,7 @@ void RoomHost::SendBytes(Client& c, std::span<const std::uint8_t> frames) {
 template <class M>
 void RoomHost::Broadcast(Room& room, const M& msg, std::uint32_t exceptActor) {
     m_scratch.clear();
-    AppendFrame(m_scratch, msg, WireLimits{});
+    AppendFrame(m_scratch, msg, WireLimits::Ceilings());
     // Copied: a receiver dropped for lagging leaves the room only after this loop.
     for (Client* member : room.members)
         if (member->actor != exceptActor) SendBytes(*member, m_scratch);
