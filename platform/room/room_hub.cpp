@@ -48,7 +48,8 @@ struct RoomHub::Core final : HostOutput {
     void Close(ConnectionId id) override {
         auto it = links.find(id);
         if (it == links.end()) return;
-        it->second.closedByHost = true;
+        // A silent link hears nothing of it: the peer whose network vanished finds out by itself.
+        if (!it->second.silent) it->second.closedByHost = true;
         it->second.up.clear();
         toDisconnect.push_back(id);  // reported on the next delivery, never from inside the host
     }
