@@ -9,7 +9,13 @@
 namespace zenarch::room {
 namespace {
 
-constexpr double kPingInterval = 1.0;  // the server's idle time-out counts on a frame a second
+// One ping a second, or three per idle time-out of a server that is stricter than that.
+constexpr double kPingInterval = 1.0;
+
+double PingIntervalFor(const ServerLimits& limits) {
+    if (limits.idleTimeoutMs == 0) return kPingInterval;
+    return std::clamp(limits.idleTimeoutMs / 3000.0, 0.05, kPingInterval);
+}
 
 }  // namespace
 
@@ -237,7 +243,7 @@ void RoomClient::KeepAlive() {
     const double limit = m_inBackground ? std::max(m_settings.backgroundTimeout, double(m_settings.maxResends))
                                         : m_settings.maxResends * kPingInterval;
     if (m_now - m_lastHeard > limit) return End(DisconnectCause::ClientTimeout);
-    if (m_now - m_lastPing >= kPingInterval) {
+    if (m_now - m_lastPing >= PingIntervalFor(m_limits)) {
         m_lastPing = m_now;
         Send(Ping{++m_pingToken});
     }
