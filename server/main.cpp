@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <asio.hpp>
 #include <csignal>
+#include <sys/resource.h>
 #include <cstdio>
 
 #include <fmt/format.h>
@@ -8,6 +9,26 @@
 #include "server/log.h"
 #include "server/settings.h"
 #include "server/tcp_server.h"
+
+namespace {
+
+// Each client is a descriptor: take as many as the hard limit allows, and say so when that
+// is fewer than the clients the server is asked to hold.
+void RaiseDescriptorLimit(std::uint32_t maxClients) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    const rlim_t wanted = static_cast<rlim_t>(maxClients) + 64;
+    if (limit.rlim_cur < wanted) {
+        limit.rlim_cur = std::min(wanted, limit.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &limit);
+        getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    if (limit.rlim_cur < wanted)
+        zenarch::server::LogLine(fmt::format("open files limited to {}: fewer than --max-clients {} can connect",
+                                             static_cast<unsigned long long>(limit.rlim_cur), maxClients));
+}
+
+}  // namespace
 
 // zenarch-server: the room service Zenarch's online games meet through. One thread, one
 // event loop; every option is listed by --help.
@@ -24,6 +45,7 @@ int main(int argc, char** argv) {
     }
     // A client that vanishes mid-write must not kill the server.
     std::signal(SIGPIPE, SIG_IGN);
+    RaiseDescriptorLimit(settings.host.maxClients);
 
     asio::io_context io(1);
     TcpServer server(io, settings);
