@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     std::string rules;
     for (const auto& r : settings.host.rules) rules += fmt::format(" {}={}", r.key, r.value ? "true" : "false");
     LogLine("online rules:" + rules);
-    io.run();
+    server.Run();
     LogLine("stopped");
     return 0;
 }

@@ -10,7 +10,7 @@ namespace {
 // A closing connection is given this long to take its last frames before it is cut.
 constexpr double kLingerSeconds = 2.0;
 // Reads taken from one connection before the others get their turn.
-constexpr int kReadsPerTurn = 4;
+constexpr int kReadsPerTurn = 8;
 }  // namespace
 
 struct TcpServer::Session {
@@ -110,20 +110,27 @@ void TcpServer::WaitRead(Session& s) {
     });
 }
 
-// Reads into one shared buffer: an idle connection holds no read buffer of its own.
+// Reads into one shared buffer: an idle connection holds no read buffer of its own. The
+// reactor reports a socket once per burst of arrivals (edge-triggered) and a wait is not
+// retried by itself, so a turn reads until the socket is empty; one that stops early for
+// fairness comes back through the queue, never through a new wait.
 void TcpServer::OnReadable(room::ConnectionId id) {
     for (int i = 0; i < kReadsPerTurn; ++i) {
         Session* s = Get(id);
         if (!s) return;
         asio::error_code ec;
         const std::size_t n = s->socket.read_some(asio::buffer(m_readBuffer), ec);
-        if (ec == asio::error::would_block) break;
+        if (ec == asio::error::would_block) return WaitRead(*s);
         if (ec) return Destroy(id);
         if (s->closing) continue;  // the host is done with it: its last bytes are dropped
         m_host.Received(id, std::span<const std::uint8_t>(m_readBuffer.data(), n), Now());
-        if (n < m_readBuffer.size()) break;
     }
-    if (Session* s = Get(id)) WaitRead(*s);
+    if (Session* s = Get(id)) {
+        const std::uint64_t generation = s->generation;
+        asio::post(m_io, [this, id, generation] {
+            if (Session* live = Get(id); live && live->generation == generation) OnReadable(id);
+        });
+    }
 }
 
 bool TcpServer::Send(room::ConnectionId id, std::span<const std::uint8_t> frames) {
@@ -135,20 +142,25 @@ bool TcpServer::Send(room::ConnectionId id, std::span<const std::uint8_t> frames
     return true;
 }
 
-// Writes wait until the handlers that are ready have run, so that one write carries every
-// frame those handlers queued for the connection.
+// Writes wait until the handlers that are ready have run (see Run), so that one write
+// carries every frame those handlers queued for the connection.
 void TcpServer::ScheduleFlush(Session& s) {
-    if (!s.dirty) {
-        s.dirty = true;
-        m_dirty.push_back(s.id);
+    if (s.dirty) return;
+    s.dirty = true;
+    m_dirty.push_back(s.id);
+}
+
+// The loop: wait for something to do, run everything that is ready, then write. Posting
+// the writes as a handler instead would wake the reactor through a system call each time.
+void TcpServer::Run() {
+    while (!m_io.stopped()) {
+        m_io.run_one();
+        m_io.poll();
+        FlushAll();
     }
-    if (m_flushPosted) return;
-    m_flushPosted = true;
-    asio::post(m_io, [this] { FlushAll(); });
 }
 
 void TcpServer::FlushAll() {
-    m_flushPosted = false;
     std::vector<room::ConnectionId> dirty;
     dirty.swap(m_dirty);
     for (room::ConnectionId id : dirty)

@@ -21,6 +21,8 @@ public:
     bool Start();
     // Tells every client, stops accepting and lets the loop end once the goodbyes are out.
     void Stop();
+    // Runs the event loop until Stop has let the last goodbyes out.
+    void Run();
     unsigned short Port() const { return m_port; }
 
     bool Send(room::ConnectionId id, std::span<const std::uint8_t> frames) override;
@@ -53,7 +55,6 @@ private:
     std::vector<room::ConnectionId> m_dirty;
     std::vector<std::uint8_t> m_readBuffer;
     std::uint64_t m_generation = 0;
-    bool m_flushPosted = false;
     bool m_stopping = false;
     unsigned short m_port = 0;
     std::chrono::steady_clock::time_point m_start;

@@ -252,15 +252,18 @@ void RoomClient::KeepAlive() {
 // Owned objects are written at the serialization rate; what was written goes out at the
 // send rate, the latest state of each object in one batch.
 void RoomClient::WriteStreams() {
-    if (m_now >= m_nextSerialize) {
-        m_nextSerialize += 1.0 / m_settings.serializationRate;
-        if (m_nextSerialize < m_now) m_nextSerialize = m_now + 1.0 / m_settings.serializationRate;
+    // Both schedules advance whether or not there is anything to do, so that with equal
+    // rates every write made is the one sent, never overwritten by the next.
+    auto due = [this](double& next, int rate) {
+        if (m_now < next) return false;
+        next += 1.0 / rate;
+        if (next < m_now) next = m_now + 1.0 / rate;
+        return true;
+    };
+    if (due(m_nextSerialize, m_settings.serializationRate))
         for (auto& [id, object] : m_observed)
             if (OwnerOf(id) == m_actor && object.write) m_pendingStream[id] = object.write();
-    }
-    if (m_now < m_nextSend || m_pendingStream.empty()) return;
-    m_nextSend += 1.0 / m_settings.sendRate;
-    if (m_nextSend < m_now) m_nextSend = m_now + 1.0 / m_settings.sendRate;
+    if (!due(m_nextSend, m_settings.sendRate) || m_pendingStream.empty()) return;
     StreamBatch batch;
     for (auto& [id, data] : m_pendingStream) {
         batch.entries.push_back(StreamEntry{id, std::move(data)});

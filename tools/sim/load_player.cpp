@@ -1,6 +1,7 @@
 #include "tools/sim/load_player.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -49,7 +50,7 @@ SimPlayer::SimPlayer(const LoadOptions& options, int index) : m_options(options)
     m_client->ApplySettings(settings);
     m_client->SetListener(this);
     m_client->RegisterMethod("Load", [this](const room::CallInfo& call) { OnLoadCall(call); });
-    (void)index;
+    m_phase = std::fmod(index * 0.6180339887, 1.0);
 }
 
 SimPlayer::~SimPlayer() { m_client->SetListener(nullptr); }
@@ -116,7 +117,8 @@ bool SimPlayer::Ready() const {
 void SimPlayer::Tick(double now, LoadPhase phase) {
     if (phase == LoadPhase::Running && !m_measuring && Ready()) {
         m_measuring = true;
-        m_nextCall = now;
+        // Players of a real server are not in step: spread the first calls over a period.
+        m_nextCall = now + m_phase / std::max(0.001, m_options.callsPerSecond);
         m_client->Observe(kSeatObject + actor,
                           room::RoomService::Observed{[this] {
                                                           ++streamsWritten;

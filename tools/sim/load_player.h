@@ -76,6 +76,7 @@ private:
 
     const LoadOptions& m_options;
     std::unique_ptr<room::RoomClient> m_client;
+    double m_phase = 0;  // in [0, 1): where in each period this player sends
     double m_nextCall = 0;
     double m_nextService = 0;
     std::uint32_t m_lastRoomSequence = 0;
