@@ -237,7 +237,7 @@ void TcpServer::Tick() {
     m_host.Update(now);
     for (auto& slot : m_sessions)
         if (slot && slot->closing && now > slot->closeDeadline) Destroy(slot->id);
-    m_timer.expires_after(std::chrono::milliseconds(50));
+    m_timer.expires_after(std::chrono::milliseconds(20));
     m_timer.async_wait([this](const asio::error_code& ec) {
         if (!ec) Tick();
     });

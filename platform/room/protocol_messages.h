@@ -436,13 +436,23 @@ struct CallRelayed {
     }
 };
 
+// One relayed stream write and the actor that wrote it (the server's stamp).
+struct RelayedEntry {
+    std::uint32_t sender = 0;
+    StreamEntry entry;
+    bool operator==(const RelayedEntry&) const = default;
+};
+
+// The stream writes of the room's other actors since the last package, oldest first.
 struct StreamRelayed {
     static constexpr MessageType kType = MessageType::StreamRelayed;
-    std::uint32_t sender = 0;
-    std::vector<StreamEntry> entries;
+    std::vector<RelayedEntry> entries;
     template <class S>
     bool Serialize(S& s, const WireLimits& l) {
-        return s.U32(sender) && SerializeStreamEntries(s, entries, l);
+        if (!s.Count(entries, l.maxListEntries)) return false;
+        for (auto& e : entries)
+            if (!s.U32(e.sender) || !s.U32(e.entry.objectId) || !s.Bytes(e.entry.data, l.maxPropertyBytes)) return false;
+        return true;
     }
 };
 

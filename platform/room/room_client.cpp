@@ -72,6 +72,7 @@ bool RoomClient::Send(const M& msg) {
     if (m_limits.maxNameBytes) limits.maxNameBytes = m_limits.maxNameBytes;
     if (m_limits.maxPropertyBytes) limits.maxPropertyBytes = m_limits.maxPropertyBytes;
     m_frame.clear();
+    m_lastSent = m_now;
     if (!AppendFrame(m_frame, msg, limits)) {
         // A programming error of the caller: never sent, since the server would close us.
         Log(fmt::format("{} not sent: it breaks the server's limits", ToString(M::kType)));
@@ -243,8 +244,8 @@ void RoomClient::KeepAlive() {
     const double limit = m_inBackground ? std::max(m_settings.backgroundTimeout, double(m_settings.maxResends))
                                         : m_settings.maxResends * kPingInterval;
     if (m_now - m_lastHeard > limit) return End(DisconnectCause::ClientTimeout);
-    if (m_now - m_lastPing >= PingIntervalFor(m_limits)) {
-        m_lastPing = m_now;
+    // Any frame keeps the connection alive: a ping only when there was nothing else to send.
+    if (m_now - m_lastSent >= PingIntervalFor(m_limits)) {
         Send(Ping{++m_pingToken});
     }
 }

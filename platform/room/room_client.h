@@ -120,7 +120,7 @@ private:
     double m_now = 0;
     double m_connectStarted = 0;
     double m_lastHeard = 0;
-    double m_lastPing = 0;
+    double m_lastSent = 0;
     double m_nextSerialize = 0;
     double m_nextSend = 0;
     std::uint32_t m_pingToken = 0;

@@ -136,7 +136,7 @@ void RoomClient::OnWelcome(const Welcome& m) {
     m_readLimits.maxFrameBytes = m.limits.maxFrameBytes + 64;
     m_assembler.SetMaxFrameBytes(m_readLimits.maxFrameBytes);
     m_state = ConnectionState::Connected;
-    m_lastPing = m_now;
+    m_lastSent = m_now;
     if (m_remote) {
         std::map<std::string, bool> rules;
         for (const auto& r : m.rules) rules[r.key] = r.value;
@@ -195,8 +195,8 @@ void RoomClient::OnCallRelayed(CallRelayed& m) {
 
 void RoomClient::OnStreamRelayed(const StreamRelayed& m) {
     for (const auto& e : m.entries) {
-        auto it = m_observed.find(e.objectId);
-        if (it != m_observed.end() && it->second.read) it->second.read(static_cast<int>(m.sender), e.data);
+        auto it = m_observed.find(e.entry.objectId);
+        if (it != m_observed.end() && it->second.read) it->second.read(static_cast<int>(e.sender), e.entry.data);
     }
 }
 

@@ -24,6 +24,8 @@ struct RoomHost::Room {
     std::uint32_t master = 0;
     std::uint32_t sequence = 0;              // order number of the last all-via-server call
     std::map<std::uint32_t, std::uint32_t> owners;  // object → actor, for objects not left to the master
+    std::vector<RelayedEntry> streams;              // writes waiting for the next package
+    bool streamQueued = false;                      // a package is due (m_streamsDue)
     bool joinable = false;
 };
 
@@ -67,6 +69,7 @@ void RoomHost::Connected(ConnectionId id, double now) {
 }
 
 void RoomHost::Received(ConnectionId id, std::span<const std::uint8_t> bytes, double now) {
+    m_now = now;
     Client* c = Find(id);
     if (!c) return;
     const FrameStatus status = c->assembler.Feed(bytes, [&](const FrameView& frame) {
@@ -371,18 +374,47 @@ void RoomHost::OnCall(Client& c, Call& m) {
 }
 
 // Only the owner's writes travel. A write that crossed a transfer on its way is dropped
-// quietly: the new owner's next write replaces it.
+// quietly: the new owner's next write replaces it. The writes wait for the room's next
+// package, so that a receiver gets one frame for the writes of all the others.
 void RoomHost::OnStreamBatch(Client& c, StreamBatch& m) {
     if (!c.room) return Refuse(c, m.kType, Refusal::NotInRoom);
     Room& room = *c.room;
-    StreamRelayed relayed;
-    relayed.sender = c.actor;
+    const std::size_t before = room.streams.size();
     for (auto& e : m.entries) {
         auto it = room.owners.find(e.objectId);
         const std::uint32_t owner = it == room.owners.end() ? room.master : it->second;
-        if (owner == c.actor) relayed.entries.push_back(std::move(e));
+        if (owner == c.actor) room.streams.push_back(RelayedEntry{c.actor, std::move(e)});
     }
-    if (!relayed.entries.empty()) Broadcast(room, relayed, c.actor);
+    if (room.streams.size() == before) return;
+    if (m_settings.streamInterval <= 0 || room.streams.size() >= m_settings.wire.maxListEntries / 2)
+        return FlushStreams(room);
+    if (room.streamQueued) return;
+    room.streamQueued = true;
+    m_streamsDue.emplace_back(room.id, m_now + m_settings.streamInterval);
+}
+
+void RoomHost::FlushStreams(Room& room) {
+    room.streamQueued = false;
+    if (room.streams.empty()) return;
+    std::vector<RelayedEntry> pending;
+    pending.swap(room.streams);
+    const std::vector<Client*> members = room.members;
+    for (Client* member : members) {
+        StreamRelayed relayed;
+        for (const auto& e : pending)
+            if (e.sender != member->actor) relayed.entries.push_back(e);
+        if (!relayed.entries.empty()) SendTo(*member, relayed);
+    }
+}
+
+// Packages fall due in the order they were queued: the interval is the same for all.
+void RoomHost::FlushDueStreams(double now) {
+    while (!m_streamsDue.empty() && m_streamsDue.front().second <= now) {
+        const std::uint32_t id = m_streamsDue.front().first;
+        m_streamsDue.pop_front();
+        auto room = m_rooms.find(id);
+        if (room != m_rooms.end() && room->second->streamQueued) FlushStreams(*room->second);
+    }
 }
 
 void RoomHost::OnTransferOwnership(Client& c, const TransferOwnership& m) {
@@ -437,9 +469,15 @@ void RoomHost::Broadcast(Room& room, const M& msg, std::uint32_t exceptActor) {
 }
 
 void RoomHost::Update(double now) {
-    for (auto& slot : m_clients) {
-        if (!slot || slot->closing) continue;
-        if (now - slot->lastHeard > slot->allowance) Fail(*slot, ErrorCode::IdleTimeout);
+    m_now = now;
+    FlushDueStreams(now);
+    // Time-outs are seconds long: a scan every tenth of a second is plenty.
+    if (now - m_lastIdleScan >= 0.1) {
+        m_lastIdleScan = now;
+        for (auto& slot : m_clients) {
+            if (!slot || slot->closing) continue;
+            if (now - slot->lastHeard > slot->allowance) Fail(*slot, ErrorCode::IdleTimeout);
+        }
     }
     PushPlayersOnline(now);
     DropLagging();

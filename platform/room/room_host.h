@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,6 +29,9 @@ struct HostSettings {
     double backgroundTimeout = 45.0;       // the most silence a client may ask for in the background
     double playersOnlineInterval = 1.0;    // the most often players online is pushed
     std::uint16_t maxObjectsPerRoom = 256;  // objects with an explicit owner
+    // Stream writes of a room are relayed together, one package per receiver this often
+    // (seconds; 0: each as it comes). Calls are never held back.
+    double streamInterval = 1.0 / 3.0;
     std::vector<Rule> rules;               // the online rule set served in the Welcome
 };
 
@@ -108,6 +112,8 @@ private:
     template <class M>
     void Broadcast(Room& room, const M& msg, std::uint32_t exceptActor = 0);
     void PushPlayersOnline(double now);
+    void FlushStreams(Room& room);
+    void FlushDueStreams(double now);
     void DropLagging();
 
     HostSettings m_settings;
@@ -121,7 +127,10 @@ private:
     std::uint64_t m_connected = 0;
     std::uint32_t m_nextClientId = 1;
     std::uint32_t m_nextRoomId = 1;
+    double m_now = 0;
     double m_lastPush = -1e9;
+    double m_lastIdleScan = -1e9;
+    std::deque<std::pair<std::uint32_t, double>> m_streamsDue;  // room id, when its writes go out
     HostStats m_stats;
 };
 

@@ -70,8 +70,8 @@ std::vector<Sample> Samples() {
              [](const CallRelayed& a, const CallRelayed& b) {
                  return b.sender == 4 && b.sequence == 12 && a.body.args == b.body.args;
              }),
-        Make("StreamRelayed", StreamRelayed{3, {{1, {4}}}},
-             [](const StreamRelayed& a, const StreamRelayed& b) { return a.entries == b.entries && b.sender == 3; }),
+        Make("StreamRelayed", StreamRelayed{{{3, {1, {4}}}, {2, {1, {5, 6}}}}},
+             [](const StreamRelayed& a, const StreamRelayed& b) { return a.entries == b.entries; }),
         Make("Refused", Refused{MessageType::SetRoomFlags, Refusal::NotMaster},
              [](const Refused& a, const Refused& b) { return a.request == b.request && a.reason == b.reason; }),
         Make("PlayerLeft", PlayerLeft{3}, [](const PlayerLeft& a, const PlayerLeft& b) { return a.actor == b.actor; }),
