@@ -1,5 +1,7 @@
 #include "server/tcp_server.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "server/log.h"
@@ -16,6 +18,7 @@ constexpr int kReadsPerTurn = 8;
 struct TcpServer::Session {
     explicit Session(asio::ip::tcp::socket s) : socket(std::move(s)) {}
     asio::ip::tcp::socket socket;
+    std::array<std::uint8_t, 192> first{};  // what a read takes before the shared buffer is used
     std::vector<std::uint8_t> out;  // bytes queued, from offset `sent`
     std::size_t sent = 0;
     room::ConnectionId id = 0;
@@ -101,19 +104,30 @@ TcpServer::Session* TcpServer::Get(room::ConnectionId id) {
     return id < m_sessions.size() ? m_sessions[id].get() : nullptr;
 }
 
+// A read of up to a small frame's worth into the session's own few bytes: most client
+// frames are smaller than that, and a read (unlike a bare readiness wait) is tried at
+// once and queued without touching the epoll set, which matters at ten thousand clients.
 void TcpServer::WaitRead(Session& s) {
     const room::ConnectionId id = s.id;
     const std::uint64_t generation = s.generation;
-    s.socket.async_wait(asio::ip::tcp::socket::wait_read, [this, id, generation](const asio::error_code& ec) {
+    s.socket.async_read_some(asio::buffer(s.first), [this, id, generation](const asio::error_code& ec, std::size_t n) {
         if (ec == asio::error::operation_aborted) return;
-        if (Session* live = Get(id); live && live->generation == generation) OnReadable(id);
+        Session* live = Get(id);
+        if (!live || live->generation != generation) return;
+        if (ec) return Destroy(id);
+        if (!live->closing) m_host.Received(id, std::span<const std::uint8_t>(live->first.data(), n), Now());
+        if (n < live->first.size()) {
+            if (Session* again = Get(id)) WaitRead(*again);
+            return;
+        }
+        OnReadable(id);
     });
 }
 
-// Reads into one shared buffer: an idle connection holds no read buffer of its own. The
-// reactor reports a socket once per burst of arrivals (edge-triggered) and a wait is not
-// retried by itself, so a turn reads until the socket is empty; one that stops early for
-// fairness comes back through the queue, never through a new wait.
+// More than the small read took: read the rest into one shared buffer (an idle
+// connection holds none of its own) until the socket is empty. The reactor reports a
+// socket once per burst of arrivals, so a turn that stops early for fairness comes back
+// through the queue.
 void TcpServer::OnReadable(room::ConnectionId id) {
     for (int i = 0; i < kReadsPerTurn; ++i) {
         Session* s = Get(id);

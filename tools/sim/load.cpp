@@ -31,7 +31,7 @@ struct Shard {
     std::atomic<int> connected{0};
 };
 
-void RunShard(Shard& shard, const std::atomic<LoadPhase>& phase) {
+void RunShard(Shard& shard, const std::atomic<LoadPhase>& phase, bool spin) {
     const int ep = epoll_create1(EPOLL_CLOEXEC);
     std::size_t started = 0;
     std::vector<epoll_event> events(512);
@@ -50,7 +50,7 @@ void RunShard(Shard& shard, const std::atomic<LoadPhase>& phase) {
             ++started;
             ++connecting;
         }
-        const int n = epoll_wait(ep, events.data(), static_cast<int>(events.size()), 1);
+        const int n = epoll_wait(ep, events.data(), static_cast<int>(events.size()), spin ? 0 : 1);
         for (int i = 0; i < n; ++i) shard.players[events[i].data.u64]->Service(SteadyNow());
         if (now < nextScan) continue;
         nextScan = now + 0.002;
@@ -226,7 +226,7 @@ int RunLoad(LoadOptions o, int serverPid, int idle) {
     for (int i = 0; i < clients; ++i) shards[static_cast<std::size_t>(i % o.threads)]->players.push_back(players[i].get());
     std::atomic<LoadPhase> phase{LoadPhase::Joining};
     std::vector<std::thread> workers;
-    for (auto& s : shards) workers.emplace_back([&s, &phase] { RunShard(*s, phase); });
+    for (auto& s : shards) workers.emplace_back([&s, &phase, &o] { RunShard(*s, phase, o.spin); });
 
     const double formStart = SteadyNow();
     auto readyCount = [&] {
@@ -269,6 +269,9 @@ void AddLoadCommand(CLI::App& app) {
         ->check(CLI::Range(1, 30))
         ->capture_default_str();
     load->add_option("--threads", options->threads, "client threads of this tool")->check(CLI::Range(1, 64))->capture_default_str();
+    load->add_flag("--spin", options->spin,
+                   "client threads poll without sleeping: on one machine, a sleeping client's wake-up is "
+                   "charged to the server's sends");
     load->add_option("--server-pid", *serverPid, "the server's process, for its CPU and memory (found by port otherwise)");
     load->add_option("--idle-connections", *idle, "instead: open N idle connections and report the server's memory per connection")
         ->check(CLI::Range(1, 20000));

@@ -21,6 +21,7 @@ struct LoadOptions {
     int threads = 4;
     std::string version;          // unique per run, so that runs never meet
     int level = 0;
+    bool spin = false;            // client threads never sleep
 };
 
 enum class LoadPhase { Joining, Running, Draining, Done };
