@@ -17,8 +17,8 @@ namespace zenarch::room {
 template <class M>
 bool AppendFrame(std::vector<std::uint8_t>& out, const M& msg, const WireLimits& limits = {}) {
     const std::size_t start = out.size();
-    out.resize(start + kFrameHeaderBytes);
-    out[start + 4] = static_cast<std::uint8_t>(M::kType);
+    const std::uint8_t header[kFrameHeaderBytes] = {0, 0, 0, 0, static_cast<std::uint8_t>(M::kType)};
+    out.insert(out.end(), header, header + kFrameHeaderBytes);
     WriteStream stream(out);
     // The write stream reads the fields and never changes them; one Serialize serves both ways.
     if (!const_cast<M&>(msg).Serialize(stream, limits) || out.size() - start > limits.maxFrameBytes) {
@@ -33,6 +33,7 @@ bool AppendFrame(std::vector<std::uint8_t>& out, const M& msg, const WireLimits&
 template <class M>
 std::vector<std::uint8_t> EncodeFrame(const M& msg, const WireLimits& limits = {}) {
     std::vector<std::uint8_t> out;
+    out.reserve(64);  // most frames fit; it also keeps GCC 12's -O3 from a false overflow warning
     AppendFrame(out, msg, limits);
     return out;
 }
