@@ -17,7 +17,7 @@ struct SettingSpec {
 };
 
 // Every numeric setting, once. Durations are seconds; sizes are bytes.
-const std::array<SettingSpec, 13> kSettings{{
+const std::array<SettingSpec, 14> kSettings{{
     {"--port", 7700, 0, 65535, "TCP port to listen on (0: any free port, printed at start)",
      [](ServerSettings& s, double v) { s.port = static_cast<int>(v); }},
     {"--max-clients", 20000, 1, 1000000, "connections served at once; the next one is told the server is full",
@@ -40,6 +40,8 @@ const std::array<SettingSpec, 13> kSettings{{
      [](ServerSettings& s, double v) { s.host.idleTimeout = v; }},
     {"--background-timeout", 45, 0.05, 3600, "the most silence a client in the background may ask for, seconds",
      [](ServerSettings& s, double v) { s.host.backgroundTimeout = v; }},
+    {"--stream-interval", 1.0 / 3.0, 0, 5, "stream writes of a room go out together this often, seconds (0: at once)",
+     [](ServerSettings& s, double v) { s.host.streamInterval = v; }},
     {"--players-online-interval", 1, 0.01, 60, "the most often players online is pushed, seconds",
      [](ServerSettings& s, double v) { s.host.playersOnlineInterval = v; }},
     {"--max-output", 1024 * 1024, 4096, 1024.0 * 1024 * 1024, "bytes queued for a client that does not read, before it is dropped",

@@ -314,6 +314,16 @@ TEST_F(ServerTest, SigtermStopsTheServerCleanlyAndTellsTheClients) {
     EXPECT_NE(server->Log().find("stopped"), std::string::npos);
 }
 
+TEST_F(ServerTest, FourSimulatedPlayersMeetInOneRoomAndAgreeOnEveryCall) {
+    Start();
+    const ProgramRun run = RunProgram({ZENARCH_SIM_BIN, "load", "--server", server->Address(), "--rooms", "1",
+                                       "--seconds", "2", "--calls-per-second", "5", "--threads", "1"},
+                                      30);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("rooms formed: 1 of 1"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\nerrors: 0\n"), std::string::npos) << run.output;
+}
+
 TEST(ServerConnect, NobodyListeningIsAConnectionFailure) {
     int port = 0;
     {

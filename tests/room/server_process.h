@@ -37,3 +37,14 @@ double SteadyNow();
 std::unique_ptr<RoomClient> MakeTcpClient(const std::string& address, RemoteConfig* remote = nullptr);
 
 }  // namespace zenarch::room::test
+
+namespace zenarch::room::test {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+// Runs a program (no shell) to its end, at most `seconds`, and collects what it printed.
+ProgramRun RunProgram(std::vector<std::string> args, double seconds);
+
+}  // namespace zenarch::room::test
