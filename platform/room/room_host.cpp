@@ -359,6 +359,9 @@ void RoomHost::OnCall(Client& c, Call& m) {
     relayed.sender = c.actor;
     relayed.target = m.target;
     relayed.body = std::move(m.body);
+    // The room's waiting stream writes go out first, in the same write as the call: the
+    // receivers get them a little early and the server saves a write per receiver.
+    if (m.target != Target::Actor && !room.streams.empty()) FlushStreams(room);
     switch (m.target) {
         case Target::AllViaServer:
             relayed.sequence = ++room.sequence;
