@@ -284,5 +284,42 @@ TEST(RoomHostInput, AFloodBeyondTheMessageRateIsCut) {
     EXPECT_TRUE(calm.closed.empty());
 }
 
+// The frames of one type the host sent to a connection, decoded.
+template <class M>
+std::vector<M> Sent(RecordingOutput& out, ConnectionId id) {
+    std::vector<M> found;
+    SplitFrames(out.sent[id], 1 << 20, [&](const FrameView& f) {
+        M m;
+        if (f.type == M::kType && DecodeMessage(f.payload, m, WireLimits::Ceilings())) found.push_back(m);
+        return true;
+    });
+    return found;
+}
+
+TEST(RoomHostInput, OnlyTheOwnersStreamWritesTravelAndEachCarriesItsTrueSender) {
+    RecordingOutput out;
+    RoomHost host(HostSettings{}, out);
+    RoomOptions options;
+    for (ConnectionId id = 1; id <= 2; ++id) {
+        host.Connected(id, 0);
+        host.Received(id, EncodeFrame(Hello{kProtocolMagic, kProtocolVersion, "v"}), 0);
+        host.Received(id, EncodeFrame(JoinRandom{{}, 0, true, options}), 0);
+    }
+    // Object 5 was handed to nobody: the master (actor 1) owns it, so actor 2's write is dropped.
+    host.Received(2, EncodeFrame(StreamBatch{{StreamEntry{5, {2}}}}), 0.1);
+    host.Received(1, EncodeFrame(StreamBatch{{StreamEntry{5, {1}}}}), 0.1);
+    host.Update(1.0);
+    const auto toSecond = Sent<StreamRelayed>(out, 2);
+    ASSERT_EQ(toSecond.size(), 1u);
+    EXPECT_EQ(toSecond[0].entries, (std::vector<RelayedEntry>{{1, StreamEntry{5, {1}}}}));
+    EXPECT_TRUE(Sent<StreamRelayed>(out, 1).empty());
+    // A call is stamped with the actor of its connection, whatever it carries.
+    host.Received(2, EncodeFrame(Call{Target::Others, 0, CallBody{"SyncPlayerPass", {Value(std::uint8_t{0})}}}), 1.1);
+    const auto calls = Sent<CallRelayed>(out, 1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].sender, 2u);
+    EXPECT_EQ(calls[0].sequence, 0u);
+}
+
 }  // namespace
 }  // namespace zenarch::room
