@@ -246,12 +246,17 @@ void TcpServer::Destroy(room::ConnectionId id) {
     m_freeIds.push_back(id);
 }
 
+// Every 5 ms: the room packages of stream writes fall due spread over time rather than in
+// large bursts that would hold up the calls behind them.
 void TcpServer::Tick() {
     const double now = Now();
     m_host.Update(now);
-    for (auto& slot : m_sessions)
-        if (slot && slot->closing && now > slot->closeDeadline) Destroy(slot->id);
-    m_timer.expires_after(std::chrono::milliseconds(20));
+    if (now - m_lastLingerScan >= 0.1) {
+        m_lastLingerScan = now;
+        for (auto& slot : m_sessions)
+            if (slot && slot->closing && now > slot->closeDeadline) Destroy(slot->id);
+    }
+    m_timer.expires_after(std::chrono::milliseconds(5));
     m_timer.async_wait([this](const asio::error_code& ec) {
         if (!ec) Tick();
     });

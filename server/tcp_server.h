@@ -57,6 +57,7 @@ private:
     std::uint64_t m_generation = 0;
     bool m_stopping = false;
     unsigned short m_port = 0;
+    double m_lastLingerScan = 0;
     std::chrono::steady_clock::time_point m_start;
 };
 

@@ -155,7 +155,7 @@ void RoomHost::HandleFrame(Client& c, const FrameView& frame, double now) {
         }
         case MessageType::CreateRoom: {
             CreateRoom m;
-            if (read(m)) OnCreateRoom(c, m.options, MessageType::CreateRoom);
+            if (read(m)) OnCreateRoom(c, m.options);
             return;
         }
         case MessageType::LeaveRoom: {
@@ -242,10 +242,10 @@ void RoomHost::OnJoinRandom(Client& c, JoinRandom& m) {
     if (c.room) return SendTo(c, JoinFailed{JoinFailure::AlreadyInRoom});
     if (Room* room = FindJoinable(*c.version, m)) return Enter(c, *room, false);
     if (!m.createIfNone) return SendTo(c, JoinFailed{JoinFailure::NoMatch});
-    OnCreateRoom(c, m.options, MessageType::JoinRandom);
+    OnCreateRoom(c, m.options);
 }
 
-void RoomHost::OnCreateRoom(Client& c, RoomOptions& options, MessageType) {
+void RoomHost::OnCreateRoom(Client& c, RoomOptions& options) {
     if (c.room) return SendTo(c, JoinFailed{JoinFailure::AlreadyInRoom});
     if (m_rooms.size() >= m_settings.maxRooms) return SendTo(c, JoinFailed{JoinFailure::RoomLimit});
     Room* room = MakeRoom(c, std::move(options));
@@ -389,23 +389,37 @@ void RoomHost::OnStreamBatch(Client& c, StreamBatch& m) {
         if (owner == c.actor) room.streams.push_back(RelayedEntry{c.actor, std::move(e)});
     }
     if (room.streams.size() == before) return;
-    if (m_settings.streamInterval <= 0 || room.streams.size() >= m_settings.wire.maxListEntries / 2)
+    if (m_settings.streamInterval <= 0 || room.streams.size() >= m_settings.wire.maxListEntries)
         return FlushStreams(room);
     if (room.streamQueued) return;
     room.streamQueued = true;
     m_streamsDue.emplace_back(room.id, m_now + m_settings.streamInterval);
 }
 
+// Each receiver's package is cut into frames that stay within the frame limit, however
+// many writes the room gathered.
 void RoomHost::FlushStreams(Room& room) {
     room.streamQueued = false;
     if (room.streams.empty()) return;
     std::vector<RelayedEntry> pending;
     pending.swap(room.streams);
+    const std::size_t budget = m_settings.wire.maxFrameBytes > 64 ? m_settings.wire.maxFrameBytes - 64 : 0;
     const std::vector<Client*> members = room.members;
     for (Client* member : members) {
         StreamRelayed relayed;
-        for (const auto& e : pending)
-            if (e.sender != member->actor) relayed.entries.push_back(e);
+        std::size_t bytes = 0;
+        for (const auto& e : pending) {
+            if (e.sender == member->actor) continue;
+            const std::size_t size = 12 + e.entry.data.size();
+            if (!relayed.entries.empty() &&
+                (bytes + size > budget || relayed.entries.size() == m_settings.wire.maxListEntries)) {
+                SendTo(*member, relayed);
+                relayed.entries.clear();
+                bytes = 0;
+            }
+            relayed.entries.push_back(e);
+            bytes += size;
+        }
         if (!relayed.entries.empty()) SendTo(*member, relayed);
     }
 }

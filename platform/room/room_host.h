@@ -90,7 +90,7 @@ private:
 
     void OnHello(Client& c, const Hello& m);
     void OnJoinRandom(Client& c, JoinRandom& m);
-    void OnCreateRoom(Client& c, RoomOptions& options, MessageType request);
+    void OnCreateRoom(Client& c, RoomOptions& options);
     void OnLeaveRoom(Client& c);
     void OnSetRoomFlags(Client& c, const SetRoomFlags& m);
     void OnSetRoomProperties(Client& c, const SetRoomProperties& m);

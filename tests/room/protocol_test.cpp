@@ -321,5 +321,33 @@ TEST(RoomHostInput, OnlyTheOwnersStreamWritesTravelAndEachCarriesItsTrueSender) 
     EXPECT_EQ(calls[0].sequence, 0u);
 }
 
+TEST(RoomHostInput, AGatheredStreamPackageIsCutToTheFrameLimitAndKeepsItsOrder) {
+    RecordingOutput out;
+    HostSettings settings;
+    settings.wire.maxFrameBytes = 1024;
+    RoomHost host(settings, out);
+    for (ConnectionId id = 1; id <= 2; ++id) {
+        host.Connected(id, 0);
+        host.Received(id, EncodeFrame(Hello{kProtocolMagic, kProtocolVersion, "v"}), 0);
+        host.Received(id, EncodeFrame(JoinRandom{{}, 0, true, RoomOptions{}}), 0);
+    }
+    for (std::uint8_t i = 0; i < 20; ++i) host.Received(1, EncodeFrame(StreamBatch{{StreamEntry{i, Bytes(200, i)}}}), 0.01 * i);
+    host.Update(1.0);
+    std::vector<std::uint32_t> order;
+    std::size_t frames = 0;
+    SplitFrames(out.sent[2], 1 << 20, [&](const FrameView& f) {
+        if (f.type != MessageType::StreamRelayed) return true;
+        EXPECT_LE(f.payload.size() + kFrameHeaderBytes, 1024u);
+        StreamRelayed m;
+        EXPECT_TRUE(DecodeMessage(f.payload, m, WireLimits::Ceilings()));
+        for (const auto& e : m.entries) order.push_back(e.entry.objectId);
+        ++frames;
+        return true;
+    });
+    EXPECT_GT(frames, 1u);
+    ASSERT_EQ(order.size(), 20u);
+    for (std::uint32_t i = 0; i < 20; ++i) EXPECT_EQ(order[i], i);
+}
+
 }  // namespace
 }  // namespace zenarch::room
