@@ -43,7 +43,8 @@ void BM_RelayAllViaServerCall(benchmark::State& state) {
     RoomHost host(Fast(), out);
     FillRoom(host);
     const auto frame = EncodeFrame(
-        Call{Target::AllViaServer, 0, CallBody{"SyncPlayCard", {Value(std::uint8_t{1}), Value(Record{0x43, {2, 9, 17}})}}});
+        Call{Target::AllViaServer, 0,
+             CallBody{"SyncPlayCard", {Value(std::uint8_t{1}), Value(Record{0x43, {2, 9, 17}})}}});
     const std::uint64_t before = out.frames;
     double now = 0;
     ConnectionId sender = 1;
@@ -52,7 +53,8 @@ void BM_RelayAllViaServerCall(benchmark::State& state) {
         sender = sender % 4 + 1;
         now += 1e-4;
     }
-    state.counters["deliveries/s"] = benchmark::Counter(static_cast<double>(out.frames - before), benchmark::Counter::kIsRate);
+    state.counters["deliveries/s"] =
+        benchmark::Counter(static_cast<double>(out.frames - before), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RelayAllViaServerCall);
 
@@ -72,13 +74,15 @@ void BM_RelayStreamWrite(benchmark::State& state) {
         host.Update(now);
     }
     state.counters["writes/s"] = benchmark::Counter(static_cast<double>(writes), benchmark::Counter::kIsRate);
-    state.counters["packages/s"] = benchmark::Counter(static_cast<double>(out.frames - before), benchmark::Counter::kIsRate);
+    state.counters["packages/s"] =
+        benchmark::Counter(static_cast<double>(out.frames - before), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RelayStreamWrite);
 
 void BM_DecodeCallRelayed(benchmark::State& state) {
-    const auto frame = EncodeFrame(CallRelayed{
-        2, Target::AllViaServer, 7, CallBody{"SyncPlayCard", {Value(std::uint8_t{1}), Value(Record{0x43, {2, 9, 17}})}}});
+    const auto frame = EncodeFrame(
+        CallRelayed{2, Target::AllViaServer, 7,
+                    CallBody{"SyncPlayCard", {Value(std::uint8_t{1}), Value(Record{0x43, {2, 9, 17}})}}});
     const auto payload = std::span<const std::uint8_t>(frame).subspan(kFrameHeaderBytes);
     for (auto _ : state) {
         CallRelayed m;

@@ -1,7 +1,7 @@
+#include <sys/resource.h>
 #include <CLI/CLI.hpp>
 #include <asio.hpp>
 #include <csignal>
-#include <sys/resource.h>
 #include <cstdio>
 
 #include <fmt/format.h>
@@ -24,8 +24,9 @@ void RaiseDescriptorLimit(std::uint32_t maxClients) {
         getrlimit(RLIMIT_NOFILE, &limit);
     }
     if (limit.rlim_cur < wanted)
-        zenarch::server::LogLine(fmt::format("open files limited to {}: fewer than --max-clients {} can connect",
-                                             static_cast<unsigned long long>(limit.rlim_cur), maxClients));
+        zenarch::server::LogLine(
+            fmt::format("open files limited to {}: fewer than --max-clients {} can connect",
+                        static_cast<unsigned long long>(limit.rlim_cur), maxClients));
 }
 
 }  // namespace
@@ -56,7 +57,8 @@ int main(int argc, char** argv) {
         server.Stop();
     });
     std::string rules;
-    for (const auto& r : settings.host.rules) rules += fmt::format(" {}={}", r.key, r.value ? "true" : "false");
+    for (const auto& r : settings.host.rules)
+        rules += fmt::format(" {}={}", r.key, r.value ? "true" : "false");
     LogLine("online rules:" + rules);
     server.Run();
     LogLine("stopped");

@@ -20,13 +20,15 @@ struct SettingSpec {
 const std::array<SettingSpec, 14> kSettings{{
     {"--port", 7700, 0, 65535, "TCP port to listen on (0: any free port, printed at start)",
      [](ServerSettings& s, double v) { s.port = static_cast<int>(v); }},
-    {"--max-clients", 20000, 1, 1000000, "connections served at once; the next one is told the server is full",
+    {"--max-clients", 20000, 1, 1000000,
+     "connections served at once; the next one is told the server is full",
      [](ServerSettings& s, double v) { s.host.maxClients = static_cast<std::uint32_t>(v); }},
     {"--max-rooms", 10000, 1, 1000000, "rooms open at once",
      [](ServerSettings& s, double v) { s.host.maxRooms = static_cast<std::uint32_t>(v); }},
     {"--max-frame", 64 * 1024, 256, 16 * 1024 * 1024, "largest frame a client may send, header included",
      [](ServerSettings& s, double v) { s.host.wire.maxFrameBytes = static_cast<std::uint32_t>(v); }},
-    {"--max-messages-per-second", 100, 1, 65535, "messages one client may send per second (burst: one second's worth)",
+    {"--max-messages-per-second", 100, 1, 65535,
+     "messages one client may send per second (burst: one second's worth)",
      [](ServerSettings& s, double v) { s.host.messagesPerSecond = static_cast<std::uint32_t>(v); }},
     {"--max-name", 64, 1, 1024, "longest game version, method name, property key",
      [](ServerSettings& s, double v) { s.host.wire.maxNameBytes = static_cast<std::uint16_t>(v); }},
@@ -36,15 +38,19 @@ const std::array<SettingSpec, 14> kSettings{{
      [](ServerSettings& s, double v) { s.host.wire.maxProperties = static_cast<std::uint16_t>(v); }},
     {"--max-objects", 256, 1, 4096, "observed objects with an owner other than the master, per room",
      [](ServerSettings& s, double v) { s.host.maxObjectsPerRoom = static_cast<std::uint16_t>(v); }},
-    {"--idle-timeout", 10, 0.05, 3600, "seconds of silence before a client is dropped (clients ping every second)",
+    {"--idle-timeout", 10, 0.05, 3600,
+     "seconds of silence before a client is dropped (clients ping every second)",
      [](ServerSettings& s, double v) { s.host.idleTimeout = v; }},
-    {"--background-timeout", 45, 0.05, 3600, "the most silence a client in the background may ask for, seconds",
+    {"--background-timeout", 45, 0.05, 3600,
+     "the most silence a client in the background may ask for, seconds",
      [](ServerSettings& s, double v) { s.host.backgroundTimeout = v; }},
-    {"--stream-interval", 1.0 / 3.0, 0, 5, "stream writes of a room go out together this often, seconds (0: at once)",
+    {"--stream-interval", 1.0 / 3.0, 0, 5,
+     "stream writes of a room go out together this often, seconds (0: at once)",
      [](ServerSettings& s, double v) { s.host.streamInterval = v; }},
     {"--players-online-interval", 1, 0.01, 60, "the most often players online is pushed, seconds",
      [](ServerSettings& s, double v) { s.host.playersOnlineInterval = v; }},
-    {"--max-output", 1024 * 1024, 4096, 1024.0 * 1024 * 1024, "bytes queued for a client that does not read, before it is dropped",
+    {"--max-output", 1024 * 1024, 4096, 1024.0 * 1024 * 1024,
+     "bytes queued for a client that does not read, before it is dropped",
      [](ServerSettings& s, double v) { s.maxOutputBytes = static_cast<std::size_t>(v); }},
 }};
 
@@ -70,7 +76,8 @@ bool ApplyRule(std::vector<room::Rule>& rules, const std::string& option, std::s
             r.value = value == "true";
             return true;
         }
-    error = "--rule " + option + ": unknown rule (known: AllowToPlayEqualCard, FinishWith2TurnGorlak, "
+    error = "--rule " + option +
+            ": unknown rule (known: AllowToPlayEqualCard, FinishWith2TurnGorlak, "
             "AllowRevolution, AllowJumpTurnIf2CardsSameValue)";
     return false;
 }
@@ -82,7 +89,8 @@ SettingsParser::SettingsParser(CLI::App& app) {
         m_values[i] = spec.fallback;
         app.add_option(spec.name, m_values[i], spec.description)
             ->type_name("NUM")
-            ->check(CLI::Range(spec.low, spec.high).description(fmt::format("in [{} - {}]", spec.low, spec.high)))
+            ->check(
+                CLI::Range(spec.low, spec.high).description(fmt::format("in [{} - {}]", spec.low, spec.high)))
             ->default_str(fmt::format("{}", spec.fallback));
     }
     app.add_option("--bind", m_bind, "address to listen on")->capture_default_str();

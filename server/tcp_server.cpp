@@ -19,7 +19,7 @@ struct TcpServer::Session {
     explicit Session(asio::ip::tcp::socket s) : socket(std::move(s)) {}
     asio::ip::tcp::socket socket;
     std::array<std::uint8_t, 192> first{};  // what a read takes before the shared buffer is used
-    std::vector<std::uint8_t> out;  // bytes queued, from offset `sent`
+    std::vector<std::uint8_t> out;          // bytes queued, from offset `sent`
     std::size_t sent = 0;
     room::ConnectionId id = 0;
     std::uint64_t generation = 0;  // tells a stale handler from one for a new session of the same id
@@ -54,7 +54,8 @@ bool TcpServer::Start() {
         return false;
     }
     const asio::ip::tcp::endpoint endpoint(address, static_cast<unsigned short>(m_settings.port));
-    if (m_acceptor.open(endpoint.protocol(), ec); !ec) m_acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+    if (m_acceptor.open(endpoint.protocol(), ec); !ec)
+        m_acceptor.set_option(asio::socket_base::reuse_address(true), ec);
     if (!ec) m_acceptor.bind(endpoint, ec);
     if (!ec) m_acceptor.listen(asio::socket_base::max_listen_connections, ec);
     if (ec) {
@@ -110,18 +111,20 @@ TcpServer::Session* TcpServer::Get(room::ConnectionId id) {
 void TcpServer::WaitRead(Session& s) {
     const room::ConnectionId id = s.id;
     const std::uint64_t generation = s.generation;
-    s.socket.async_read_some(asio::buffer(s.first), [this, id, generation](const asio::error_code& ec, std::size_t n) {
-        if (ec == asio::error::operation_aborted) return;
-        Session* live = Get(id);
-        if (!live || live->generation != generation) return;
-        if (ec) return Destroy(id);
-        if (!live->closing) m_host.Received(id, std::span<const std::uint8_t>(live->first.data(), n), Now());
-        if (n < live->first.size()) {
-            if (Session* again = Get(id)) WaitRead(*again);
-            return;
-        }
-        OnReadable(id);
-    });
+    s.socket.async_read_some(
+        asio::buffer(s.first), [this, id, generation](const asio::error_code& ec, std::size_t n) {
+            if (ec == asio::error::operation_aborted) return;
+            Session* live = Get(id);
+            if (!live || live->generation != generation) return;
+            if (ec) return Destroy(id);
+            if (!live->closing)
+                m_host.Received(id, std::span<const std::uint8_t>(live->first.data(), n), Now());
+            if (n < live->first.size()) {
+                if (Session* again = Get(id)) WaitRead(*again);
+                return;
+            }
+            OnReadable(id);
+        });
 }
 
 // More than the small read took: read the rest into one shared buffer (an idle
@@ -188,7 +191,8 @@ void TcpServer::Flush(Session& s) {
     if (s.waitingWrite) return;
     while (s.sent < s.out.size()) {
         asio::error_code ec;
-        const std::size_t n = s.socket.write_some(asio::buffer(s.out.data() + s.sent, s.out.size() - s.sent), ec);
+        const std::size_t n =
+            s.socket.write_some(asio::buffer(s.out.data() + s.sent, s.out.size() - s.sent), ec);
         if (ec == asio::error::would_block) return WaitWrite(s);
         if (ec) {
             // A broken connection: the read side sees it too and reports it once.
@@ -209,13 +213,14 @@ void TcpServer::WaitWrite(Session& s) {
     s.waitingWrite = true;
     const room::ConnectionId id = s.id;
     const std::uint64_t generation = s.generation;
-    s.socket.async_wait(asio::ip::tcp::socket::wait_write, [this, id, generation](const asio::error_code& ec) {
-        if (ec == asio::error::operation_aborted) return;
-        if (Session* s = Get(id); s && s->generation == generation) {
-            s->waitingWrite = false;
-            Flush(*s);
-        }
-    });
+    s.socket.async_wait(asio::ip::tcp::socket::wait_write,
+                        [this, id, generation](const asio::error_code& ec) {
+                            if (ec == asio::error::operation_aborted) return;
+                            if (Session* s = Get(id); s && s->generation == generation) {
+                                s->waitingWrite = false;
+                                Flush(*s);
+                            }
+                        });
 }
 
 void TcpServer::Close(room::ConnectionId id) {

@@ -71,7 +71,8 @@ public:
     void SetMaxFrameBytes(std::uint32_t bytes) { m_maxFrameBytes = bytes; }
     // Feeds received bytes; onFrame as for SplitFrames. Returns the first failure, after
     // which the connection is to be closed.
-    FrameStatus Feed(std::span<const std::uint8_t> bytes, const std::function<bool(const FrameView&)>& onFrame);
+    FrameStatus Feed(std::span<const std::uint8_t> bytes,
+                     const std::function<bool(const FrameView&)>& onFrame);
     std::size_t Buffered() const { return m_pending.size(); }
 
 private:

@@ -25,7 +25,7 @@ struct WireLimits {
     std::uint16_t maxStreamEntries = 64;   // per stream batch
     std::uint16_t maxListEntries = 4096;   // actors and ownerships in a Joined message
     std::uint8_t maxRoomPlayers = 16;
-    std::uint16_t maxTextBytes = 256;      // error texts
+    std::uint16_t maxTextBytes = 256;  // error texts
     // What a reader of a whole frame's worth of bytes accepts for one byte array or text.
     std::size_t MaxBlob() const { return maxFrameBytes; }
 
@@ -77,7 +77,7 @@ enum class MessageType : std::uint8_t {
 
 // Why the server closes a connection (Error.code).
 enum class ErrorCode : std::uint16_t {
-    Malformed = 1,         // a frame that does not parse, or a value out of range
+    Malformed = 1,  // a frame that does not parse, or a value out of range
     FrameTooLarge = 2,
     UnknownType = 3,
     RateLimited = 4,
@@ -85,9 +85,9 @@ enum class ErrorCode : std::uint16_t {
     ProtocolMismatch = 6,  // wrong magic or protocol version
     NotWelcomed = 7,       // anything but Hello before the Welcome
     IdleTimeout = 8,
-    SlowReader = 9,        // the client does not read what it is sent
+    SlowReader = 9,  // the client does not read what it is sent
     ShuttingDown = 10,
-    OutOfOrder = 11,       // a request that the connection's state never allows (a second Hello)
+    OutOfOrder = 11,  // a request that the connection's state never allows (a second Hello)
 };
 
 // Why a join did not happen (JoinFailed.reason).
@@ -138,8 +138,10 @@ struct RoomOptions {
     std::vector<std::string> lobbyKeys;  // the properties published to the lobby for matchmaking
     template <class S>
     bool Serialize(S& s, const WireLimits& l) {
-        if (!s.Range(maxPlayers, std::uint8_t{1}, l.maxRoomPlayers) || !s.Bool(open) || !s.Bool(visible)) return false;
-        if (!SerializeProperties(s, properties, l.maxProperties, l.maxNameBytes, l.maxPropertyBytes)) return false;
+        if (!s.Range(maxPlayers, std::uint8_t{1}, l.maxRoomPlayers) || !s.Bool(open) || !s.Bool(visible))
+            return false;
+        if (!SerializeProperties(s, properties, l.maxProperties, l.maxNameBytes, l.maxPropertyBytes))
+            return false;
         if (!s.Count(lobbyKeys, l.maxProperties)) return false;
         for (auto& k : lobbyKeys)
             if (!s.String(k, l.maxNameBytes)) return false;
@@ -149,13 +151,14 @@ struct RoomOptions {
 
 struct JoinRandom {
     static constexpr MessageType kType = MessageType::JoinRandom;
-    Properties filter;               // exact values of lobby properties
-    std::uint8_t maxPlayers = 0;     // 0: any
-    bool createIfNone = false;       // atomic join-or-create
-    RoomOptions options;             // the room to create; present only with createIfNone
+    Properties filter;            // exact values of lobby properties
+    std::uint8_t maxPlayers = 0;  // 0: any
+    bool createIfNone = false;    // atomic join-or-create
+    RoomOptions options;          // the room to create; present only with createIfNone
     template <class S>
     bool Serialize(S& s, const WireLimits& l) {
-        if (!SerializeProperties(s, filter, l.maxProperties, l.maxNameBytes, l.maxPropertyBytes)) return false;
+        if (!SerializeProperties(s, filter, l.maxProperties, l.maxNameBytes, l.maxPropertyBytes))
+            return false;
         if (!s.Range(maxPlayers, std::uint8_t{0}, l.maxRoomPlayers) || !s.Bool(createIfNone)) return false;
         return !createIfNone || options.Serialize(s, l);
     }
@@ -349,15 +352,16 @@ struct Ownership {
 struct Joined {
     static constexpr MessageType kType = MessageType::Joined;
     std::string roomName;
-    std::uint32_t actor = 0;   // the receiver's actor number in the room
+    std::uint32_t actor = 0;  // the receiver's actor number in the room
     std::uint32_t master = 0;
-    bool created = false;      // the receiver created the room
-    RoomOptions room;          // the room's current flags and properties
+    bool created = false;               // the receiver created the room
+    RoomOptions room;                   // the room's current flags and properties
     std::vector<std::uint32_t> actors;  // everyone in the room, the receiver included, by actor number
     std::vector<Ownership> owners;      // objects whose owner is not the master
     template <class S>
     bool Serialize(S& s, const WireLimits& l) {
-        if (!s.String(roomName, l.maxNameBytes) || !s.U32(actor) || !s.U32(master) || !s.Bool(created)) return false;
+        if (!s.String(roomName, l.maxNameBytes) || !s.U32(actor) || !s.U32(master) || !s.Bool(created))
+            return false;
         if (!room.Serialize(s, l) || !s.Count(actors, l.maxListEntries)) return false;
         for (auto& a : actors)
             if (!s.U32(a)) return false;
@@ -423,7 +427,7 @@ struct RoomPropertiesChanged {
 
 struct CallRelayed {
     static constexpr MessageType kType = MessageType::CallRelayed;
-    std::uint32_t sender = 0;    // stamped by the server: the true sender's actor number
+    std::uint32_t sender = 0;  // stamped by the server: the true sender's actor number
     Target target = Target::AllViaServer;
     std::uint32_t sequence = 0;  // all-via-server calls: the room's order number, from 1; else 0
     CallBody body;
@@ -451,7 +455,8 @@ struct StreamRelayed {
     bool Serialize(S& s, const WireLimits& l) {
         if (!s.Count(entries, l.maxListEntries)) return false;
         for (auto& e : entries)
-            if (!s.U32(e.sender) || !s.U32(e.entry.objectId) || !s.Bytes(e.entry.data, l.maxPropertyBytes)) return false;
+            if (!s.U32(e.sender) || !s.U32(e.entry.objectId) || !s.Bytes(e.entry.data, l.maxPropertyBytes))
+                return false;
         return true;
     }
 };

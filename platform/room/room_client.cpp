@@ -21,17 +21,28 @@ double PingIntervalFor(const ServerLimits& limits) {
 
 const char* ToString(DisconnectCause cause) {
     switch (cause) {
-        case DisconnectCause::None: return "none";
-        case DisconnectCause::LocalDisconnect: return "disconnected by the client";
-        case DisconnectCause::ConnectRefused: return "connection refused";
-        case DisconnectCause::ConnectTimeout: return "connection timed out";
-        case DisconnectCause::MaxCcuReached: return "Max CCU Reached";
-        case DisconnectCause::ProtocolMismatch: return "protocol mismatch";
-        case DisconnectCause::ClientTimeout: return "client time-out";
-        case DisconnectCause::ServerTimeout: return "server time-out";
-        case DisconnectCause::ServerShutdown: return "server shut down";
-        case DisconnectCause::ClosedByServer: return "closed by the server";
-        case DisconnectCause::Rejected: return "rejected by the server";
+        case DisconnectCause::None:
+            return "none";
+        case DisconnectCause::LocalDisconnect:
+            return "disconnected by the client";
+        case DisconnectCause::ConnectRefused:
+            return "connection refused";
+        case DisconnectCause::ConnectTimeout:
+            return "connection timed out";
+        case DisconnectCause::MaxCcuReached:
+            return "Max CCU Reached";
+        case DisconnectCause::ProtocolMismatch:
+            return "protocol mismatch";
+        case DisconnectCause::ClientTimeout:
+            return "client time-out";
+        case DisconnectCause::ServerTimeout:
+            return "server time-out";
+        case DisconnectCause::ServerShutdown:
+            return "server shut down";
+        case DisconnectCause::ClosedByServer:
+            return "closed by the server";
+        case DisconnectCause::Rejected:
+            return "rejected by the server";
     }
     return "unknown";
 }
@@ -53,7 +64,9 @@ void RoomClient::ApplySettings(const ServiceSettings& settings) {
     m_settings.maxResends = std::clamp(m_settings.maxResends, 2, 600);
 }
 
-void RoomClient::RegisterMethod(const std::string& name, Method method) { m_methods[name] = std::move(method); }
+void RoomClient::RegisterMethod(const std::string& name, Method method) {
+    m_methods[name] = std::move(method);
+}
 
 void RoomClient::Log(const std::string& line) {
     if (m_log) m_log->Write("room: " + line);
@@ -82,7 +95,8 @@ bool RoomClient::Send(const M& msg) {
 }
 
 void RoomClient::Connect(const std::string& gameVersion) {
-    if (m_state != ConnectionState::Disconnected) return Log("Connect ignored: already connected or connecting");
+    if (m_state != ConnectionState::Disconnected)
+        return Log("Connect ignored: already connected or connecting");
     m_gameVersion = gameVersion;
     m_transport = m_factory(m_settings);
     m_assembler = FrameAssembler(m_readLimits.maxFrameBytes);
@@ -169,7 +183,9 @@ bool RoomClient::Call(const std::string& method, Target target, std::vector<Valu
     return Send(m);
 }
 
-void RoomClient::Observe(std::uint32_t objectId, Observed object) { m_observed[objectId] = std::move(object); }
+void RoomClient::Observe(std::uint32_t objectId, Observed object) {
+    m_observed[objectId] = std::move(object);
+}
 
 void RoomClient::Forget(std::uint32_t objectId) {
     m_observed.erase(objectId);
@@ -229,10 +245,11 @@ void RoomClient::ReadIncoming() {
         const std::size_t n = transport->Read(buffer);
         if (n == 0) return;
         m_lastHeard = m_now;
-        const FrameStatus status = m_assembler.Feed(std::span<const std::uint8_t>(buffer, n), [&](const FrameView& f) {
-            HandleFrame(f);
-            return m_transport.get() == transport;
-        });
+        const FrameStatus status =
+            m_assembler.Feed(std::span<const std::uint8_t>(buffer, n), [&](const FrameView& f) {
+                HandleFrame(f);
+                return m_transport.get() == transport;
+            });
         if (status != FrameStatus::Ok && m_transport.get() == transport) {
             Log("the server sent a frame this client cannot read");
             return End(DisconnectCause::ProtocolMismatch);
@@ -241,8 +258,9 @@ void RoomClient::ReadIncoming() {
 }
 
 void RoomClient::KeepAlive() {
-    const double limit = m_inBackground ? std::max(m_settings.backgroundTimeout, double(m_settings.maxResends))
-                                        : m_settings.maxResends * kPingInterval;
+    const double limit = m_inBackground
+                             ? std::max(m_settings.backgroundTimeout, double(m_settings.maxResends))
+                             : m_settings.maxResends * kPingInterval;
     if (m_now - m_lastHeard > limit) return End(DisconnectCause::ClientTimeout);
     // Any frame keeps the connection alive: a ping only when there was nothing else to send.
     if (m_now - m_lastSent >= PingIntervalFor(m_limits)) {

@@ -49,7 +49,8 @@ public:
     void RequestPlayersOnline() override;
     int PlayersOnline() const override { return m_playersOnline; }
 
-    void JoinRandomRoom(const Properties& filter, int maxPlayers, const RoomOptions* create = nullptr) override;
+    void JoinRandomRoom(const Properties& filter, int maxPlayers,
+                        const RoomOptions* create = nullptr) override;
     void CreateRoom(const RoomOptions& options) override;
     void LeaveRoom() override;
     void SetRoomFlags(bool open, bool visible) override;

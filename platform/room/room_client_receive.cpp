@@ -10,11 +10,16 @@ namespace {
 
 DisconnectCause CauseOf(ErrorCode code) {
     switch (code) {
-        case ErrorCode::ServerFull: return DisconnectCause::MaxCcuReached;
-        case ErrorCode::ProtocolMismatch: return DisconnectCause::ProtocolMismatch;
-        case ErrorCode::IdleTimeout: return DisconnectCause::ServerTimeout;
-        case ErrorCode::ShuttingDown: return DisconnectCause::ServerShutdown;
-        default: return DisconnectCause::Rejected;
+        case ErrorCode::ServerFull:
+            return DisconnectCause::MaxCcuReached;
+        case ErrorCode::ProtocolMismatch:
+            return DisconnectCause::ProtocolMismatch;
+        case ErrorCode::IdleTimeout:
+            return DisconnectCause::ServerTimeout;
+        case ErrorCode::ShuttingDown:
+            return DisconnectCause::ServerShutdown;
+        default:
+            return DisconnectCause::Rejected;
     }
 }
 
@@ -120,7 +125,8 @@ void RoomClient::HandleFrame(const FrameView& frame) {
         case MessageType::Refused: {
             Refused m;
             if (!read(m)) return;
-            Log(fmt::format("{} refused by the server (reason {})", ToString(m.request), static_cast<int>(m.reason)));
+            Log(fmt::format("{} refused by the server (reason {})", ToString(m.request),
+                            static_cast<int>(m.reason)));
             return m_listener->OnRefused(m.request, m.reason);
         }
         default:
@@ -184,7 +190,8 @@ void RoomClient::OnCallRelayed(CallRelayed& m) {
         if (!record) continue;
         call.records[i] = m_codecs.Decode(*record);
         if (!call.records[i].has_value()) {
-            Log(fmt::format("call {} dropped: its record of type {} does not decode", call.method, record->code));
+            Log(fmt::format("call {} dropped: its record of type {} does not decode", call.method,
+                            record->code));
             return;
         }
     }
@@ -196,7 +203,8 @@ void RoomClient::OnCallRelayed(CallRelayed& m) {
 void RoomClient::OnStreamRelayed(const StreamRelayed& m) {
     for (const auto& e : m.entries) {
         auto it = m_observed.find(e.entry.objectId);
-        if (it != m_observed.end() && it->second.read) it->second.read(static_cast<int>(e.sender), e.entry.data);
+        if (it != m_observed.end() && it->second.read)
+            it->second.read(static_cast<int>(e.sender), e.entry.data);
     }
 }
 

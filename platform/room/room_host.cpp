@@ -22,7 +22,7 @@ struct RoomHost::Room {
     std::vector<Client*> members;  // in actor order: actors are numbered as they enter
     std::uint32_t nextActor = 1;
     std::uint32_t master = 0;
-    std::uint32_t sequence = 0;              // order number of the last all-via-server call
+    std::uint32_t sequence = 0;                     // order number of the last all-via-server call
     std::map<std::uint32_t, std::uint32_t> owners;  // object → actor, for objects not left to the master
     std::vector<RelayedEntry> streams;              // writes waiting for the next package
     bool streamQueued = false;                      // a package is due (m_streamsDue)
@@ -101,7 +101,8 @@ bool RoomHost::Admit(Client& c, double now) {
 
 void RoomHost::Fail(Client& c, ErrorCode code) {
     if (c.closing) return;
-    if (m_log) m_log(fmt::format("client {} disconnected: {}", c.clientId ? c.clientId : c.id, ToString(code)));
+    if (m_log)
+        m_log(fmt::format("client {} disconnected: {}", c.clientId ? c.clientId : c.id, ToString(code)));
     ++m_stats.disconnectedForFaults;
     SendTo(c, Error{code, ToString(code)});
     Forget(c);
@@ -193,13 +194,15 @@ void RoomHost::HandleFrame(Client& c, const FrameView& frame, double now) {
             if (read(m)) OnBackground(c, m, now);
             return;
         }
-        default: return Fail(c, ErrorCode::UnknownType);
+        default:
+            return Fail(c, ErrorCode::UnknownType);
     }
 }
 
 void RoomHost::OnHello(Client& c, const Hello& m) {
     if (c.welcomed) return Fail(c, ErrorCode::OutOfOrder);
-    if (m.magic != kProtocolMagic || m.protocolVersion != kProtocolVersion) return Fail(c, ErrorCode::ProtocolMismatch);
+    if (m.magic != kProtocolMagic || m.protocolVersion != kProtocolVersion)
+        return Fail(c, ErrorCode::ProtocolMismatch);
     auto& slot = m_versions[m.gameVersion];
     if (!slot) {
         slot = std::make_unique<Version>();
@@ -212,12 +215,13 @@ void RoomHost::OnHello(Client& c, const Hello& m) {
     c.clientId = m_nextClientId++;
     Welcome w;
     w.clientId = c.clientId;
-    w.limits = ServerLimits{m_settings.wire.maxFrameBytes,
-                            static_cast<std::uint16_t>(std::min<std::uint32_t>(m_settings.messagesPerSecond, 0xFFFF)),
-                            static_cast<std::uint32_t>(m_settings.idleTimeout * 1000),
-                            static_cast<std::uint32_t>(m_settings.backgroundTimeout * 1000),
-                            m_settings.wire.maxNameBytes,
-                            m_settings.wire.maxPropertyBytes};
+    w.limits = ServerLimits{
+        m_settings.wire.maxFrameBytes,
+        static_cast<std::uint16_t>(std::min<std::uint32_t>(m_settings.messagesPerSecond, 0xFFFF)),
+        static_cast<std::uint32_t>(m_settings.idleTimeout * 1000),
+        static_cast<std::uint32_t>(m_settings.backgroundTimeout * 1000),
+        m_settings.wire.maxNameBytes,
+        m_settings.wire.maxPropertyBytes};
     w.rules = m_settings.rules;
     SendTo(c, w);
 }
@@ -322,7 +326,8 @@ void RoomHost::LeaveCurrentRoom(Client& c) {
 }
 
 void RoomHost::UpdateJoinable(Room& room) {
-    const bool joinable = room.options.open && room.options.visible && room.members.size() < room.options.maxPlayers;
+    const bool joinable =
+        room.options.open && room.options.visible && room.members.size() < room.options.maxPlayers;
     if (joinable == room.joinable) return;
     room.joinable = joinable;
     if (joinable)
@@ -366,7 +371,8 @@ void RoomHost::OnCall(Client& c, Call& m) {
         case Target::AllViaServer:
             relayed.sequence = ++room.sequence;
             return Broadcast(room, relayed);
-        case Target::Others: return Broadcast(room, relayed, c.actor);
+        case Target::Others:
+            return Broadcast(room, relayed, c.actor);
         case Target::Actor: {
             auto it = std::find_if(room.members.begin(), room.members.end(),
                                    [&](const Client* x) { return x->actor == m.actor; });
@@ -468,7 +474,8 @@ void RoomHost::SendBytes(Client& c, std::span<const std::uint8_t> frames) {
     ++m_stats.framesOut;
     if (!m_output.Send(c.id, frames)) {
         // Not Fail: its error frame could not be queued either. The transport closes it.
-        if (m_log) m_log(fmt::format("client {} disconnected: {}", c.clientId, ToString(ErrorCode::SlowReader)));
+        if (m_log)
+            m_log(fmt::format("client {} disconnected: {}", c.clientId, ToString(ErrorCode::SlowReader)));
         ++m_stats.disconnectedForFaults;
         m_output.Close(c.id);
         c.closing = true;  // taken out of its room once the loop over the room is done

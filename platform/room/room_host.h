@@ -21,18 +21,18 @@ namespace zenarch::room {
 using ConnectionId = std::uint32_t;
 
 struct HostSettings {
-    WireLimits wire;                       // what a client may send
+    WireLimits wire;  // what a client may send
     std::uint32_t maxClients = 20000;
     std::uint32_t maxRooms = 10000;
     std::uint32_t messagesPerSecond = 100;  // per client, with a burst of one second's worth
-    double idleTimeout = 10.0;             // silence allowed in the foreground (clients ping every second)
-    double backgroundTimeout = 45.0;       // the most silence a client may ask for in the background
-    double playersOnlineInterval = 1.0;    // the most often players online is pushed
+    double idleTimeout = 10.0;              // silence allowed in the foreground (clients ping every second)
+    double backgroundTimeout = 45.0;        // the most silence a client may ask for in the background
+    double playersOnlineInterval = 1.0;     // the most often players online is pushed
     std::uint16_t maxObjectsPerRoom = 256;  // objects with an explicit owner
     // Stream writes of a room are relayed together, one package per receiver this often
     // (seconds; 0: each as it comes). Calls are never held back.
     double streamInterval = 1.0 / 3.0;
-    std::vector<Rule> rules;               // the online rule set served in the Welcome
+    std::vector<Rule> rules;  // the online rule set served in the Welcome
 };
 
 // Where the host's frames go. The transport owns the connection ids and never reuses one
@@ -123,7 +123,8 @@ private:
     std::map<std::uint32_t, std::unique_ptr<Room>> m_rooms;
     std::map<std::string, std::unique_ptr<Version>> m_versions;
     std::vector<std::uint8_t> m_scratch;
-    std::vector<ConnectionId> m_lagging;  // receivers that could not take more, to drop after the current loop
+    std::vector<ConnectionId>
+        m_lagging;  // receivers that could not take more, to drop after the current loop
     std::uint64_t m_connected = 0;
     std::uint32_t m_nextClientId = 1;
     std::uint32_t m_nextRoomId = 1;

@@ -49,7 +49,8 @@ public:
     // Joins the oldest open, visible, not full room whose lobby properties equal `filter`
     // (and whose maximum is maxPlayers, unless 0). With `create`, a room is made from it
     // when none matches, in the same step on the server: OnCreatedRoom then OnJoinedRoom.
-    virtual void JoinRandomRoom(const Properties& filter, int maxPlayers, const RoomOptions* create = nullptr) = 0;
+    virtual void JoinRandomRoom(const Properties& filter, int maxPlayers,
+                                const RoomOptions* create = nullptr) = 0;
     virtual void CreateRoom(const RoomOptions& options) = 0;
     virtual void LeaveRoom() = 0;
     // Master only; the server refuses anyone else (OnRefused).

@@ -33,8 +33,8 @@ enum class DisconnectCause {
     ClientTimeout,     // nothing heard from the server for too long
     ServerTimeout,     // the server stopped hearing from us and dropped us
     ServerShutdown,
-    ClosedByServer,    // the socket closed without a word
-    Rejected,          // the server closed us for a fault of ours (see the log)
+    ClosedByServer,  // the socket closed without a word
+    Rejected,        // the server closed us for a fault of ours (see the log)
 };
 const char* ToString(DisconnectCause cause);
 
@@ -79,9 +79,9 @@ public:
     virtual void OnConnectionFailed(DisconnectCause) {}
     virtual void OnDisconnected(DisconnectCause) {}
     virtual void OnPlayersOnline(int) {}
-    virtual void OnJoinRandomFailed() {}  // no room matched the filter
+    virtual void OnJoinRandomFailed() {}       // no room matched the filter
     virtual void OnJoinFailed(JoinFailure) {}  // a create or join the server could not do
-    virtual void OnCreatedRoom() {}  // followed by OnJoinedRoom
+    virtual void OnCreatedRoom() {}            // followed by OnJoinedRoom
     virtual void OnJoinedRoom() {}
     virtual void OnLeftRoom() {}
     virtual void OnPlayerEntered(int) {}

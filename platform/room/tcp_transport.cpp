@@ -1,14 +1,14 @@
 #include "platform/room/tcp_transport.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace zenarch::room {
 namespace {
@@ -106,7 +106,8 @@ bool TcpTransport::Write(std::span<const std::uint8_t> bytes) {
 
 void TcpTransport::Flush() {
     while (m_sent < m_out.size()) {
-        const ssize_t n = ::send(m_fd, m_out.data() + m_sent, m_out.size() - m_sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t n =
+            ::send(m_fd, m_out.data() + m_sent, m_out.size() - m_sent, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
             m_sent += static_cast<std::size_t>(n);
             continue;

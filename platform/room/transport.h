@@ -12,7 +12,7 @@ class Transport {
 public:
     enum class Status { Connecting, Open, Closed };
     virtual ~Transport() = default;
-    virtual Status GetStatus() = 0;  // may advance a pending connect
+    virtual Status GetStatus() = 0;    // may advance a pending connect
     virtual bool WasOpen() const = 0;  // the connection was established at some point
     // Queues bytes; false once the transport is closed.
     virtual bool Write(std::span<const std::uint8_t> bytes) = 0;

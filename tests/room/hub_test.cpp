@@ -150,7 +150,8 @@ TEST_F(HubTest, StreamsGoFromTheOwnerAtTheSerializationRateAndFollowOwnership) {
     EXPECT_LE(peers[1]->streamReads.size(), 4u);
     EXPECT_TRUE(peers[0]->streamReads.empty());
     ASSERT_TRUE(peers[0]->client->TransferOwnership(9, 2));
-    ASSERT_TRUE(RunUntil([&] { return peers[0]->client->OwnerOf(9) == 2 && peers[1]->client->OwnerOf(9) == 2; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return peers[0]->client->OwnerOf(9) == 2 && peers[1]->client->OwnerOf(9) == 2; }));
     peers[1]->streamReads.clear();
     Run(1.0);
     EXPECT_TRUE(peers[1]->streamReads.empty());
@@ -167,7 +168,10 @@ TEST_F(HubTest, RecordsArriveThroughTheCodecOfTheirTypeCode) {
     Room(2);
     for (auto& p : peers)
         p->client->Codecs().Register<Pair>(
-            0x53, [](const Pair& v) { return std::vector<std::uint8_t>{std::uint8_t(v.a), std::uint8_t(v.b)}; },
+            0x53,
+            [](const Pair& v) {
+                return std::vector<std::uint8_t>{std::uint8_t(v.a), std::uint8_t(v.b)};
+            },
             [](std::span<const std::uint8_t> b, Pair& out) {
                 if (b.size() != 2) return false;
                 out = Pair{b[0], b[1]};

@@ -33,22 +33,29 @@ std::vector<Sample> Samples() {
     options.properties = {{"l", Value(std::int32_t{3})}, {"name", Value(std::string("table"))}};
     options.lobbyKeys = {"l"};
     CallBody body{"SyncPlayCard",
-                  {Value(std::uint8_t{2}), Value(Bytes{1, 2, 3}), Value(std::int32_t{-5}), Value(1.5f), Value(true),
-                   Value(std::string("é")), Value(Record{0x43, {2, 9, 10}})}};
+                  {Value(std::uint8_t{2}), Value(Bytes{1, 2, 3}), Value(std::int32_t{-5}), Value(1.5f),
+                   Value(true), Value(std::string("é")), Value(Record{0x43, {2, 9, 10}})}};
     auto same = [](const auto&, const auto&) { return true; };
     return {
         Make("Hello", Hello{kProtocolMagic, kProtocolVersion, "1.03"},
-             [](const Hello& a, const Hello& b) { return a.gameVersion == b.gameVersion && a.magic == b.magic; }),
+             [](const Hello& a, const Hello& b) {
+                 return a.gameVersion == b.gameVersion && a.magic == b.magic;
+             }),
         Make("Ping", Ping{77}, [](const Ping& a, const Ping& b) { return a.token == b.token; }),
         Make("JoinRandom", JoinRandom{{{"l", Value(std::int32_t{3})}}, 4, true, options},
              [](const JoinRandom& a, const JoinRandom& b) {
-                 return a.filter == b.filter && b.createIfNone && b.options.properties == a.options.properties &&
+                 return a.filter == b.filter && b.createIfNone &&
+                        b.options.properties == a.options.properties &&
                         b.options.lobbyKeys == a.options.lobbyKeys;
              }),
         Make("CreateRoom", CreateRoom{options},
-             [](const CreateRoom& a, const CreateRoom& b) { return a.options.properties == b.options.properties; }),
+             [](const CreateRoom& a, const CreateRoom& b) {
+                 return a.options.properties == b.options.properties;
+             }),
         Make("SetRoomFlags", SetRoomFlags{false, true},
-             [](const SetRoomFlags& a, const SetRoomFlags& b) { return a.open == b.open && a.visible == b.visible; }),
+             [](const SetRoomFlags& a, const SetRoomFlags& b) {
+                 return a.open == b.open && a.visible == b.visible;
+             }),
         Make("Call", Call{Target::Actor, 3, body},
              [](const Call& a, const Call& b) {
                  return b.target == Target::Actor && b.actor == 3 && a.body.method == b.body.method &&
@@ -57,13 +64,23 @@ std::vector<Sample> Samples() {
         Make("StreamBatch", StreamBatch{{{1, {4, 5}}, {2, {}}}},
              [](const StreamBatch& a, const StreamBatch& b) { return a.entries == b.entries; }),
         Make("TransferOwnership", TransferOwnership{5, 2},
-             [](const TransferOwnership& a, const TransferOwnership& b) { return a.objectId == b.objectId && a.newOwner == b.newOwner; }),
-        Make("Welcome", Welcome{kProtocolVersion, 9, ServerLimits{65536, 100, 10000, 45000, 64, 256}, {{"AllowRevolution", true}}},
-             [](const Welcome& a, const Welcome& b) { return a.rules == b.rules && b.limits.idleTimeoutMs == 10000; }),
+             [](const TransferOwnership& a, const TransferOwnership& b) {
+                 return a.objectId == b.objectId && a.newOwner == b.newOwner;
+             }),
+        Make("Welcome",
+             Welcome{kProtocolVersion,
+                     9,
+                     ServerLimits{65536, 100, 10000, 45000, 64, 256},
+                     {{"AllowRevolution", true}}},
+             [](const Welcome& a, const Welcome& b) {
+                 return a.rules == b.rules && b.limits.idleTimeoutMs == 10000;
+             }),
         Make("Error", Error{ErrorCode::RateLimited, "too many"},
              [](const Error& a, const Error& b) { return a.code == b.code && a.text == b.text; }),
         Make("Joined", Joined{"room-1", 2, 1, false, options, {1, 2}, {{7, 2}}},
-             [](const Joined& a, const Joined& b) { return a.actors == b.actors && a.owners == b.owners && b.actor == 2; }),
+             [](const Joined& a, const Joined& b) {
+                 return a.actors == b.actors && a.owners == b.owners && b.actor == 2;
+             }),
         Make("JoinFailed", JoinFailed{JoinFailure::RoomLimit},
              [](const JoinFailed& a, const JoinFailed& b) { return a.reason == b.reason; }),
         Make("CallRelayed", CallRelayed{4, Target::AllViaServer, 12, body},
@@ -73,13 +90,18 @@ std::vector<Sample> Samples() {
         Make("StreamRelayed", StreamRelayed{{{3, {1, {4}}}, {2, {1, {5, 6}}}}},
              [](const StreamRelayed& a, const StreamRelayed& b) { return a.entries == b.entries; }),
         Make("Refused", Refused{MessageType::SetRoomFlags, Refusal::NotMaster},
-             [](const Refused& a, const Refused& b) { return a.request == b.request && a.reason == b.reason; }),
-        Make("PlayerLeft", PlayerLeft{3}, [](const PlayerLeft& a, const PlayerLeft& b) { return a.actor == b.actor; }),
+             [](const Refused& a, const Refused& b) {
+                 return a.request == b.request && a.reason == b.reason;
+             }),
+        Make("PlayerLeft", PlayerLeft{3},
+             [](const PlayerLeft& a, const PlayerLeft& b) { return a.actor == b.actor; }),
         Make("LeaveRoom", LeaveRoom{}, same),
     };
 }
 
-std::span<const std::uint8_t> PayloadOf(const Bytes& frame) { return std::span(frame).subspan(kFrameHeaderBytes); }
+std::span<const std::uint8_t> PayloadOf(const Bytes& frame) {
+    return std::span(frame).subspan(kFrameHeaderBytes);
+}
 
 TEST(RoomProtocol, EveryMessageDecodesToWhatWasEncoded) {
     for (const auto& s : Samples()) {
@@ -219,7 +241,8 @@ TEST(RoomHostInput, EachMalformedFrameClosesItsSenderWithTheMatchingError) {
     };
     const Abuse cases[] = {
         {"call before hello", EncodeFrame(Ping{1}), ErrorCode::NotWelcomed},
-        {"wrong magic", EncodeFrame(Hello{0x12345678, kProtocolVersion, "1.03"}), ErrorCode::ProtocolMismatch},
+        {"wrong magic", EncodeFrame(Hello{0x12345678, kProtocolVersion, "1.03"}),
+         ErrorCode::ProtocolMismatch},
         {"newer protocol", EncodeFrame(Hello{kProtocolMagic, 99, "1.03"}), ErrorCode::ProtocolMismatch},
         {"second hello", after(hello), ErrorCode::OutOfOrder},
         {"unknown type", after({1, 0, 0, 0, 0x55}), ErrorCode::UnknownType},
@@ -314,7 +337,8 @@ TEST(RoomHostInput, OnlyTheOwnersStreamWritesTravelAndEachCarriesItsTrueSender) 
     EXPECT_EQ(toSecond[0].entries, (std::vector<RelayedEntry>{{1, StreamEntry{5, {1}}}}));
     EXPECT_TRUE(Sent<StreamRelayed>(out, 1).empty());
     // A call is stamped with the actor of its connection, whatever it carries.
-    host.Received(2, EncodeFrame(Call{Target::Others, 0, CallBody{"SyncPlayerPass", {Value(std::uint8_t{0})}}}), 1.1);
+    host.Received(
+        2, EncodeFrame(Call{Target::Others, 0, CallBody{"SyncPlayerPass", {Value(std::uint8_t{0})}}}), 1.1);
     const auto calls = Sent<CallRelayed>(out, 1);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].sender, 2u);
@@ -331,7 +355,8 @@ TEST(RoomHostInput, AGatheredStreamPackageIsCutToTheFrameLimitAndKeepsItsOrder) 
         host.Received(id, EncodeFrame(Hello{kProtocolMagic, kProtocolVersion, "v"}), 0);
         host.Received(id, EncodeFrame(JoinRandom{{}, 0, true, RoomOptions{}}), 0);
     }
-    for (std::uint8_t i = 0; i < 20; ++i) host.Received(1, EncodeFrame(StreamBatch{{StreamEntry{i, Bytes(200, i)}}}), 0.01 * i);
+    for (std::uint8_t i = 0; i < 20; ++i)
+        host.Received(1, EncodeFrame(StreamBatch{{StreamEntry{i, Bytes(200, i)}}}), 0.01 * i);
     host.Update(1.0);
     std::vector<std::uint32_t> order;
     std::size_t frames = 0;

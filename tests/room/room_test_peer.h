@@ -66,11 +66,12 @@ struct Peer : RoomListener {
 
     // Watches object `id`: writes `state` when owning it, records what others wrote.
     void Watch(std::uint32_t id, std::vector<std::uint8_t> state) {
-        client->Observe(id, RoomService::Observed{
-                                [state] { return state; },
-                                [this](int sender, std::span<const std::uint8_t> d) {
-                                    streamReads.emplace_back(sender, std::vector<std::uint8_t>(d.begin(), d.end()));
-                                }});
+        client->Observe(id, RoomService::Observed{[state] { return state; },
+                                                  [this](int sender, std::span<const std::uint8_t> d) {
+                                                      streamReads.emplace_back(
+                                                          sender,
+                                                          std::vector<std::uint8_t>(d.begin(), d.end()));
+                                                  }});
     }
     // One note call with an integer argument.
     bool Note(Target target, int value, int actor = 0) {

@@ -267,7 +267,11 @@ TEST_F(ServerTest, AnAbusiveClientIsDisconnectedWhileTheOthersGoOn) {
              return b;
          },
          DisconnectCause::Rejected},
-        {"oversized frame", [] { return std::vector<std::uint8_t>{0x00, 0x00, 0x01, 0x00, 0x09}; }, DisconnectCause::Rejected},
+        {"oversized frame",
+         [] {
+             return std::vector<std::uint8_t>{0x00, 0x00, 0x01, 0x00, 0x09};
+         },
+         DisconnectCause::Rejected},
         {"garbage", [] { return std::vector<std::uint8_t>{0x07, 0x00, 0x00, 0x00, 0xEE, 1, 2, 3, 4, 5, 6}; },
          DisconnectCause::Rejected},
         {"malformed call", [] { return std::vector<std::uint8_t>{0x03, 0x00, 0x00, 0x00, 0x09, 0x07, 0x00}; },
@@ -284,7 +288,9 @@ TEST_F(ServerTest, AnAbusiveClientIsDisconnectedWhileTheOthersGoOn) {
         abuser->SendRawForTest(c.bytes());
         ASSERT_TRUE(RunUntil([&] { return abuser.ended; }));
         EXPECT_EQ(abuser.cause, c.cause);
-        ASSERT_TRUE(RunUntil([&] { return a.Saw("left " + std::to_string(actor)) && b.Saw("left " + std::to_string(actor)); }));
+        ASSERT_TRUE(RunUntil([&] {
+            return a.Saw("left " + std::to_string(actor)) && b.Saw("left " + std::to_string(actor));
+        }));
         // The others are untouched: a call still goes round.
         const std::size_t seen = b.calls.size();
         ASSERT_TRUE(a.Note(Target::AllViaServer, ++round));

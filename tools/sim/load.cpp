@@ -101,18 +101,22 @@ void CheckRoom(const std::vector<SimPlayer*>& members, Totals& t) {
             const std::int64_t got = it == r->fromSender.end() ? 0 : it->second.calls;
             if (got != s->callsSent)
                 Note(t, std::abs(s->callsSent - got),
-                     fmt::format("actor {} saw {} of the {} calls of actor {}", r->actor, got, s->callsSent, s->actor));
+                     fmt::format("actor {} saw {} of the {} calls of actor {}", r->actor, got, s->callsSent,
+                                 s->actor));
             if (s == r || s->streamsWritten == 0) continue;
             auto last = r->lastStream.find(s->actor);
             const std::int64_t seen = last == r->lastStream.end() ? 0 : last->second;
             if (seen != s->streamsWritten)
                 Note(t, std::abs(s->streamsWritten - seen),
-                     fmt::format("actor {} saw stream writes up to {} of {} by actor {}", r->actor, seen, s->streamsWritten, s->actor));
+                     fmt::format("actor {} saw stream writes up to {} of {} by actor {}", r->actor, seen,
+                                 s->streamsWritten, s->actor));
         }
         if (!reference) {
             reference = r;
         } else if (r->orderHash != reference->orderHash || r->orderCount != reference->orderCount) {
-            Note(t, 1, fmt::format("actors {} and {} saw the calls in different orders", reference->actor, r->actor));
+            Note(t, 1,
+                 fmt::format("actors {} and {} saw the calls in different orders", reference->actor,
+                             r->actor));
         }
     }
 }
@@ -161,9 +165,10 @@ int RunIdle(const LoadOptions& o, int count, int serverPid) {
     const ProcessSample after = SampleProcess(serverPid);
     std::printf("idle connections: %d of %d connected\n", connected, count);
     if (before.valid && after.valid && connected > 0) {
-        const double perConnection = (static_cast<double>(after.rssBytes) - static_cast<double>(before.rssBytes)) / connected;
-        std::printf("server memory: %.1f MiB before, %.1f MiB with the idle connections\n", before.rssBytes / 1048576.0,
-                    after.rssBytes / 1048576.0);
+        const double perConnection =
+            (static_cast<double>(after.rssBytes) - static_cast<double>(before.rssBytes)) / connected;
+        std::printf("server memory: %.1f MiB before, %.1f MiB with the idle connections\n",
+                    before.rssBytes / 1048576.0, after.rssBytes / 1048576.0);
         std::printf("server memory per idle connection: %.0f bytes\n", perConnection);
     } else {
         std::printf("server memory: not available (server process not found)\n");
@@ -176,16 +181,20 @@ int RunIdle(const LoadOptions& o, int count, int serverPid) {
 void Report(const LoadOptions& o, const Totals& t, double formSeconds, const ProcessSample& start,
             const ProcessSample& end, double window) {
     const int clients = o.rooms * 4;
-    std::printf("load: %d rooms of 4 (%d clients), %.0f s, %.1f calls/s and %d stream writes/s per client, %d threads\n",
-                o.rooms, clients, o.seconds, o.callsPerSecond, o.streamsPerSecond, o.threads);
+    std::printf(
+        "load: %d rooms of 4 (%d clients), %.0f s, %.1f calls/s and %d stream writes/s per client, %d "
+        "threads\n",
+        o.rooms, clients, o.seconds, o.callsPerSecond, o.streamsPerSecond, o.threads);
     std::printf("rooms formed: %d of %d in %.2f s\n", t.fullRooms, o.rooms, formSeconds);
-    std::printf("relay latency of all-via-server calls: median %.3f ms, p99 %.3f ms, max %.3f ms (%llu samples)\n",
-                t.latency.Quantile(0.5) * 1e3, t.latency.Quantile(0.99) * 1e3, t.latency.Max() * 1e3,
-                static_cast<unsigned long long>(t.latency.Count()));
+    std::printf(
+        "relay latency of all-via-server calls: median %.3f ms, p99 %.3f ms, max %.3f ms (%llu samples)\n",
+        t.latency.Quantile(0.5) * 1e3, t.latency.Quantile(0.99) * 1e3, t.latency.Max() * 1e3,
+        static_cast<unsigned long long>(t.latency.Count()));
     const double sent = static_cast<double>(t.callsSent + t.streamsSent) / o.seconds;
     const double received = static_cast<double>(t.callsReceived + t.streamsReceived) / o.seconds;
-    std::printf("messages: %.0f sent/s, %.0f relayed/s (calls %.0f/s, stream writes %.0f/s received)\n", sent, received,
-                static_cast<double>(t.callsReceived) / o.seconds, static_cast<double>(t.streamsReceived) / o.seconds);
+    std::printf("messages: %.0f sent/s, %.0f relayed/s (calls %.0f/s, stream writes %.0f/s received)\n", sent,
+                received, static_cast<double>(t.callsReceived) / o.seconds,
+                static_cast<double>(t.streamsReceived) / o.seconds);
     if (start.valid && end.valid) {
         const double cpu = end.cpuSeconds - start.cpuSeconds;
         std::printf("server: cpu %.1f%% of one core, memory %.1f MiB (peak %.1f MiB)\n", 100.0 * cpu / window,
@@ -223,7 +232,8 @@ int RunLoad(LoadOptions o, int serverPid, int idle) {
     for (int i = 0; i < clients; ++i) players.push_back(std::make_unique<SimPlayer>(o, i));
     std::vector<std::unique_ptr<Shard>> shards;
     for (int i = 0; i < o.threads; ++i) shards.push_back(std::make_unique<Shard>());
-    for (int i = 0; i < clients; ++i) shards[static_cast<std::size_t>(i % o.threads)]->players.push_back(players[i].get());
+    for (int i = 0; i < clients; ++i)
+        shards[static_cast<std::size_t>(i % o.threads)]->players.push_back(players[i].get());
     std::atomic<LoadPhase> phase{LoadPhase::Joining};
     std::vector<std::thread> workers;
     for (auto& s : shards) workers.emplace_back([&s, &phase, &o] { RunShard(*s, phase, o.spin); });
@@ -258,22 +268,32 @@ void AddLoadCommand(CLI::App& app) {
     auto serverPid = std::make_shared<int>(0);
     auto idle = std::make_shared<int>(0);
     CLI::App* load = app.add_subcommand(
-        "load", "simulated players in rooms of four against a running zenarch-server; ends with \"errors: N\"");
+        "load",
+        "simulated players in rooms of four against a running zenarch-server; ends with \"errors: N\"");
     load->add_option("--server", options->server, "the server, HOST:PORT")->required();
-    load->add_option("--rooms", options->rooms, "rooms of four players")->check(CLI::Range(1, 5000))->capture_default_str();
-    load->add_option("--seconds", options->seconds, "length of the run")->check(CLI::Range(1.0, 600.0))->capture_default_str();
-    load->add_option("--calls-per-second", options->callsPerSecond, "all-via-server calls per client per second")
+    load->add_option("--rooms", options->rooms, "rooms of four players")
+        ->check(CLI::Range(1, 5000))
+        ->capture_default_str();
+    load->add_option("--seconds", options->seconds, "length of the run")
+        ->check(CLI::Range(1.0, 600.0))
+        ->capture_default_str();
+    load->add_option("--calls-per-second", options->callsPerSecond,
+                     "all-via-server calls per client per second")
         ->check(CLI::Range(0.0, 200.0))
         ->capture_default_str();
     load->add_option("--streams-per-second", options->streamsPerSecond, "stream writes per client per second")
         ->check(CLI::Range(1, 30))
         ->capture_default_str();
-    load->add_option("--threads", options->threads, "client threads of this tool")->check(CLI::Range(1, 64))->capture_default_str();
+    load->add_option("--threads", options->threads, "client threads of this tool")
+        ->check(CLI::Range(1, 64))
+        ->capture_default_str();
     load->add_flag("--spin", options->spin,
                    "client threads poll without sleeping: on one machine, a sleeping client's wake-up is "
                    "charged to the server's sends");
-    load->add_option("--server-pid", *serverPid, "the server's process, for its CPU and memory (found by port otherwise)");
-    load->add_option("--idle-connections", *idle, "instead: open N idle connections and report the server's memory per connection")
+    load->add_option("--server-pid", *serverPid,
+                     "the server's process, for its CPU and memory (found by port otherwise)");
+    load->add_option("--idle-connections", *idle,
+                     "instead: open N idle connections and report the server's memory per connection")
         ->check(CLI::Range(1, 20000));
     load->callback([options, serverPid, idle] {
         const int rc = RunLoad(*options, *serverPid, *idle);

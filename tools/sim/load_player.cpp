@@ -14,9 +14,9 @@ namespace {
 constexpr std::uint32_t kSeatObject = 1000;  // seat objects are kSeatObject + actor
 
 std::uint64_t MonotonicNanos() {
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count());
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch())
+                                          .count());
 }
 
 std::vector<std::uint8_t> Stamp(std::int64_t sequence) {
@@ -81,7 +81,9 @@ void SimPlayer::OnDisconnected(room::DisconnectCause cause) {
     Error(fmt::format("disconnected: {}", room::ToString(cause)));
 }
 
-void SimPlayer::OnJoinFailed(room::JoinFailure reason) { Error(fmt::format("join failed ({})", int(reason))); }
+void SimPlayer::OnJoinFailed(room::JoinFailure reason) {
+    Error(fmt::format("join failed ({})", int(reason)));
+}
 
 void SimPlayer::OnRefused(room::MessageType type, room::Refusal reason) {
     Error(fmt::format("{} refused ({})", room::ToString(type), int(reason)));
@@ -93,10 +95,10 @@ void SimPlayer::OnJoinedRoom() {
     // Every seat object is observed. A player writes only its own seat, and only once the
     // run has started (see Tick), so that a write never crosses a transfer on its way.
     for (int seat = 1; seat <= 4; ++seat)
-        m_client->Observe(kSeatObject + seat, room::RoomService::Observed{
-                                                  nullptr, [this](int sender, std::span<const std::uint8_t> d) {
-                                                      OnStream(sender, d);
-                                                  }});
+        m_client->Observe(
+            kSeatObject + seat,
+            room::RoomService::Observed{
+                nullptr, [this](int sender, std::span<const std::uint8_t> d) { OnStream(sender, d); }});
     // The master writes its own seat from the start; the others get theirs handed over.
     for (int other : m_client->Room().actors)
         if (other != actor && m_client->IsMaster()) m_client->TransferOwnership(kSeatObject + other, other);
@@ -119,12 +121,11 @@ void SimPlayer::Tick(double now, LoadPhase phase) {
         m_measuring = true;
         // Players of a real server are not in step: spread the first calls over a period.
         m_nextCall = now + m_phase / std::max(0.001, m_options.callsPerSecond);
-        m_client->Observe(kSeatObject + actor,
-                          room::RoomService::Observed{[this] {
-                                                          ++streamsWritten;
-                                                          return Stamp(streamsWritten);
-                                                      },
-                                                      nullptr});
+        m_client->Observe(kSeatObject + actor, room::RoomService::Observed{[this] {
+                                                                               ++streamsWritten;
+                                                                               return Stamp(streamsWritten);
+                                                                           },
+                                                                           nullptr});
     }
     if (phase != LoadPhase::Running && m_measuring && !m_stopped) {
         // Stop writing. Writes are sent in the Service call that makes them, so none is left
@@ -149,7 +150,8 @@ void SimPlayer::Tick(double now, LoadPhase phase) {
 }
 
 void SimPlayer::OnLoadCall(const room::CallInfo& call) {
-    const auto* bytes = call.args.size() == 1 ? std::get_if<std::vector<std::uint8_t>>(&call.args[0]) : nullptr;
+    const auto* bytes =
+        call.args.size() == 1 ? std::get_if<std::vector<std::uint8_t>>(&call.args[0]) : nullptr;
     std::int64_t sequence = 0;
     std::uint64_t sentAt = 0;
     if (!bytes || !ReadStamp(*bytes, sequence, sentAt)) return Error("unreadable call");
@@ -162,7 +164,8 @@ void SimPlayer::OnLoadCall(const room::CallInfo& call) {
         Error(fmt::format("call {} of actor {} after {}", sequence, call.sender, from.lastSequence));
     from.lastSequence = sequence;
     ++from.calls;
-    orderHash = orderHash * 1000003u + static_cast<std::uint64_t>(call.sender) * 7919u + static_cast<std::uint64_t>(sequence);
+    orderHash = orderHash * 1000003u + static_cast<std::uint64_t>(call.sender) * 7919u +
+                static_cast<std::uint64_t>(sequence);
     ++orderCount;
 }
 

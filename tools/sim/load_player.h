@@ -16,12 +16,12 @@ struct LoadOptions {
     std::string server;
     int rooms = 1;
     double seconds = 10;
-    double callsPerSecond = 1;    // all-via-server calls per client
-    int streamsPerSecond = 3;     // stream writes of its own seat per client
+    double callsPerSecond = 1;  // all-via-server calls per client
+    int streamsPerSecond = 3;   // stream writes of its own seat per client
     int threads = 4;
-    std::string version;          // unique per run, so that runs never meet
+    std::string version;  // unique per run, so that runs never meet
     int level = 0;
-    bool spin = false;            // client threads never sleep
+    bool spin = false;  // client threads never sleep
 };
 
 enum class LoadPhase { Joining, Running, Draining, Done };
@@ -51,7 +51,7 @@ public:
     int actor = 0;
     std::int64_t callsSent = 0;
     std::int64_t streamsWritten = 0;
-    std::map<int, Received> fromSender;  // all-via-server calls by sender actor
+    std::map<int, Received> fromSender;      // all-via-server calls by sender actor
     std::map<int, std::int64_t> lastStream;  // last stream sequence by writer actor
     std::int64_t streamsReceived = 0;
     std::uint64_t orderHash = 0;

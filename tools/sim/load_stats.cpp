@@ -78,9 +78,11 @@ std::string ListeningInode(int port) {
         while (std::getline(in, line)) {
             std::istringstream row(line);
             std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
-            row >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
+            row >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >>
+                inode;
             const auto colon = local.rfind(':');
-            if (state == "0A" && colon != std::string::npos && local.substr(colon + 1) == hexPort) return inode;
+            if (state == "0A" && colon != std::string::npos && local.substr(colon + 1) == hexPort)
+                return inode;
         }
     }
     return {};
