@@ -320,13 +320,15 @@ TEST_F(ServerTest, SigtermStopsTheServerCleanlyAndTellsTheClients) {
     EXPECT_NE(server->Log().find("stopped"), std::string::npos);
 }
 
-TEST_F(ServerTest, FourSimulatedPlayersMeetInOneRoomAndAgreeOnEveryCall) {
+TEST_F(ServerTest, FourSimulatedPlayersMeetAgreeOnEveryCallAndSurviveTheMasterLeaving) {
     Start();
-    const ProgramRun run = RunProgram({ZENARCH_SIM_BIN, "load", "--server", server->Address(), "--rooms", "1",
-                                       "--seconds", "2", "--calls-per-second", "5", "--threads", "1"},
-                                      30);
+    const ProgramRun run =
+        RunProgram({ZENARCH_SIM_BIN, "load", "--server", server->Address(), "--rooms", "1", "--seconds", "3",
+                    "--calls-per-second", "5", "--threads", "1", "--master-leaves-after", "1.5"},
+                   30);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("rooms formed: 1 of 1"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("masters that left after 1.5 s: 1"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\nerrors: 0\n"), std::string::npos) << run.output;
 }
 

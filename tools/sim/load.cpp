@@ -3,6 +3,7 @@
 #include <sys/epoll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -76,6 +77,7 @@ struct Totals {
     std::int64_t streamsReceived = 0;
     std::int64_t errors = 0;
     int fullRooms = 0;
+    int mastersLeft = 0;
     LatencyHistogram latency;
     std::vector<std::string> notes;
 };
@@ -93,11 +95,17 @@ void CheckRoom(const std::vector<SimPlayer*>& members, Totals& t) {
                     fmt::format("room of {} players instead of 4", members.size()));
     }
     ++t.fullRooms;
+    t.mastersLeft += static_cast<int>(std::count_if(members.begin(), members.end(), [](const SimPlayer* m) { return m->left; }));
     const SimPlayer* reference = nullptr;
     for (const SimPlayer* r : members) {
-        if (r->endedEarly) continue;
+        if (r->endedEarly || r->left) continue;
+        if (r->sawMasterLeave && r->masterSwitchedTo != 2)
+            Note(t, 1, fmt::format("actor {} saw actor {} become master instead of 2", r->actor, r->masterSwitchedTo));
+        if (!r->sawMasterLeave && std::any_of(members.begin(), members.end(), [](const SimPlayer* m) { return m->left; }))
+            Note(t, 1, fmt::format("actor {} never saw the master leave", r->actor));
         for (const SimPlayer* s : members) {
             auto it = r->fromSender.find(s->actor);
+            if (s->left && it == r->fromSender.end() && s->callsSent == 0) continue;
             const std::int64_t got = it == r->fromSender.end() ? 0 : it->second.calls;
             if (got != s->callsSent)
                 Note(t, std::abs(s->callsSent - got),
@@ -186,6 +194,9 @@ void Report(const LoadOptions& o, const Totals& t, double formSeconds, const Pro
         "threads\n",
         o.rooms, clients, o.seconds, o.callsPerSecond, o.streamsPerSecond, o.threads);
     std::printf("rooms formed: %d of %d in %.2f s\n", t.fullRooms, o.rooms, formSeconds);
+    if (o.masterLeavesAfter > 0)
+        std::printf("masters that left after %.1f s: %d (the others checked that actor 2 took over)\n",
+                    o.masterLeavesAfter, t.mastersLeft);
     std::printf(
         "relay latency of all-via-server calls: median %.3f ms, p99 %.3f ms, max %.3f ms (%llu samples)\n",
         t.latency.Quantile(0.5) * 1e3, t.latency.Quantile(0.99) * 1e3, t.latency.Max() * 1e3,
@@ -287,6 +298,10 @@ void AddLoadCommand(CLI::App& app) {
     load->add_option("--threads", options->threads, "client threads of this tool")
         ->check(CLI::Range(1, 64))
         ->capture_default_str();
+    load->add_option("--master-leaves-after", options->masterLeavesAfter,
+                     "each room's creator leaves this many seconds into the run; the others must see it go "
+                     "and the lowest actor left take over")
+        ->check(CLI::Range(0.0, 600.0));
     load->add_flag("--spin", options->spin,
                    "client threads poll without sleeping: on one machine, a sleeping client's wake-up is "
                    "charged to the server's sends");

@@ -109,6 +109,10 @@ void SimPlayer::OnPlayerEntered(int other) {
 }
 
 void SimPlayer::OnPlayerLeft(int other) {
+    if (m_options.masterLeavesAfter > 0 && other == 1) {
+        sawMasterLeave = true;
+        return;
+    }
     if (!m_stopped) Error(fmt::format("actor {} left", other));
 }
 
@@ -119,6 +123,7 @@ bool SimPlayer::Ready() const {
 void SimPlayer::Tick(double now, LoadPhase phase) {
     if (phase == LoadPhase::Running && !m_measuring && Ready()) {
         m_measuring = true;
+        m_measureStart = now;
         // Players of a real server are not in step: spread the first calls over a period.
         m_nextCall = now + m_phase / std::max(0.001, m_options.callsPerSecond);
         m_client->Observe(kSeatObject + actor, room::RoomService::Observed{[this] {
@@ -127,7 +132,16 @@ void SimPlayer::Tick(double now, LoadPhase phase) {
                                                                            },
                                                                            nullptr});
     }
-    if (phase != LoadPhase::Running && m_measuring && !m_stopped) {
+    // The room's creator leaves when told to: it falls silent first, then closes its
+    // connection without a goodbye, as a player whose game is closed does.
+    const bool leaving = m_options.masterLeavesAfter > 0 && actor == 1 && m_measuring &&
+                         now - m_measureStart >= m_options.masterLeavesAfter;
+    if (leaving && !left && now - m_measureStart >= m_options.masterLeavesAfter + 0.2) {
+        left = true;
+        m_client->Disconnect();
+        return;
+    }
+    if ((phase != LoadPhase::Running || leaving) && m_measuring && !m_stopped) {
         // Stop writing. Writes are sent in the Service call that makes them, so none is left
         // queued here: the last one written is the last one the others must see.
         m_stopped = true;

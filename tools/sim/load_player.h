@@ -22,6 +22,7 @@ struct LoadOptions {
     std::string version;  // unique per run, so that runs never meet
     int level = 0;
     bool spin = false;  // client threads never sleep
+    double masterLeavesAfter = 0;  // seconds into the run; 0: the masters stay
 };
 
 enum class LoadPhase { Joining, Running, Draining, Done };
@@ -59,6 +60,9 @@ public:
     std::int64_t errors = 0;
     std::vector<std::string> errorNotes;  // the first few, for the report
     bool endedEarly = false;
+    bool left = false;           // this player left on purpose (a master told to leave)
+    bool sawMasterLeave = false;
+    int masterSwitchedTo = 0;
     LatencyHistogram latency;
 
     void OnConnected() override;
@@ -68,6 +72,7 @@ public:
     void OnJoinedRoom() override;
     void OnPlayerEntered(int actor) override;
     void OnPlayerLeft(int actor) override;
+    void OnMasterSwitched(int actor) override { masterSwitchedTo = actor; }
     void OnRefused(room::MessageType, room::Refusal) override;
 
 private:
@@ -83,6 +88,7 @@ private:
     std::uint32_t m_lastRoomSequence = 0;
     bool m_measuring = false;
     bool m_stopped = false;
+    double m_measureStart = 0;
 };
 
 }  // namespace zenarch::sim
