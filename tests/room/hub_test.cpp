@@ -125,6 +125,21 @@ TEST_F(HubTest, CutPeerIsSeenLeavingAtOnceAndTheMasterMovesOn) {
     EXPECT_TRUE(peers[1]->client->IsMaster());
 }
 
+TEST_F(HubTest, ARoomIsRemovedWhenItsLastPlayerLeaves) {
+    Room(2);
+    EXPECT_EQ(hub.Host().Stats().rooms, 1u);
+    peers[0]->client->LeaveRoom();
+    ASSERT_TRUE(RunUntil([&] { return peers[0]->Saw("left-room"); }));
+    EXPECT_EQ(hub.Host().Stats().rooms, 1u);
+    hub.Cut(*peers[1]->client);
+    Step();
+    EXPECT_EQ(hub.Host().Stats().rooms, 0u);
+    // The one who left is back in the lobby and may make a room again.
+    JoinGame(*peers[0], 0);
+    ASSERT_TRUE(RunUntil([&] { return peers[0]->InRoom(); }));
+    EXPECT_EQ(peers[0]->client->LocalActor(), 1);
+}
+
 TEST_F(HubTest, OnlyTheMasterChangesTheRoomAndAClosedRoomTakesNobody) {
     Room(2);
     peers[1]->client->SetRoomFlags(false, true);
