@@ -96,7 +96,7 @@ void TcpServer::Accept() {
         m_sessions[id]->id = id;
         m_sessions[id]->generation = ++m_generation;
         m_host.Connected(id, Now());
-        if (Session* s = Get(id); s && !s->closing) WaitRead(*s);
+        if (Session* s = Get(id)) WaitRead(*s);  // a refused one too: its goodbye needs the drain
         Accept();
     });
 }

@@ -98,8 +98,11 @@ void RoomClient::Connect(const std::string& gameVersion) {
     if (m_state != ConnectionState::Disconnected)
         return Log("Connect ignored: already connected or connecting");
     m_gameVersion = gameVersion;
+    if (m_transport) m_retired.push_back(std::move(m_transport));
+    if (m_assembler) m_retiredAssemblers.push_back(std::move(m_assembler));
+    m_readLimits = WireLimits::Ceilings();
     m_transport = m_factory(m_settings);
-    m_assembler = FrameAssembler(m_readLimits.maxFrameBytes);
+    m_assembler = std::make_unique<FrameAssembler>(m_readLimits.maxFrameBytes);
     m_limits = ServerLimits{};
     m_state = ConnectionState::Connecting;
     m_lastCause = DisconnectCause::None;
@@ -122,8 +125,9 @@ void RoomClient::End(DisconnectCause cause) {
     const bool wasConnected = IsConnected();
     if (m_transport) {
         m_transport->Close();
-        m_retired = std::move(m_transport);
+        m_retired.push_back(std::move(m_transport));
     }
+    if (m_assembler) m_retiredAssemblers.push_back(std::move(m_assembler));
     m_state = ConnectionState::Disconnected;
     m_lastCause = cause;
     m_room = RoomInfo{};
@@ -221,7 +225,8 @@ void RoomClient::SendRawForTest(std::span<const std::uint8_t> bytes) {
 
 void RoomClient::Service(double now) {
     m_now = now;
-    m_retired.reset();
+    m_retired.clear();
+    m_retiredAssemblers.clear();
     if (!m_transport) return;
     if (m_connectStarted < 0) m_connectStarted = m_lastHeard = now;
     Transport* transport = m_transport.get();
@@ -241,12 +246,13 @@ void RoomClient::Service(double now) {
 void RoomClient::ReadIncoming() {
     std::uint8_t buffer[16 * 1024];
     Transport* transport = m_transport.get();
+    FrameAssembler* assembler = m_assembler.get();
     while (m_transport.get() == transport) {
         const std::size_t n = transport->Read(buffer);
         if (n == 0) return;
         m_lastHeard = m_now;
         const FrameStatus status =
-            m_assembler.Feed(std::span<const std::uint8_t>(buffer, n), [&](const FrameView& f) {
+            assembler->Feed(std::span<const std::uint8_t>(buffer, n), [&](const FrameView& f) {
                 HandleFrame(f);
                 return m_transport.get() == transport;
             });

@@ -105,8 +105,12 @@ private:
     std::map<std::uint32_t, Observed> m_observed;
 
     std::unique_ptr<Transport> m_transport;
-    std::unique_ptr<Transport> m_retired;  // closed while Service was using it; freed after
-    FrameAssembler m_assembler;
+    // A connection's transport and frame assembler, and the ones of a connection ended
+    // while Service was still reading from them (a callback may end or restart it): those
+    // are freed on the next Service.
+    std::vector<std::unique_ptr<Transport>> m_retired;
+    std::unique_ptr<FrameAssembler> m_assembler;
+    std::vector<std::unique_ptr<FrameAssembler>> m_retiredAssemblers;
     WireLimits m_readLimits = WireLimits::Ceilings();
     ServerLimits m_limits;
     ConnectionState m_state = ConnectionState::Disconnected;

@@ -140,7 +140,7 @@ void RoomClient::OnWelcome(const Welcome& m) {
     m_clientId = m.clientId;
     m_limits = m.limits;
     m_readLimits.maxFrameBytes = m.limits.maxFrameBytes + 1024;  // a relayed frame is a little larger
-    m_assembler.SetMaxFrameBytes(m_readLimits.maxFrameBytes);
+    if (m_assembler) m_assembler->SetMaxFrameBytes(m_readLimits.maxFrameBytes);
     m_state = ConnectionState::Connected;
     m_lastSent = m_now;
     if (m_remote) {

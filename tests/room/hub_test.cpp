@@ -205,6 +205,36 @@ TEST_F(HubTest, RecordsArriveThroughTheCodecOfTheirTypeCode) {
     EXPECT_EQ(decoded->b, 4);
 }
 
+// The game's retry button reconnects from inside the disconnection event.
+struct Reconnecting : Peer {
+    using Peer::Peer;
+    int connections = 0;
+    void OnConnected() override {
+        ++connections;
+        Peer::OnConnected();
+    }
+    void OnDisconnected(DisconnectCause c) override {
+        Peer::OnDisconnected(c);
+        client->Connect("1.03");
+    }
+};
+
+TEST(HubReconnect, AClientMayReconnectFromItsOwnDisconnectionEvent) {
+    RoomHub hub;
+    Reconnecting peer(hub.MakeClient());
+    peer->Connect("1.03");
+    auto step = [&] {
+        peer->Service(hub.Now());
+        hub.Advance(kStep);
+    };
+    for (int i = 0; i < 5 && peer.connections == 0; ++i) step();
+    ASSERT_EQ(peer.connections, 1);
+    hub.Cut(*peer.client);
+    for (int i = 0; i < 10 && peer.connections < 2; ++i) step();
+    EXPECT_EQ(peer.connections, 2);
+    EXPECT_TRUE(peer->IsConnected());
+}
+
 TEST(HubContext, RulesReachTheContextsRemoteConfigurationOnConnect) {
     HostSettings settings;
     settings.rules = {{"AllowToPlayEqualCard", false}, {"AllowRevolution", true}};

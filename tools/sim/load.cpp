@@ -95,13 +95,17 @@ void CheckRoom(const std::vector<SimPlayer*>& members, Totals& t) {
                     fmt::format("room of {} players instead of 4", members.size()));
     }
     ++t.fullRooms;
-    t.mastersLeft += static_cast<int>(std::count_if(members.begin(), members.end(), [](const SimPlayer* m) { return m->left; }));
+    t.mastersLeft += static_cast<int>(
+        std::count_if(members.begin(), members.end(), [](const SimPlayer* m) { return m->left; }));
     const SimPlayer* reference = nullptr;
     for (const SimPlayer* r : members) {
         if (r->endedEarly || r->left) continue;
         if (r->sawMasterLeave && r->masterSwitchedTo != 2)
-            Note(t, 1, fmt::format("actor {} saw actor {} become master instead of 2", r->actor, r->masterSwitchedTo));
-        if (!r->sawMasterLeave && std::any_of(members.begin(), members.end(), [](const SimPlayer* m) { return m->left; }))
+            Note(t, 1,
+                 fmt::format("actor {} saw actor {} become master instead of 2", r->actor,
+                             r->masterSwitchedTo));
+        if (!r->sawMasterLeave &&
+            std::any_of(members.begin(), members.end(), [](const SimPlayer* m) { return m->left; }))
             Note(t, 1, fmt::format("actor {} never saw the master leave", r->actor));
         for (const SimPlayer* s : members) {
             auto it = r->fromSender.find(s->actor);

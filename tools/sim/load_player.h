@@ -21,7 +21,7 @@ struct LoadOptions {
     int threads = 4;
     std::string version;  // unique per run, so that runs never meet
     int level = 0;
-    bool spin = false;  // client threads never sleep
+    bool spin = false;             // client threads never sleep
     double masterLeavesAfter = 0;  // seconds into the run; 0: the masters stay
 };
 
@@ -60,7 +60,7 @@ public:
     std::int64_t errors = 0;
     std::vector<std::string> errorNotes;  // the first few, for the report
     bool endedEarly = false;
-    bool left = false;           // this player left on purpose (a master told to leave)
+    bool left = false;  // this player left on purpose (a master told to leave)
     bool sawMasterLeave = false;
     int masterSwitchedTo = 0;
     LatencyHistogram latency;
