@@ -251,8 +251,8 @@ void TcpServer::Destroy(room::ConnectionId id) {
     m_freeIds.push_back(id);
 }
 
-// Every 5 ms: the room packages of stream writes fall due spread over time rather than in
-// large bursts that would hold up the calls behind them.
+// Every 20 ms: time-outs, players online, and the room packages of stream writes that fell
+// due (a package is a state update: a few milliseconds late is harmless).
 void TcpServer::Tick() {
     const double now = Now();
     m_host.Update(now);
@@ -261,7 +261,7 @@ void TcpServer::Tick() {
         for (auto& slot : m_sessions)
             if (slot && slot->closing && now > slot->closeDeadline) Destroy(slot->id);
     }
-    m_timer.expires_after(std::chrono::milliseconds(5));
+    m_timer.expires_after(std::chrono::milliseconds(20));
     m_timer.async_wait([this](const asio::error_code& ec) {
         if (!ec) Tick();
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <vector>
@@ -18,7 +19,8 @@ template <class M>
 bool AppendFrame(std::vector<std::uint8_t>& out, const M& msg, const WireLimits& limits = {}) {
     const std::size_t start = out.size();
     const std::uint8_t header[kFrameHeaderBytes] = {0, 0, 0, 0, static_cast<std::uint8_t>(M::kType)};
-    out.insert(out.end(), header, header + kFrameHeaderBytes);
+    out.resize(start + kFrameHeaderBytes);
+    std::memcpy(out.data() + start, header, kFrameHeaderBytes);
     WriteStream stream(out);
     // The write stream reads the fields and never changes them; one Serialize serves both ways.
     if (!const_cast<M&>(msg).Serialize(stream, limits) || out.size() - start > limits.maxFrameBytes) {

@@ -20,10 +20,7 @@ public:
     static constexpr bool kReading = false;
     explicit WriteStream(std::vector<std::uint8_t>& out) : m_out(out) {}
 
-    bool U8(std::uint8_t& v) {
-        m_out.push_back(v);
-        return true;
-    }
+    bool U8(std::uint8_t& v) { return Raw(v); }
     bool U16(std::uint16_t& v) { return Raw(v); }
     bool U32(std::uint32_t& v) { return Raw(v); }
     bool U64(std::uint64_t& v) { return Raw(v); }
@@ -66,9 +63,9 @@ public:
 private:
     template <class T>
     bool Raw(const T& v) {
-        std::uint8_t bytes[sizeof(T)];
-        std::memcpy(bytes, &v, sizeof(T));  // the supported targets are little-endian
-        m_out.insert(m_out.end(), bytes, bytes + sizeof(T));
+        const std::size_t at = m_out.size();
+        m_out.resize(at + sizeof(T));
+        std::memcpy(m_out.data() + at, &v, sizeof(T));  // the supported targets are little-endian
         return true;
     }
 
