@@ -8,11 +8,15 @@
 #include "platform/scene/screen.h"
 #include "platform/sdl/sdl_text_measurer.h"
 #include "platform/sdl/test_scene.h"
+#include "ui/gorlak_game_scene_script.h"
+#include "ui/menus/menu_scene.h"
 
 namespace zenarch::sdl {
 
 void RegisterScenes(AppContext& context, scene::SceneManager& scenes) {
     TestScene::Register(scenes, context);
+    RegisterMenuScene(context, scenes);
+    GorlakGameSceneScript::Register(context);
 }
 
 GameSession::GameSession(AppContext& context, const FontFiles& fonts) : m_context(context) {

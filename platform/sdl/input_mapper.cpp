@@ -78,11 +78,32 @@ void InputMapper::HandleKey(const SDL_KeyboardEvent& event) {
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            if (!event.repeat) m_input.TextSubmit();
+            // A focused text field takes Enter; otherwise it presses the highlighted control.
+            if (!event.repeat && !m_input.TextSubmit()) Navigate(scene::NavigationKey::Activate);
+            break;
+        case SDLK_TAB:
+            Navigate((event.keysym.mod & KMOD_SHIFT) ? scene::NavigationKey::Previous
+                                                     : scene::NavigationKey::Next);
+            break;
+        case SDLK_UP:
+            Navigate(scene::NavigationKey::Up);
+            break;
+        case SDLK_DOWN:
+            Navigate(scene::NavigationKey::Down);
+            break;
+        case SDLK_LEFT:
+            Navigate(scene::NavigationKey::Left);
+            break;
+        case SDLK_RIGHT:
+            Navigate(scene::NavigationKey::Right);
             break;
         default:
             break;
     }
+}
+
+void InputMapper::Navigate(scene::NavigationKey key) {
+    if (m_keys) m_keys->Press(key);
 }
 
 void InputMapper::HandleWindowEvent(const SDL_WindowEvent& event) {

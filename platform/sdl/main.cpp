@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     app.add_option("--size", options.size, "Size of the screenshot, WIDTHxHEIGHT")->capture_default_str();
     app.add_option("--script", options.script,
                    "Steps run before the screenshot, separated by ';': tap X Y, drag X Y DX DY, wheel X Y N, "
-                   "wait SECONDS, back, type TEXT, enter, backspace, pause, resume");
+                   "wait SECONDS, back, type TEXT, enter, backspace, tab, backtab, up, down, left, right, pause, resume");
     app.add_option("--script-file", options.scriptFile,
                    "Read the screenshot's steps from FILE (one per line)")
         ->check(CLI::ExistingFile);

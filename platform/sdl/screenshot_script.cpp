@@ -97,11 +97,11 @@ std::optional<ScriptStep> ParseStep(const std::string& step, std::string* proble
         parsed.kind = Kind::Type;
         parsed.text = text;
     } else {
-        const std::pair<const char*, Kind> simple[] = {{"back", Kind::Back},
-                                                       {"enter", Kind::Enter},
-                                                       {"backspace", Kind::Backspace},
-                                                       {"pause", Kind::Pause},
-                                                       {"resume", Kind::Resume}};
+        const std::pair<const char*, Kind> simple[] = {
+            {"back", Kind::Back},       {"enter", Kind::Enter},   {"backspace", Kind::Backspace},
+            {"pause", Kind::Pause},     {"resume", Kind::Resume}, {"tab", Kind::Tab},
+            {"backtab", Kind::BackTab}, {"up", Kind::Up},         {"down", Kind::Down},
+            {"left", Kind::Left},       {"right", Kind::Right}};
         bool known = false;
         for (const auto& [name, kind] : simple)
             if (word == name) parsed.kind = kind, known = true;

@@ -14,10 +14,30 @@ namespace zenarch::sdl {
 //   wait SECONDS          frames of 1/30 s for that long (tweens and timers run)
 //   back                  the back key
 //   type TEXT             the rest of the step as typed text (to the focused label)
-//   enter | backspace     those keys to the focused label
+//   enter | backspace     those keys to the focused label (Enter, with none, presses the
+//                         highlighted control, as in the window)
+//   tab | backtab | up | down | left | right
+//                         the navigation keys (Tab, Shift+Tab, the arrows)
 //   pause | resume        the application's pause and resume
 struct ScriptStep {
-    enum class Kind { Tap, Drag, Wheel, Wait, Back, Type, Enter, Backspace, Pause, Resume };
+    enum class Kind {
+        Tap,
+        Drag,
+        Wheel,
+        Wait,
+        Back,
+        Type,
+        Enter,
+        Backspace,
+        Pause,
+        Resume,
+        Tab,
+        BackTab,
+        Up,
+        Down,
+        Left,
+        Right
+    };
     Kind kind = Kind::Wait;
     float x = 0, y = 0, dx = 0, dy = 0;
     float amount = 0;  // seconds or notches
