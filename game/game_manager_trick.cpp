@@ -151,8 +151,9 @@ void GameManagerScript::HumanActionEnded() {
 void GameManagerScript::HumanPlayerPassClick(bool pressedByHuman) {
     if (!IsLocalHumanPlayerTurn() || CurrentGameState() != GameState::GAME) return;
     GorlakPlayerScript& human = HumanPlayerScript();
-    // One action per turn: a pass after the human's play (or a second pass) is ignored.
-    if (human.WasCardPlayed() || human.Passed) return;
+    // One action per turn: a pass after the human's play, a second pass, or a pass in the
+    // turn he was skipped in (the skip is the turn's action) is ignored.
+    if (human.WasCardPlayed() || human.Passed || m_pli.turnWasAlreadyJumped) return;
     if (IsOnlineGame() && pressedByHuman) ResetMultiplayerCardsPlayedByAI();
     PlayerPass();
 }

@@ -91,8 +91,9 @@ void AppContext::RunHooks(FramePhase phase, double deltaTime) {
     std::erase_if(m_hooks, [](const Hook& h) { return h.owner.expired(); });
 }
 
-void AppContext::Tick(double deltaTime) {
+void AppContext::Tick(double frameSeconds) {
     Scope active(*this);
+    const double deltaTime = frameSeconds * m_timeScale;
     m_clock.Advance(deltaTime);
     RunHooks(FramePhase::RoomService, deltaTime);
     m_scheduler.RunUpdates(deltaTime);

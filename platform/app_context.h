@@ -107,6 +107,10 @@ public:
     // One frame of the loop after the input events: room service, per-frame updates,
     // game timers, scheduled calls, tweens. Drawing is the window's business.
     void Tick(double deltaTime);
+    // Multiplies every frame's duration: 0 stops the game's clock (the menus do it while the
+    // application is paused), 1 is normal time. Negative values count as 0.
+    void SetTimeScale(double scale) { m_timeScale = scale > 0.0 ? scale : 0.0; }
+    double TimeScale() const { return m_timeScale; }
 
 private:
     using Holder = std::unique_ptr<void, void (*)(void*)>;
@@ -150,6 +154,7 @@ private:
     std::vector<Hook> m_hooks;
     std::vector<Holder> m_objects;
     std::vector<std::size_t> m_creationOrder;
+    double m_timeScale = 1.0;
 };
 
 }  // namespace zenarch

@@ -4,9 +4,9 @@
 
 namespace zenarch {
 
-// The one source of randomness of an app context. A small, fully specified generator
-// (xoshiro256** seeded through splitmix64) so that a seed replays the same game on every
-// build and standard library: std::uniform_*_distribution is not portable across them.
+// The one source of randomness of an app context. A small generator written out here in
+// full (xoshiro256** seeded through splitmix64) so that a seed replays the same game on
+// every build and standard library: std::uniform_*_distribution is not portable across them.
 class RandomSource {
 public:
     // Seeded from the operating system.

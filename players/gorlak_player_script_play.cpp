@@ -55,6 +55,9 @@ void GorlakPlayerScript::SelectCard(const CardRef& card) {
 void GorlakPlayerScript::PlayCards(const CardList& cards, bool isOwnAction) {
     if (isOwnAction) ResetHumanAutoPlayCount();
     if (!IsLocalHumanTurn() || m_wasCardPlayed || m_table->CurrentGameState() != GameState::GAME) return;
+    // A pass ends the seat's part in the trick and a skip ends its turn: until the turn
+    // moves on, it is still his, but it has had its one action.
+    if (Passed || m_table->TurnWasAlreadyJumped()) return;
     // Taps are outside input: a play the trick does not allow, or of cards not held, or by a
     // seat being skipped, never reaches the table.
     if (IsJumped() || !TrickRules::IsLegalPlay(Hand, cards, CurrentPli(), Rules::Current())) {

@@ -68,32 +68,6 @@ bool InputDispatcher::BackKey() {
     return false;
 }
 
-std::optional<GameKey> GameKeyFromName(std::string_view name) {
-    constexpr std::pair<std::string_view, GameKey> NAMES[] = {
-        {"left", GameKey::Left},   {"right", GameKey::Right}, {"up", GameKey::Up},    {"down", GameKey::Down},
-        {"enter", GameKey::Enter}, {"space", GameKey::Space}, {"1", GameKey::Digit1}, {"2", GameKey::Digit2},
-        {"3", GameKey::Digit3},    {"4", GameKey::Digit4}};
-    for (const auto& [text, key] : NAMES)
-        if (text == name) return key;
-    return std::nullopt;
-}
-
-void InputDispatcher::SubscribeKey(const Element& owner, KeyHandler handler) {
-    if (owner.IsDestroyed()) return;
-    m_keys.push_back(KeySubscriber{owner.Lifetime().Watch(), &owner, std::move(handler)});
-}
-
-bool InputDispatcher::Key(GameKey key) {
-    std::erase_if(m_keys, [](const KeySubscriber& s) { return s.owner.expired(); });
-    // A snapshot, as for the back key: a handler may change who listens.
-    const std::vector<KeySubscriber> snapshot = m_keys;
-    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
-        if (it->owner.expired() || !it->gate->ActiveInHierarchy()) continue;
-        if (it->handler && it->handler(key)) return true;
-    }
-    return false;
-}
-
 void InputDispatcher::SubscribePause(const LifetimeToken& owner, PauseHandler handler) {
     m_pause.push_back(PauseSubscriber{owner.Watch(), std::move(handler)});
 }

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,11 +19,6 @@ namespace zenarch::scene {
 class SceneManager;
 class Screen;
 
-// The keys a desktop player plays with besides the pointer and the back key (Escape).
-enum class GameKey { Left, Right, Up, Down, Enter, Space, Digit1, Digit2, Digit3, Digit4 };
-// "left", "right", "up", "down", "enter", "space", "1" to "4" (as scripts spell them).
-std::optional<GameKey> GameKeyFromName(std::string_view name);
-
 // Turns the window's input into actions on the scene, in the input step at the start of a
 // frame. Reached as `ctx.Get<scene::InputDispatcher>()`; the SDL backend feeds it, tests
 // call it directly.
@@ -36,8 +30,6 @@ std::optional<GameKey> GameKeyFromName(std::string_view name);
 // - Pause and resume of the application go to every subscriber, oldest first.
 // - Typed text goes to the focused editable label; a press on an editable label focuses it,
 //   a press anywhere else takes the focus away.
-// - Game keys go to their subscribers, newest first, while the subscriber's element is
-//   active, until one says it handled the key.
 // Every subscription lives as long as its owner's LifetimeToken.
 class InputDispatcher {
 public:
@@ -61,11 +53,6 @@ public:
     void SubscribeBackKey(const Element& owner, BackHandler handler);
     bool BackKey();
 
-    // ---- Game keys ----
-    using KeyHandler = std::function<bool(GameKey)>;
-    void SubscribeKey(const Element& owner, KeyHandler handler);
-    bool Key(GameKey key);
-
     // ---- Application pause and resume ----
     using PauseHandler = std::function<void(bool paused)>;
     void SubscribePause(const LifetimeToken& owner, PauseHandler handler);
@@ -88,11 +75,6 @@ private:
         const Element* gate = nullptr;  // asked only while this element is active
         BackHandler handler;
     };
-    struct KeySubscriber {
-        std::weak_ptr<void> owner;
-        const Element* gate = nullptr;
-        KeyHandler handler;
-    };
     struct PauseSubscriber {
         std::weak_ptr<void> owner;
         PauseHandler handler;
@@ -103,7 +85,6 @@ private:
     ElementRef<ScrollView> m_dragTarget;
     ElementRef<Label> m_focus;
     std::vector<BackSubscriber> m_back;
-    std::vector<KeySubscriber> m_keys;
     std::vector<PauseSubscriber> m_pause;
     bool m_paused = false;
 };

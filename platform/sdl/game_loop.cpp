@@ -1,7 +1,9 @@
 #include "platform/sdl/game_loop.h"
 
 #include "platform/app_context.h"
+#include "platform/application.h"
 #include "platform/scene/input_dispatcher.h"
+#include "platform/scene/key_navigation.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/screen.h"
 #include "platform/sdl/sdl_audio.h"
@@ -25,6 +27,7 @@ std::unique_ptr<GameLoop> GameLoop::Open(AppContext& context, const FontFiles& f
     WindowControls& controls = *loop;
     loop->m_input =
         std::make_unique<InputMapper>(loop->m_session.Input(), loop->m_session.Screen(), controls);
+    loop->m_input->SetKeyNavigation(&context.Get<scene::KeyNavigation>());
     // SDL starts with text input on; it is turned on only while an editable label has the focus.
     SDL_StopTextInput();
     auto audio = std::make_unique<SdlAudio>(&context.Log());
@@ -67,6 +70,8 @@ void GameLoop::Frame() {
     m_window->OutputSize(&width, &height);
     m_session.Screen().SetWindowPixels(width, height);
     m_session.Tick(m_frameSeconds);
+    // The game asked to end (the back key on the last menu): this is the last frame.
+    if (m_context.Get<Application>().QuitRequested()) m_quit = true;
     m_audio->Pump();
     const bool minimised = (SDL_GetWindowFlags(m_window->Window()) & SDL_WINDOW_MINIMIZED) != 0;
     if (!minimised && m_renderer->Render(m_session.Scenes().Root(), m_session.Screen(), m_forceDraw,

@@ -9,11 +9,13 @@
 #include "platform/sdl/sdl_text_measurer.h"
 #include "platform/sdl/test_scene.h"
 #include "ui/gorlak_game_scene_script.h"
+#include "ui/menus/menu_scene.h"
 
 namespace zenarch::sdl {
 
 void RegisterScenes(AppContext& context, scene::SceneManager& scenes) {
     TestScene::Register(scenes, context);
+    RegisterMenuScene(context, scenes);
     GorlakGameSceneScript::Register(context);
 }
 

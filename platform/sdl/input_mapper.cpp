@@ -1,7 +1,5 @@
 #include "platform/sdl/input_mapper.h"
 
-#include <optional>
-
 #include "platform/scene/input_dispatcher.h"
 #include "platform/scene/screen.h"
 
@@ -66,57 +64,7 @@ void InputMapper::Press(int x, int y) {
     m_input.PressPixels({m_lastX, m_lastY});
 }
 
-namespace {
-
-// Keys that act once per press; arrows repeat while held, as a highlight should move.
-std::optional<scene::GameKey> GameKeyOf(SDL_Keycode code, bool repeat) {
-    using scene::GameKey;
-    switch (code) {
-        case SDLK_LEFT:
-            return GameKey::Left;
-        case SDLK_RIGHT:
-            return GameKey::Right;
-        case SDLK_UP:
-            return GameKey::Up;
-        case SDLK_DOWN:
-            return GameKey::Down;
-        default:
-            break;
-    }
-    if (repeat) return std::nullopt;
-    switch (code) {
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return GameKey::Enter;
-        case SDLK_SPACE:
-            return GameKey::Space;
-        case SDLK_1:
-        case SDLK_KP_1:
-            return GameKey::Digit1;
-        case SDLK_2:
-        case SDLK_KP_2:
-            return GameKey::Digit2;
-        case SDLK_3:
-        case SDLK_KP_3:
-            return GameKey::Digit3;
-        case SDLK_4:
-        case SDLK_KP_4:
-            return GameKey::Digit4;
-        default:
-            return std::nullopt;
-    }
-}
-
-}  // namespace
-
 void InputMapper::HandleKey(const SDL_KeyboardEvent& event) {
-    // While a name is being typed, the keyboard belongs to the text field.
-    if (!m_input.FocusedLabel()) {
-        if (const auto key = GameKeyOf(event.keysym.sym, event.repeat != 0)) {
-            m_input.Key(*key);
-            return;
-        }
-    }
     switch (event.keysym.sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
@@ -130,11 +78,60 @@ void InputMapper::HandleKey(const SDL_KeyboardEvent& event) {
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            if (!event.repeat) m_input.TextSubmit();
+            // A focused text field takes Enter; otherwise it presses the highlighted control.
+            if (!event.repeat && !m_input.TextSubmit()) Navigate(scene::NavigationKey::Activate);
+            break;
+        case SDLK_TAB:
+            Navigate((event.keysym.mod & KMOD_SHIFT) ? scene::NavigationKey::Previous
+                                                     : scene::NavigationKey::Next);
+            break;
+        case SDLK_UP:
+            Navigate(scene::NavigationKey::Up);
+            break;
+        case SDLK_DOWN:
+            Navigate(scene::NavigationKey::Down);
+            break;
+        case SDLK_LEFT:
+            Navigate(scene::NavigationKey::Left);
+            break;
+        case SDLK_RIGHT:
+            Navigate(scene::NavigationKey::Right);
+            break;
+        case SDLK_SPACE:
+            // While a name is typed, Space and the digits are its text, not the table's keys.
+            if (!event.repeat && !m_input.FocusedLabel()) Navigate(scene::NavigationKey::Space);
             break;
         default:
+            if (const int number = NumberOf(event.keysym.sym);
+                number > 0 && !event.repeat && !m_input.FocusedLabel())
+                Navigate(static_cast<scene::NavigationKey>(static_cast<int>(scene::NavigationKey::Number1) +
+                                                           number - 1));
             break;
     }
+}
+
+// 1 to 4 on the main row or the keypad; 0 for any other key.
+int InputMapper::NumberOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_1:
+        case SDLK_KP_1:
+            return 1;
+        case SDLK_2:
+        case SDLK_KP_2:
+            return 2;
+        case SDLK_3:
+        case SDLK_KP_3:
+            return 3;
+        case SDLK_4:
+        case SDLK_KP_4:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+void InputMapper::Navigate(scene::NavigationKey key) {
+    if (m_keys) m_keys->Press(key);
 }
 
 void InputMapper::HandleWindowEvent(const SDL_WindowEvent& event) {

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/scene/key_navigation.h"
+
 namespace zenarch::scene {
 class InputDispatcher;
 class Screen;
@@ -30,7 +32,9 @@ public:
 //   back (or being restored) its resume;
 // - typed text, Backspace and Enter go to the focused editable label; text input is on
 //   only while such a label has the focus, so that no input method catches game keys;
-// - without a focused label, the arrows, Enter, Space and 1 to 4 are the game's keys;
+// - Tab (Shift+Tab), the arrows and Enter (when no text field takes it) go to the scene's
+//   key navigation, which moves between and presses the controls of a screen; so do Space
+//   and 1 to 4 (main row or keypad), the table's pass and multi-card choice;
 // - F11 toggles full screen; closing the window ends the game.
 class InputMapper {
 public:
@@ -38,18 +42,23 @@ public:
         : m_input(input), m_screen(screen), m_window(window) {}
 
     void Handle(const SDL_Event& event);
+    // Where the navigation keys go; without it they do nothing.
+    void SetKeyNavigation(scene::KeyNavigation* keys) { m_keys = keys; }
     // Once a frame, after the events: text input follows the focus.
     void UpdateTextInput();
 
 private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);
+    void Navigate(scene::NavigationKey key);
+    static int NumberOf(SDL_Keycode code);
     void Press(int x, int y);
     float ToPixels(int points) const;
 
     scene::InputDispatcher& m_input;
     const scene::Screen& m_screen;
     WindowControls& m_window;
+    scene::KeyNavigation* m_keys = nullptr;
     bool m_dragging = false;
     bool m_textInputOn = false;
     float m_lastX = 0, m_lastY = 0;

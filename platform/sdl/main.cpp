@@ -140,9 +140,11 @@ int main(int argc, char** argv) {
                    "Draw offscreen (no display needed) and write a PNG to FILE");
     app.add_option("--scene", options.scene, "Start on this scene (default: the start scene)");
     app.add_option("--size", options.size, "Size of the screenshot, WIDTHxHEIGHT")->capture_default_str();
-    app.add_option("--script", options.script,
-                   "Steps run before the screenshot, separated by ';': tap X Y, drag X Y DX DY, wheel X Y N, "
-                   "wait SECONDS, back, type TEXT, enter, backspace, pause, resume");
+    app.add_option(
+        "--script", options.script,
+        "Steps run before the screenshot, separated by ';': tap X Y, drag X Y DX DY, wheel X Y N, "
+        "wait SECONDS, back, type TEXT, enter, backspace, tab, backtab, up, down, left, right, space, "
+        "number N, pause, resume");
     app.add_option("--script-file", options.scriptFile,
                    "Read the screenshot's steps from FILE (one per line)")
         ->check(CLI::ExistingFile);

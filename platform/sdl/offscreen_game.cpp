@@ -5,6 +5,7 @@
 
 #include "platform/app_context.h"
 #include "platform/scene/input_dispatcher.h"
+#include "platform/scene/key_navigation.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/screen.h"
 
@@ -38,6 +39,7 @@ void OffscreenGame::Frame() { m_session.Tick(FRAME_SECONDS); }
 
 void OffscreenGame::Run(const ScriptStep& step) {
     auto& input = m_session.Input();
+    auto& keys = m_session.Context().Get<scene::KeyNavigation>();
     using Kind = ScriptStep::Kind;
     switch (step.kind) {
         case Kind::Tap:
@@ -68,7 +70,7 @@ void OffscreenGame::Run(const ScriptStep& step) {
             input.TextInput(step.text);
             break;
         case Kind::Enter:
-            input.TextSubmit();
+            if (!input.TextSubmit()) keys.Press(scene::NavigationKey::Activate);
             break;
         case Kind::Backspace:
             input.TextBackspace();
@@ -79,8 +81,30 @@ void OffscreenGame::Run(const ScriptStep& step) {
         case Kind::Resume:
             input.ApplicationPause(false);
             break;
-        case Kind::Key:
-            if (const auto key = scene::GameKeyFromName(step.text)) input.Key(*key);
+        case Kind::Tab:
+            keys.Press(scene::NavigationKey::Next);
+            break;
+        case Kind::BackTab:
+            keys.Press(scene::NavigationKey::Previous);
+            break;
+        case Kind::Up:
+            keys.Press(scene::NavigationKey::Up);
+            break;
+        case Kind::Down:
+            keys.Press(scene::NavigationKey::Down);
+            break;
+        case Kind::Left:
+            keys.Press(scene::NavigationKey::Left);
+            break;
+        case Kind::Right:
+            keys.Press(scene::NavigationKey::Right);
+            break;
+        case Kind::Space:
+            keys.Press(scene::NavigationKey::Space);
+            break;
+        case Kind::Number:
+            keys.Press(static_cast<scene::NavigationKey>(static_cast<int>(scene::NavigationKey::Number1) +
+                                                         static_cast<int>(step.amount) - 1));
             break;
     }
     if (step.kind != Kind::Tap && step.kind != Kind::Drag) Frame();

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "platform/scene/input_dispatcher.h"
-
 namespace zenarch::sdl {
 namespace {
 
@@ -92,25 +90,22 @@ std::optional<ScriptStep> ParseStep(const std::string& step, std::string* proble
         if (!needs(1, "wait SECONDS")) return std::nullopt;
         if (n[0] < 0) return Fail(problem, "a wait cannot be negative");
         parsed = Step(Kind::Wait, 0, 0, 0, 0, n[0]);
+    } else if (word == "number") {
+        if (!needs(1, "number N")) return std::nullopt;
+        if (n[0] != 1 && n[0] != 2 && n[0] != 3 && n[0] != 4) return Fail(problem, "a number key is 1 to 4");
+        parsed = Step(Kind::Number, 0, 0, 0, 0, n[0]);
     } else if (word == "type") {
         const auto at = step.find("type");
         std::string text = step.substr(at + 4);
         if (!text.empty() && text.front() == ' ') text.erase(0, 1);
         parsed.kind = Kind::Type;
         parsed.text = text;
-    } else if (word == "key") {
-        std::string name, extra;
-        if (!(in >> name) || !scene::GameKeyFromName(name))
-            return Fail(problem, "key NAME: left, right, up, down, enter, space, 1 to 4");
-        if (in >> extra) return Fail(problem, "it takes one key");
-        parsed.kind = Kind::Key;
-        parsed.text = name;
     } else {
-        const std::pair<const char*, Kind> simple[] = {{"back", Kind::Back},
-                                                       {"enter", Kind::Enter},
-                                                       {"backspace", Kind::Backspace},
-                                                       {"pause", Kind::Pause},
-                                                       {"resume", Kind::Resume}};
+        const std::pair<const char*, Kind> simple[] = {
+            {"back", Kind::Back},       {"enter", Kind::Enter},   {"backspace", Kind::Backspace},
+            {"pause", Kind::Pause},     {"resume", Kind::Resume}, {"tab", Kind::Tab},
+            {"backtab", Kind::BackTab}, {"up", Kind::Up},         {"down", Kind::Down},
+            {"left", Kind::Left},       {"right", Kind::Right},   {"space", Kind::Space}};
         bool known = false;
         for (const auto& [name, kind] : simple)
             if (word == name) parsed.kind = kind, known = true;

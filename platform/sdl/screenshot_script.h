@@ -14,15 +14,37 @@ namespace zenarch::sdl {
 //   wait SECONDS          frames of 1/30 s for that long (tweens and timers run)
 //   back                  the back key
 //   type TEXT             the rest of the step as typed text (to the focused label)
-//   enter | backspace     those keys to the focused label
-//   key NAME              a game key: left, right, up, down, enter, space, 1 to 4
+//   enter | backspace     those keys to the focused label (Enter, with none, presses the
+//                         highlighted control, as in the window)
+//   tab | backtab | up | down | left | right
+//                         the navigation keys (Tab, Shift+Tab, the arrows)
+//   space | number N      the table's keys: Space, and the digit N from 1 to 4
 //   pause | resume        the application's pause and resume
 struct ScriptStep {
-    enum class Kind { Tap, Drag, Wheel, Wait, Back, Type, Enter, Backspace, Pause, Resume, Key };
+    enum class Kind {
+        Tap,
+        Drag,
+        Wheel,
+        Wait,
+        Back,
+        Type,
+        Enter,
+        Backspace,
+        Pause,
+        Resume,
+        Tab,
+        BackTab,
+        Up,
+        Down,
+        Left,
+        Right,
+        Space,
+        Number
+    };
     Kind kind = Kind::Wait;
     float x = 0, y = 0, dx = 0, dy = 0;
-    float amount = 0;  // seconds or notches
-    std::string text;  // typed text, or the name of a game key
+    float amount = 0;  // seconds, notches, or the number key
+    std::string text;
     bool operator==(const ScriptStep&) const = default;
 };
 

@@ -166,6 +166,19 @@ TEST_F(RoundFlow, TheHumanPlaysOnlyInHisTurnOnlyOnceAndOnlyLegally) {
     EXPECT_EQ(human.Hand.Count(), before) << "one action per turn";
 }
 
+TEST_F(RoundFlow, TheHumanWhoWasSkippedCannotPassInTheSameTurn) {
+    Configure(4, 5, {true, false, false, true}, Settings::SPEED::FAST, false);
+    Start();
+    SetHands({"5C 9C 10C", "3C 4C 13C", "7C 9T 10T", "7T 8C 12C"}, 2);
+    Script(2, {"7C"});
+    Script(3, {"7T"});
+    ASSERT_TRUE(RunUntilEvent(Skip(0)));
+    ASSERT_TRUE(table.IsLocalHumanPlayerTurn()) << "the pause after the skip is still running";
+    table.HumanPlayerPassClick();
+    EXPECT_FALSE(table.HumanPlayerScript().Passed) << "a skipped seat is not a passed seat";
+    EXPECT_EQ(FindEvent(Pass(0)), -1);
+}
+
 TEST_F(RoundFlow, WithAutoPassTheHumanWithoutPlayableCardsPassesAtOnce) {
     Configure(4, 5, {false, false, false, false}, Settings::SPEED::FAST, false);
     Settings::Current().AutoPass = true;

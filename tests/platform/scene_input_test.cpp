@@ -53,36 +53,6 @@ TEST_F(SceneInput, NoSubscriberMeansTheKeyIsNotHandled) {
     EXPECT_FALSE(input.BackKey());
 }
 
-TEST_F(SceneInput, GameKeysGoToTheNewestActiveSubscriberUntilOneTakesThem) {
-    std::vector<std::string> heard;
-    Element& hand = Root().AddChild<Element>("hand");
-    Panel& choice = Root().AddChild<Panel>("choice");
-    input.SubscribeKey(hand, [&](GameKey key) {
-        heard.push_back(key == GameKey::Left ? "hand left" : "hand other");
-        return true;
-    });
-    input.SubscribeKey(choice, [&](GameKey key) {
-        if (key != GameKey::Digit2) return false;  // the panel only answers its numbers
-        heard.push_back("choice 2");
-        return true;
-    });
-    EXPECT_TRUE(input.Key(GameKey::Digit2));
-    EXPECT_TRUE(input.Key(GameKey::Left));
-    choice.SetActive(false);
-    input.Key(GameKey::Digit2);
-    EXPECT_EQ(heard, (std::vector<std::string>{"choice 2", "hand left", "hand other"}));
-    hand.Destroy();
-    EXPECT_FALSE(input.Key(GameKey::Left));
-}
-
-TEST_F(SceneInput, GameKeysAreNamedAsScriptsSpellThem) {
-    EXPECT_EQ(GameKeyFromName("left"), GameKey::Left);
-    EXPECT_EQ(GameKeyFromName("space"), GameKey::Space);
-    EXPECT_EQ(GameKeyFromName("4"), GameKey::Digit4);
-    EXPECT_FALSE(GameKeyFromName("5"));
-    EXPECT_FALSE(GameKeyFromName("Left"));
-}
-
 TEST_F(SceneInput, PauseAndResumeReachEverySubscriberOncePerChange) {
     std::vector<std::string> seen;
     LifetimeToken a, b;

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "platform/scene/scene.h"
 
 namespace zenarch::sdl {
@@ -149,36 +147,6 @@ TEST_F(InputMapperTest, TypedTextGoesToTheFocusedEditableLabel) {
     EXPECT_FALSE(window.textInput);
     mapper.Handle(typed);
     EXPECT_EQ(name.Text(), "Zoéé");
-}
-
-TEST_F(InputMapperTest, ArrowsEnterSpaceAndDigitsAreGameKeysUnlessANameIsBeingTyped) {
-    std::vector<scene::GameKey> keys;
-    auto& table = scenes.Root().AddChild<scene::Element>("Table");
-    input.SubscribeKey(table, [&keys](scene::GameKey key) {
-        keys.push_back(key);
-        return true;
-    });
-    mapper.Handle(Key(SDLK_LEFT));
-    mapper.Handle(Key(SDLK_LEFT, true));  // a held arrow keeps moving
-    mapper.Handle(Key(SDLK_RETURN));
-    mapper.Handle(Key(SDLK_RETURN, true));  // a held Enter plays once
-    mapper.Handle(Key(SDLK_SPACE));
-    mapper.Handle(Key(SDLK_KP_3));
-    mapper.Handle(Key(SDLK_5));
-    using scene::GameKey;
-    EXPECT_EQ(keys, (std::vector<GameKey>{GameKey::Left, GameKey::Left, GameKey::Enter, GameKey::Space,
-                                          GameKey::Digit3}));
-
-    auto& name = scenes.Root().AddChild<scene::Label>("Name", "Zo");
-    name.SetEditable(true);
-    name.SetAutoSize(false);
-    name.SetSize(300, 60);
-    bool submitted = false;
-    name.SetOnSubmit([&submitted](const std::string&) { submitted = true; });
-    mapper.Handle(Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 640, 360));
-    mapper.Handle(Key(SDLK_RETURN));
-    EXPECT_TRUE(submitted) << "Enter submits the name being typed";
-    EXPECT_EQ(keys.size(), 5u) << "and is no game key then";
 }
 
 TEST_F(InputMapperTest, DraggingAndTheWheelScrollTheScrollView) {

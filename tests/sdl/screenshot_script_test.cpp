@@ -26,19 +26,6 @@ TEST(ScreenshotScript, ReadsEveryStepInOrder) {
     EXPECT_EQ((*steps)[9].kind, Kind::Resume);
 }
 
-TEST(ScreenshotScript, ReadsGameKeysByName) {
-    std::string error;
-    const auto steps = ParseScript("key left; key enter; key 3", &error);
-    ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 3u);
-    EXPECT_EQ((*steps)[0].kind, Kind::Key);
-    EXPECT_EQ((*steps)[0].text, "left");
-    EXPECT_EQ((*steps)[2].text, "3");
-    EXPECT_FALSE(ParseScript("key", &error));
-    EXPECT_FALSE(ParseScript("key 7", &error));
-    EXPECT_FALSE(ParseScript("key left right", &error));
-}
-
 TEST(ScreenshotScript, AnEmptyScriptIsNoSteps) {
     const auto steps = ParseScript("", nullptr);
     ASSERT_TRUE(steps);

@@ -3,6 +3,7 @@
 
 #include "core/card_text.h"
 #include "game/game_save.h"
+#include "platform/scene/key_navigation.h"
 #include "profile/session.h"
 #include "ui/table/table_keyboard_script.h"
 #include "ui/table_scene_fixture.h"
@@ -10,7 +11,7 @@
 namespace zenarch {
 namespace {
 
-using scene::GameKey;
+using Nav = scene::NavigationKey;
 
 class TableKeyboard : public TableSceneTest {
 protected:
@@ -19,7 +20,7 @@ protected:
         EXPECT_NE(keyboard, nullptr);
         return *keyboard;
     }
-    bool Key(GameKey key) { return input.Key(key); }
+    bool Key(scene::NavigationKey key) { return context.Get<scene::KeyNavigation>().Press(key); }
     // Frames until the human may act (his pass button is up), at most `seconds`.
     bool WaitForHumanTurn(double seconds = 30) {
         for (int frame = 0; frame < seconds * 30; ++frame) {
@@ -52,13 +53,13 @@ TEST_F(TableKeyboard, ArrowsMoveTheHighlightOverTheTappableCardsOnlyAndStopAtThe
     const std::vector<CardScript*> usable = Usable();
     ASSERT_FALSE(usable.empty());
     EXPECT_EQ(Keyboard().Highlighted(), nullptr) << "no highlight until a key asks for one";
-    Key(GameKey::Right);
+    Key(Nav::Right);
     EXPECT_EQ(Keyboard().Highlighted(), usable.front());
     EXPECT_TRUE(usable.front()->IsHighlighted());
-    for (std::size_t i = 0; i < usable.size() + 2; ++i) Key(GameKey::Right);
+    for (std::size_t i = 0; i < usable.size() + 2; ++i) Key(Nav::Right);
     EXPECT_EQ(Keyboard().Highlighted(), usable.back());
     EXPECT_FALSE(usable.front()->IsHighlighted()) << "one highlight at a time";
-    for (std::size_t i = 0; i < usable.size() + 2; ++i) Key(GameKey::Left);
+    for (std::size_t i = 0; i < usable.size() + 2; ++i) Key(Nav::Left);
     EXPECT_EQ(Keyboard().Highlighted(), usable.front());
     for (CardScript* card : Hand().HandCardsTransforms())
         EXPECT_FALSE(!card->IsUsable() && card->IsHighlighted()) << "masked cards are skipped";
@@ -67,10 +68,10 @@ TEST_F(TableKeyboard, ArrowsMoveTheHighlightOverTheTappableCardsOnlyAndStopAtThe
 TEST_F(TableKeyboard, EnterPlaysTheHighlightedCardAsATapWould) {
     OpenTable(4, 5);
     ASSERT_TRUE(WaitForHumanTurnWithCards());
-    Key(GameKey::Right);
+    Key(Nav::Right);
     const CardRef card = Keyboard().Highlighted()->CardData();
     const int before = Table().HumanPlayerScript().Hand.Count();
-    Key(GameKey::Enter);
+    Key(Nav::Activate);
     Frames(2);
     const bool played = Table().HumanPlayerScript().Hand.IndexOfEqual(card) < 0;
     const bool choosing = HumanSeat().MultiCardsPanel()->IsShown();
@@ -80,9 +81,9 @@ TEST_F(TableKeyboard, EnterPlaysTheHighlightedCardAsATapWould) {
 
 TEST_F(TableKeyboard, SpacePassesOnlyWhileThePassButtonIsUp) {
     OpenTable(4, 5);
-    EXPECT_FALSE(Key(GameKey::Space)) << "no pass button during the deal";
+    EXPECT_FALSE(Key(Nav::Space)) << "no pass button during the deal";
     ASSERT_TRUE(WaitForHumanTurn());
-    EXPECT_TRUE(Key(GameKey::Space));
+    EXPECT_TRUE(Key(Nav::Space));
     EXPECT_TRUE(Table().HumanPlayerScript().Passed);
 }
 
@@ -91,11 +92,11 @@ TEST_F(TableKeyboard, DigitsAnswerTheMultiCardChoiceWithTheCountTheyName) {
     MultiCardsSelectionPanelScript& panel = *HumanSeat().MultiCardsPanel();
     std::vector<int> answers;
     panel.Setup(Card::SEPT, 3, [&answers](std::int32_t, int count) { answers.push_back(count); });
-    Key(GameKey::Digit4);  // not offered: nothing
-    Key(GameKey::Digit2);
+    Key(Nav::Number4);  // not offered: nothing
+    Key(Nav::Number2);
     EXPECT_EQ(answers, std::vector<int>{2});
     panel.Hide();
-    Key(GameKey::Digit1);
+    Key(Nav::Number1);
     EXPECT_EQ(answers, std::vector<int>{2}) << "a hidden panel answers nothing";
 }
 
@@ -113,21 +114,21 @@ TEST_F(TableKeyboard, EnterConfirmsTheExchangeOnlyOnceItsButtonCanBePressed) {
     CardExchangePanelScript& panel = Scene().ExchangePanel();
     for (int frame = 0; frame < 30 * 5 && !panel.IsShown(); ++frame) Frames(1);
     ASSERT_TRUE(panel.IsShown());
-    Key(GameKey::Right);
-    Key(GameKey::Up);  // chooses the highlighted card
+    Key(Nav::Right);
+    Key(Nav::Up);  // chooses the highlighted card
     Frames(1);
     EXPECT_EQ(Table().HumanPlayerScript().CardsToExchange.Count(), 1);
-    Key(GameKey::Enter);  // the button cannot be pressed yet: Enter chooses the highlighted card
+    Key(Nav::Activate);  // the button cannot be pressed yet: Enter chooses the highlighted card
     Frames(1);
     EXPECT_EQ(Table().HumanPlayerScript().CardsToExchange.Count(), 0) << "it was chosen; a tap unchooses it";
-    Key(GameKey::Up);
-    Key(GameKey::Right);
-    Key(GameKey::Up);
+    Key(Nav::Up);
+    Key(Nav::Right);
+    Key(Nav::Up);
     Frames(1);
     ASSERT_EQ(Table().HumanPlayerScript().CardsToExchange.Count(), 2);
     ASSERT_TRUE(panel.ValidateButton().Interactable());
     const CardList chosen = Table().HumanPlayerScript().CardsToExchange;
-    Key(GameKey::Enter);
+    Key(Nav::Activate);
     for (const CardRef& card : chosen)
         EXPECT_LT(Table().HumanPlayerScript().Hand.IndexOfEqual(card), 0) << "the chosen cards are given";
 }
@@ -136,8 +137,8 @@ TEST_F(TableKeyboard, WhileThePauseSheetIsOpenTheKeysDoNothing) {
     OpenTable(4, 5);
     ASSERT_TRUE(WaitForHumanTurn());
     Tap(Scene().PausePanel().PauseButtonObject());
-    EXPECT_FALSE(Key(GameKey::Right));
-    EXPECT_FALSE(Key(GameKey::Space));
+    EXPECT_FALSE(Key(Nav::Right));
+    EXPECT_FALSE(Key(Nav::Space));
     EXPECT_EQ(Keyboard().Highlighted(), nullptr);
     EXPECT_FALSE(Table().HumanPlayerScript().Passed);
 }
@@ -148,10 +149,10 @@ TEST_F(TableKeyboard, EnterContinuesFromTheScoresOfARound) {
     ScoreTotalScript& scores = Scene().ScorePanel();
     for (int frame = 0; frame < 30 * 120 && !scores.IsShown(); ++frame) Frames(1);
     ASSERT_TRUE(scores.IsShown());
-    Key(GameKey::Enter);
+    Key(Nav::Activate);
     EXPECT_FALSE(scores.IsShown());
     EXPECT_EQ(Table().GameScores().size(), 1u);
-    Key(GameKey::Enter);  // pressed again while the panel closes: no second round is started
+    Key(Nav::Activate);  // pressed again while the panel closes: no second round is started
     Frames(30);
     EXPECT_EQ(Table().GameScores().size(), 1u);
 }

@@ -2,6 +2,7 @@
 
 #include "tools/app_options_cli.h"
 #include "tools/sim/commands.h"
+#include "tools/sim/load.h"
 
 int main(int argc, char** argv) {
     CLI::App app{
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
         "  zenarch-sim deal --players 5 --seed 42    shuffle and deal one round's hands\n"
         "  zenarch-sim game --players 4 --rounds 5 --seed 1 --log game.jsonl\n"
         "                                             play a whole game, log every event\n"
+        "  zenarch-sim load --server 127.0.0.1:7700 --rooms 10 --seconds 5\n"
+        "                                             load a room server with simulated players\n"
         "Run 'zenarch-sim COMMAND --help' for the options of a command.");
     app.require_subcommand(1);
     // The shared options are accepted after the command too: `zenarch-sim deal --seed 42`.
@@ -25,6 +28,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     zenarch::sim::AddDealCommand(app, shared, exitCode);
     zenarch::sim::AddGameCommand(app, shared, exitCode);
+    zenarch::sim::AddLoadCommand(app);
 
     CLI11_PARSE(app, argc, argv);
     return exitCode;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app_context.h"
+#include "platform/scene/key_navigation.h"
 #include "ui/gorlak_game_scene_script.h"
 
 namespace zenarch {
@@ -27,34 +28,36 @@ scene::Button* FirstShownButton(const scene::Element& group) {
 
 TableKeyboardScript::TableKeyboardScript(std::string name, AppContext& context, GorlakGameSceneScript& table)
     : scene::Element(std::move(name)), m_table(table) {
-    context.Get<scene::InputDispatcher>().SubscribeKey(*this,
-                                                       [this](scene::GameKey key) { return HandleKey(key); });
+    context.Get<scene::KeyNavigation>().Subscribe(Lifetime(),
+                                                  [this](scene::NavigationKey key) { return HandleKey(key); });
     context.Schedule().AddUpdate(Lifetime(), [this](double) { Update(); });
 }
 
-bool TableKeyboardScript::HandleKey(scene::GameKey key) {
-    using scene::GameKey;
-    if (m_table.PausePanel().IsPauseVisible()) return false;
+bool TableKeyboardScript::HandleKey(scene::NavigationKey key) {
+    using scene::NavigationKey;
+    if (!ActiveInHierarchy() || m_table.PausePanel().IsPauseVisible()) return false;
     switch (key) {
-        case GameKey::Left:
+        case NavigationKey::Left:
+        case NavigationKey::Previous:
             MoveHighlight(-1);
             return true;
-        case GameKey::Right:
+        case NavigationKey::Right:
+        case NavigationKey::Next:
             MoveHighlight(+1);
             return true;
-        case GameKey::Up:
+        case NavigationKey::Up:
             return TapHighlighted();
-        case GameKey::Down:
+        case NavigationKey::Down:
             return false;
-        case GameKey::Enter:
+        case NavigationKey::Activate:
             return PressScorePanelButton() || PressExchangeButton() || TapHighlighted();
-        case GameKey::Space:
+        case NavigationKey::Space:
             return PressPassButton();
-        case GameKey::Digit1:
-        case GameKey::Digit2:
-        case GameKey::Digit3:
-        case GameKey::Digit4:
-            return PressMultiCardButton(static_cast<int>(key) - static_cast<int>(GameKey::Digit1));
+        case NavigationKey::Number1:
+        case NavigationKey::Number2:
+        case NavigationKey::Number3:
+        case NavigationKey::Number4:
+            return PressMultiCardButton(static_cast<int>(key) - static_cast<int>(NavigationKey::Number1));
     }
     return false;
 }

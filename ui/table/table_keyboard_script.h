@@ -6,7 +6,7 @@
 #include "platform/scene/button.h"
 #include "platform/scene/element.h"
 #include "platform/scene/element_ref.h"
-#include "platform/scene/input_dispatcher.h"
+#include "platform/scene/key_navigation.h"
 #include "ui/card_script.h"
 
 namespace zenarch {
@@ -16,8 +16,8 @@ class GorlakGameSceneScript;
 
 // The table played from the keyboard, as a desktop player expects. Every key does what a
 // tap on the same thing does, and nothing else:
-// - Left and Right move a highlight over the cards of the human's hand that can be tapped;
-//   Up taps the highlighted card;
+// - Left and Right (and Tab, Shift+Tab) move a highlight over the cards of the human's hand
+//   that can be tapped; Up taps the highlighted card;
 // - Enter confirms the score panel (continue, or a new game) and the exchange panel when
 //   its button can be pressed; otherwise it taps the highlighted card;
 // - 1 to 4 answer the multi-card choice; Space presses the pass button;
@@ -27,7 +27,7 @@ class TableKeyboardScript : public scene::Element {
 public:
     TableKeyboardScript(std::string name, AppContext& context, GorlakGameSceneScript& table);
 
-    bool HandleKey(scene::GameKey key);
+    bool HandleKey(scene::NavigationKey key);
     CardScript* Highlighted() const { return m_highlight.Get(); }
 
 private:

@@ -4,7 +4,7 @@ computer players and, with --zenarch-save, a quick-play game of 4 players and 5 
 saved after one round that the human finished first (so that continuing it opens the
 exchange with the human as ZENARCH).
 
-    scripts/screens/table_data_dir.py FOLDER [--zenarch-save]
+    scripts/table_data_dir.py FOLDER [--zenarch-save]
 
 The store is written in the form of docs/preferences.md: one record a line, fields
 separated by tabs, each line closed by the CRC32 of what comes before its last tab.
