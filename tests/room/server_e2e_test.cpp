@@ -158,7 +158,7 @@ TEST_F(ServerTest, FourPeersSendingAtOnceAllSeeOneOrderOfAllViaServerCalls) {
 }
 
 // A burst larger than the server's read buffer, its frames cut wherever the reads end, is
-// relayed whole and in order: every frame a read holds is handled before the next wait.
+// relayed whole and in order, the frames split across reads put back together.
 TEST_F(ServerTest, ABurstLargerThanOneReadArrivesWholeAndInOrder) {
     Start();
     Peer& sender = InGame(3);
