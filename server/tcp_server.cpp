@@ -108,6 +108,8 @@ TcpServer::Session* TcpServer::Get(room::ConnectionId id) {
 // A read of up to a small frame's worth into the session's own few bytes: most client
 // frames are smaller than that, and a read (unlike a bare readiness wait) is tried at
 // once and queued without touching the epoll set, which matters at ten thousand clients.
+// Either way each arrival costs two system calls: this read's try finds the socket empty
+// (EAGAIN) where a readiness wait would re-arm it with epoll_ctl (measured: one for one).
 void TcpServer::WaitRead(Session& s) {
     const room::ConnectionId id = s.id;
     const std::uint64_t generation = s.generation;

@@ -157,6 +157,31 @@ TEST_F(ServerTest, FourPeersSendingAtOnceAllSeeOneOrderOfAllViaServerCalls) {
     for (auto [sender, value] : reference) EXPECT_EQ(value, next[sender]++);
 }
 
+// A burst larger than the server's read buffer, its frames cut wherever the reads end, is
+// relayed whole and in order, the frames split across reads put back together.
+TEST_F(ServerTest, ABurstLargerThanOneReadArrivesWholeAndInOrder) {
+    Start();
+    Peer& sender = InGame(3);
+    Peer& receiver = InGame(3);
+    ASSERT_TRUE(RunUntil([&] { return sender->Room().actors.size() == 2; }));
+    constexpr int kCalls = 90;  // within the default burst of a hundred messages
+    const std::vector<std::uint8_t> padding(1500, 0x5A);  // 90 frames of 1.5 KiB: past 64 KiB
+    std::vector<std::uint8_t> burst;  // one write: the server's reads cut it where they may
+    for (int n = 0; n < kCalls; ++n) {
+        Call call;
+        call.body = CallBody{"Note", {Value(std::int32_t{n}), Value(padding)}};
+        ASSERT_TRUE(AppendFrame(burst, call));
+    }
+    sender->SendRawForTest(burst);
+    ASSERT_TRUE(RunUntil([&] { return receiver.calls.size() >= kCalls; })) << server->Log();
+    ASSERT_EQ(receiver.calls.size(), std::size_t{kCalls});
+    for (int n = 0; n < kCalls; ++n) {
+        const CallInfo& call = receiver.calls[static_cast<std::size_t>(n)];
+        ASSERT_EQ(std::get<std::int32_t>(call.args.at(0)), n);
+        ASSERT_EQ(std::get<std::vector<std::uint8_t>>(call.args.at(1)), padding);
+    }
+}
+
 TEST_F(ServerTest, WhenTheMasterLeavesTheLowestActorLeftBecomesMaster) {
     Start();
     Peer& a = InGame(5);
