@@ -28,8 +28,8 @@ scene::Button* FirstShownButton(const scene::Element& group) {
 
 TableKeyboardScript::TableKeyboardScript(std::string name, AppContext& context, GorlakGameSceneScript& table)
     : scene::Element(std::move(name)), m_table(table) {
-    context.Get<scene::KeyNavigation>().Subscribe(Lifetime(),
-                                                  [this](scene::NavigationKey key) { return HandleKey(key); });
+    context.Get<scene::KeyNavigation>().Subscribe(
+        Lifetime(), [this](scene::NavigationKey key) { return HandleKey(key); });
     context.Schedule().AddUpdate(Lifetime(), [this](double) { Update(); });
 }
 
