@@ -3,6 +3,8 @@
 #include "core/round_score.h"
 #include "platform/app_context.h"
 #include "platform/scene/sprite.h"
+#include "ui/table/table_look.h"
+#include "ui/table/table_widgets.h"
 #include "ui/table_scene_constants.h"
 
 namespace zenarch {
@@ -13,11 +15,14 @@ CardExchangePanelScript::CardExchangePanelScript(std::string name, AppContext& c
       m_cardExchangeLabel(AddChild<scene::Label>("CardExchangeLabel")),
       m_validateButton(AddChild<scene::Button>(VALIDATE_BUTTON)),
       m_buttonLabel(m_validateButton.AddChild<scene::Label>("ButtonLabel")) {
-    AddChild<scene::Sprite>("Background", "PanelBackground").SetDepth(-1);
-    m_cardExchangeLabel.SetPosition(0, 40);
-    m_cardExchangeLabel.SetWrapWidth(800);
-    m_validateButton.SetPosition(0, -60);
-    m_validateButton.SetSize(TableScene::PANEL_BUTTON_SIZE);
+    table_look::AddBackground(*this, table_look::PANEL_FRAME, table_look::EXCHANGE_PANEL_SIZE);
+    table_look::AddPanelAnimations(*this);
+    table_look::StyleText(m_cardExchangeLabel, table_look::PANEL_TEXT_SIZE, table_look::TEXT_LIGHT);
+    m_cardExchangeLabel.SetPosition(0, 48);
+    m_cardExchangeLabel.SetWrapWidth(table_look::EXCHANGE_PANEL_SIZE.x - 120);
+    m_validateButton.SetPosition(0, -62);
+    table_look::DressButton(m_validateButton, table_look::GREEN_BUTTON, TableScene::PANEL_BUTTON_SIZE,
+                            table_look::BUTTON_TEXT_SIZE);
     m_validateButton.SetOnPress([this] { ButtonClick(); });
     SetActive(false);
 }
@@ -47,7 +52,7 @@ void CardExchangePanelScript::SetupAndShowGive(int position, int playerCount,
         m_buttonLabel.SetText(texts.Get("Ok"));
         EnableButton();
     }
-    Show();
+    Show(table_look::SHOW_ANIMATION);
 }
 
 void CardExchangePanelScript::SetupAndShowReceive(int position, int playerCount,
@@ -63,11 +68,24 @@ void CardExchangePanelScript::SetupAndShowReceive(int position, int playerCount,
         m_cardExchangeLabel.SetText(Text("Receive2Cards", RoundScore::ZENARCH));
     m_buttonLabel.SetText(m_context.Texts().Get("Ok"));
     EnableButton();
-    Show();
+    Show(table_look::SHOW_ANIMATION);
 }
 
+void CardExchangePanelScript::EnableButton() {
+    m_validateButton.SetInteractable(true);
+    table_look::ShowButtonEnabled(m_validateButton, true, table_look::GREEN_BUTTON);
+}
+
+void CardExchangePanelScript::DisableButton() {
+    m_validateButton.SetInteractable(false);
+    table_look::ShowButtonEnabled(m_validateButton, false, table_look::GREEN_BUTTON);
+}
+
+void CardExchangePanelScript::Hide() { scene::Panel::Hide(table_look::HIDE_ANIMATION); }
+
 void CardExchangePanelScript::ButtonClick() {
-    if (!m_buttonCallback) return;
+    // A panel on its way out takes no second press.
+    if (!m_buttonCallback || !IsShown()) return;
     const auto call = m_buttonCallback;
     call();
 }

@@ -21,8 +21,10 @@ public:
     void SetupAndShowGive(int position, int playerCount, std::function<void()> callBack);
     void SetupAndShowReceive(int position, int playerCount, std::function<void()> callBack);
     void ButtonClick();
-    void EnableButton() { m_validateButton.SetInteractable(true); }
-    void DisableButton() { m_validateButton.SetInteractable(false); }
+    void EnableButton();
+    void DisableButton();
+    // Closes with the panel's animation.
+    void Hide();
 
     scene::Label& CardExchangeLabel() { return m_cardExchangeLabel; }
     scene::Label& ButtonLabel() { return m_buttonLabel; }

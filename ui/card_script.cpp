@@ -2,52 +2,36 @@
 
 #include "platform/app_context.h"
 #include "platform/scene/tween_manager.h"
+#include "ui/table/table_look.h"
 #include "ui/table_scene_constants.h"
 
 namespace zenarch {
 namespace {
 
-const char* SuitSpriteName(Card::COLOR color) {
-    switch (color) {
-        case Card::COLOR::COEUR:
-            return "Coeur";
-        case Card::COLOR::TREFLE:
-            return "Trefle";
-        case Card::COLOR::CARREAU:
-            return "Carreau";
-        case Card::COLOR::PIC:
-            return "Pique";
-        case Card::COLOR::JOKER:
-            break;
-    }
-    return "Joker";
-}
-
-// The corner letter of the card art: "CardValue1" … "CardValue10", then V, D, R.
-std::string ValueSpriteName(std::int32_t value) {
-    if (value == Card::VALET) return "CardValueV";
-    if (value == Card::DAME) return "CardValueD";
-    if (value == Card::ROI) return "CardValueR";
-    return "CardValue" + std::to_string(value);
-}
+// Depths of the parts over the face's own (paper 0 … frame 5), within the card's ten.
+constexpr int HIGHLIGHT_DEPTH = 7;
+constexpr int SELECTION_DEPTH = 8;
+constexpr int MASK_DEPTH = 9;
 
 }  // namespace
 
 CardScript::CardScript(std::string name, AppContext& context)
     : scene::Button(std::move(name)),
       m_context(context),
-      m_background(AddChild<scene::Sprite>("Background", "CardBackground")),
-      m_value(AddChild<scene::Label>(VALUE_LABEL)),
-      m_suit(AddChild<scene::Sprite>(SUIT_SPRITE)),
+      m_face(std::make_unique<table_look::CardFace>(*this)),
       m_selectionBorder(AddChild<scene::Sprite>(SELECTION_BORDER, "CardSelection")),
-      m_inactiveMask(AddChild<scene::Sprite>(INACTIVE_MASK, "CardMask")) {
+      m_keyboardHighlight(AddChild<scene::Sprite>(KEYBOARD_HIGHLIGHT, "CardKeyboardHighlight")),
+      m_inactiveMask(AddChild<scene::Sprite>(INACTIVE_MASK, "CardInactiveMask")) {
     SetSize(TableScene::CARD_WIDTH, TableScene::CARD_HEIGHT);
     SetInteractive(true);
-    for (scene::Sprite* part : {&m_background, &m_selectionBorder, &m_inactiveMask})
+    for (scene::Sprite* part : {&m_selectionBorder, &m_inactiveMask})
         part->SetSize(TableScene::CARD_WIDTH, TableScene::CARD_HEIGHT);
-    m_value.SetPosition(-TableScene::CARD_WIDTH / 2 + 24, TableScene::CARD_HEIGHT / 2 - 28);
-    m_suit.SetSize(60, 60);
+    m_keyboardHighlight.SetSize(table_look::KEYBOARD_HIGHLIGHT_SIZE);
+    m_selectionBorder.SetDepth(SELECTION_DEPTH);
+    m_keyboardHighlight.SetDepth(HIGHLIGHT_DEPTH);
+    m_inactiveMask.SetDepth(MASK_DEPTH);
     m_selectionBorder.SetActive(false);
+    m_keyboardHighlight.SetActive(false);
     m_inactiveMask.SetActive(false);
     SetOnPress([this] { Tap(); });
 }
@@ -55,19 +39,7 @@ CardScript::CardScript(std::string name, AppContext& context)
 void CardScript::Setup(const CardRef& card, int depth) {
     m_cardData = card;
     SetDepth(depth);
-    // Depths of the parts under the card's own: background, content, frame, border, mask.
-    m_background.SetDepth(0);
-    m_value.SetDepth(4);
-    m_suit.SetDepth(2);
-    m_selectionBorder.SetDepth(8);
-    m_inactiveMask.SetDepth(9);
-    if (card) {
-        m_value.SetText(ValueSpriteName(card->CardValue()));
-        m_value.SetColor(card->CardColor() == Card::COLOR::TREFLE || card->CardColor() == Card::COLOR::PIC
-                             ? scene::Color::Black()
-                             : scene::Color{0.8f, 0.0f, 0.0f, 1.0f});
-        m_suit.SetSpriteName(SuitSpriteName(card->CardColor()));
-    }
+    if (card) m_face->Show(*card, m_context.Texts());
     SetUsable(true);
     m_selectionBorder.SetActive(false);
     m_initialY.reset();
@@ -86,11 +58,12 @@ void CardScript::SetSelected(bool selected) {
         m_targetY = *m_initialY + TableScene::CARD_RAISE;
     }
     auto& tweens = m_context.Get<scene::TweenManager>();
+    const auto raise = scene::TweenOptions().Ease(table_look::CARD_RAISE_EASING);
     if (selected) {
-        tweens.Move(*this, {Position().x, *m_targetY}, TableScene::CARD_SELECT_DURATION);
+        tweens.Move(*this, {Position().x, *m_targetY}, TableScene::CARD_SELECT_DURATION, raise);
         m_selectionBorder.SetActive(true);
     } else if (IsSelected()) {
-        tweens.Move(*this, {Position().x, *m_initialY}, TableScene::CARD_SELECT_DURATION);
+        tweens.Move(*this, {Position().x, *m_initialY}, TableScene::CARD_SELECT_DURATION, raise);
         m_selectionBorder.SetActive(false);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "platform/scene/button.h"
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
+#include "ui/table/card_face.h"
 
 namespace zenarch {
 
@@ -20,8 +22,7 @@ class CardScript : public scene::Button {
 public:
     static constexpr const char* INACTIVE_MASK = "InactiveMask";
     static constexpr const char* SELECTION_BORDER = "SelectionBorder";
-    static constexpr const char* VALUE_LABEL = "Value";
-    static constexpr const char* SUIT_SPRITE = "Suit";
+    static constexpr const char* KEYBOARD_HIGHLIGHT = "KeyboardHighlight";
 
     CardScript(std::string name, AppContext& context);
 
@@ -33,18 +34,21 @@ public:
     void SetUsable(bool usable);
     bool IsSelected() const;
     void SetSelected(bool selected);
+    // The frame of the card the arrow keys are on; it changes nothing of play.
+    bool IsHighlighted() const { return m_keyboardHighlight.ActiveSelf(); }
+    void SetHighlighted(bool highlighted) { m_keyboardHighlight.SetActive(highlighted); }
 
     void SetOnTap(std::function<void(CardScript&)> onTap) { m_onTap = std::move(onTap); }
+    const table_look::CardFace& Face() const { return *m_face; }
 
 private:
     void Tap();
 
     AppContext& m_context;
     CardRef m_cardData;
-    scene::Sprite& m_background;
-    scene::Label& m_value;
-    scene::Sprite& m_suit;
+    std::unique_ptr<table_look::CardFace> m_face;
     scene::Sprite& m_selectionBorder;
+    scene::Sprite& m_keyboardHighlight;
     scene::Sprite& m_inactiveMask;
     std::optional<float> m_initialY;
     std::optional<float> m_targetY;

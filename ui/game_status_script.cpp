@@ -2,6 +2,8 @@
 
 #include "platform/app_context.h"
 #include "platform/scene/tween_manager.h"
+#include "ui/table/table_look.h"
+#include "ui/table/table_widgets.h"
 #include "ui/table_scene_constants.h"
 
 namespace zenarch {
@@ -10,7 +12,10 @@ GameStatusScript::GameStatusScript(std::string name, AppContext& context)
     : scene::Element(std::move(name)), m_context(context), m_label(AddChild<scene::Label>("Label")) {
     SetPosition(TableScene::STATUS_START_POSITION);
     m_startPosition = Position();
-    m_label.SetFontSize(60);
+    // A red ribbon with a gold edge, wide enough for the longest announcements.
+    table_look::AddBackground(*this, "Banner_9Patch", table_look::BANNER_SIZE);
+    table_look::StyleText(m_label, table_look::BANNER_TEXT_SIZE, table_look::TEXT_LIGHT);
+    m_label.SetDepth(1);
     context.Schedule().AddUpdate(Lifetime(), [this](double dt) { Update(dt); });
     SetActive(false);
 }
@@ -35,7 +40,9 @@ void GameStatusScript::ShowUp(const std::string& status, Duration duration, std:
     SetPosition(m_startPosition.x, TableScene::STATUS_ENTRY_HEIGHT);
     m_context.Get<scene::TweenManager>().Move(
         *this, m_startPosition, TableScene::StatusMoveDuration,
-        scene::TweenOptions().OnComplete([this] { m_gameStatusVisibilityTimer = m_statusDisplayDuration; }));
+        scene::TweenOptions().Ease(table_look::BANNER_DROP_EASING).OnComplete([this] {
+            m_gameStatusVisibilityTimer = m_statusDisplayDuration;
+        }));
 }
 
 void GameStatusScript::Update(double deltaTime) {
@@ -46,17 +53,17 @@ void GameStatusScript::Update(double deltaTime) {
 
 void GameStatusScript::Leave() {
     m_isHiding = true;
-    m_context.Get<scene::TweenManager>().Move(*this, {m_startPosition.x, TableScene::STATUS_EXIT_HEIGHT},
-                                              TableScene::StatusMoveDuration,
-                                              scene::TweenOptions().OnComplete([this] {
-                                                  SetActive(false);
-                                                  m_isHiding = false;
-                                                  if (m_gameStatusActionToCall) {
-                                                      const auto call = std::move(m_gameStatusActionToCall);
-                                                      m_gameStatusActionToCall = nullptr;
-                                                      call();
-                                                  }
-                                              }));
+    m_context.Get<scene::TweenManager>().Move(
+        *this, {m_startPosition.x, TableScene::STATUS_EXIT_HEIGHT}, TableScene::StatusMoveDuration,
+        scene::TweenOptions().Ease(table_look::BANNER_EXIT_EASING).OnComplete([this] {
+            SetActive(false);
+            m_isHiding = false;
+            if (m_gameStatusActionToCall) {
+                const auto call = std::move(m_gameStatusActionToCall);
+                m_gameStatusActionToCall = nullptr;
+                call();
+            }
+        }));
 }
 
 }  // namespace zenarch

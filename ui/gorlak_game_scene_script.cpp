@@ -7,30 +7,39 @@
 #include "platform/app_context.h"
 #include "platform/scene/input_dispatcher.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/scene/screen.h"
 #include "platform/scene/tween_manager.h"
+#include "platform/sound_clips.h"
 #include "profile/settings.h"
+#include "ui/table/seat_layout.h"
+#include "ui/table/table_keyboard_script.h"
+#include "ui/table/table_look.h"
+#include "ui/table/table_widgets.h"
 #include "ui/table_scene_constants.h"
 
 namespace zenarch {
 namespace {
 
-const std::array<scene::Vec2, 7>& LayoutFor(int players) {
-    switch (players) {
-        case 4:
-            return TableScene::SEATS_4;
-        case 5:
-            return TableScene::SEATS_5;
-        case 6:
-            return TableScene::SEATS_6;
-        case 7:
-            return TableScene::SEATS_7;
-        default:
-            return TableScene::SEATS_3;
+namespace look = table_look;
+
+PlayerStatusScript::ANCHOR AnchorOf(look::BubbleSide side) {
+    switch (side) {
+        case look::BubbleSide::Right:
+            return PlayerStatusScript::RIGHT;
+        case look::BubbleSide::Left:
+            return PlayerStatusScript::LEFT;
+        case look::BubbleSide::Bottom:
+            break;
     }
+    return PlayerStatusScript::BOTTOM;
 }
 
-constexpr std::array<const char*, 3> PLAY_SOUNDS{"CardPlay1", "CardPlay2", "CardPlay3"};
-constexpr const char* DRAW_SOUND = "CardDeal";
+// Behind everything: the room and the felt table the seats sit round, one picture.
+void AddBackdrop(scene::Element& scene, float screenWidth, float screenHeight) {
+    auto& room = scene.AddChild<scene::Sprite>("TableBackground", "TableBackground");
+    room.SetSize(screenWidth, screenHeight);
+    room.SetDepth(-20);
+}
 
 }  // namespace
 
@@ -58,24 +67,33 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
         seat.SetActive(false);
         m_seats[static_cast<std::size_t>(i)] = &seat;
     }
+    const scene::Screen& screen = context.Get<scene::Screen>();
+    AddBackdrop(*this, screen.Width(), screen.Height());
     // Above the seats: the banner, then the panels, then the pause sheet.
     m_playedCardsRoot.SetDepth(500);
-    m_revolutionToken.SetSize(120, 120);
-    m_revolutionToken.SetPosition(-800, 420);
+    m_revolutionToken.SetSize(look::REVOLUTION_TOKEN_SIZE, look::REVOLUTION_TOKEN_SIZE);
+    m_revolutionToken.SetPosition(-screen.Width() / 2 + look::REVOLUTION_TOKEN_FROM_TOP_LEFT.x,
+                                  screen.Height() / 2 + look::REVOLUTION_TOKEN_FROM_TOP_LEFT.y);
     m_revolutionToken.SetActive(false);
     m_gameStatus.SetDepth(3000);
     for (scene::Element* panel :
          {static_cast<scene::Element*>(&m_exchangePanel), static_cast<scene::Element*>(&m_scorePanel),
           static_cast<scene::Element*>(&m_tokenGainPanel)})
         panel->SetDepth(4000);
-    m_tokenGainPanel.SetPosition(0, 200);
+    DressTokenGainPanel();
+    m_tokenGainPanel.SetPosition(look::TOKEN_PANEL_POS);
     m_tokenGainPanel.SetDepth(4100);
     m_pausePanel.SetDepth(5000);
-    m_loadingPanel.AddChild<scene::Label>("Label", context.Texts().Get("Loading"));
+    look::StyleText(m_loadingPanel.AddChild<scene::Label>("Label", context.Texts().Get("Loading")),
+                    look::PANEL_TITLE_SIZE, look::TEXT_LIGHT);
+    look::AddBackground(m_loadingPanel, "TableBackground", {screen.Width(), screen.Height()});
+    m_loadingPanel.SetInteractive(true);
+    m_loadingPanel.SetSize(screen.Width(), screen.Height());
     m_loadingPanel.SetDepth(6000);
     m_loadingPanel.SetActive(false);
     m_tournamentLoadingPanel.SetActive(false);
     CreatePlayedCards(TableScene::InitialPlayedCardsInstantiated);
+    AddChild<TableKeyboardScript>("Keyboard", context, *this);
     context.Get<scene::InputDispatcher>().SubscribeBackKey(*this, [this] {
         m_table.BackKeyPressed();
         return true;
@@ -92,16 +110,27 @@ GorlakGameSceneScript::~GorlakGameSceneScript() {
     m_context.Reset<GameManagerScript>();
 }
 
+// The token gain shows inside the score panel, under its title: a coin beside the message.
+void GorlakGameSceneScript::DressTokenGainPanel() {
+    look::AddPanelAnimations(m_tokenGainPanel, TokenGainPanelScript::SHOW_ANIMATION);
+    auto& coin = m_tokenGainPanel.AddChild<scene::Sprite>("Token", "Token");
+    coin.SetSize(look::TOKEN_ICON_SIZE, look::TOKEN_ICON_SIZE);
+    coin.SetPosition(-look::TOKEN_PANEL_SIZE.x / 2 + look::TOKEN_ICON_SIZE, 0);
+    look::StyleText(m_tokenGainPanel.Message(), look::PANEL_TEXT_SIZE, look::TEXT_LIGHT);
+    m_tokenGainPanel.Message().SetPosition(look::TOKEN_ICON_SIZE / 2, 0);
+}
+
 void GorlakGameSceneScript::ShowSeatLayout(int playerCount) {
-    const auto& places = LayoutFor(playerCount);
+    const auto places = look::SeatLayout(playerCount, m_context.Get<scene::Screen>().Width());
     for (int i = 0; i < static_cast<int>(m_seats.size()); ++i) {
         GorlakSeatScript& seat = *m_seats[static_cast<std::size_t>(i)];
-        seat.SetActive(i < playerCount);
-        if (i < playerCount) seat.SetPosition(places[static_cast<std::size_t>(i)]);
-        if (i > 0)
-            seat.Status().Setup(places[static_cast<std::size_t>(i)].x < 0   ? PlayerStatusScript::LEFT
-                                : places[static_cast<std::size_t>(i)].x > 0 ? PlayerStatusScript::RIGHT
-                                                                            : PlayerStatusScript::BOTTOM);
+        const bool shown = i < static_cast<int>(places.size());
+        seat.SetActive(shown);
+        if (!shown) continue;
+        const look::SeatPlace& place = places[static_cast<std::size_t>(i)];
+        seat.SetPosition(place.position);
+        seat.SetPlateOffset(place.plateOffset);
+        seat.Status().Setup(AnchorOf(place.bubble));
     }
 }
 
@@ -144,30 +173,45 @@ void GorlakGameSceneScript::VisuallyPlayCards(int visualIndex, const CardList& c
     auto landed = std::make_shared<int>(0);
     auto& tweens = m_context.Get<scene::TweenManager>();
     RandomSource& random = m_context.Random();
+    const float scale = PlayedCardScale();
+    const double flight = TablePacing::CARD_MOVE_DURATION;
+    const auto eased = scene::TweenOptions().Ease(look::CARD_FLIGHT_EASING);
     for (int j = 0; j < played; ++j) {
         CardScript& card = *m_cardsToPlay[static_cast<std::size_t>(cardsOnPli + j)];
         card.SetActive(true);
         card.Setup(cards[j], TableScene::PlayedCardsDepth + TableScene::CARD_DEPTH_STEP * (cardsOnPli + j));
         const bool positive = random.Range(0, 2) == 1;
         const int angle = random.Range(0, TableScene::PLAYED_CARD_MAX_ANGLE);
-        card.SetRotation(static_cast<float>(positive ? angle : -angle));
+        // The card leaves its seat straight and smaller and lands at its angle and size.
+        card.SetRotation(0.0f);
+        card.SetScale(scale * look::FLIGHT_START_SCALE);
+        card.SetAlpha(1.0f);
+        tweens.Rotate(card, static_cast<float>(positive ? angle : -angle), flight, eased);
+        tweens.Scale(card, {scale, scale}, flight, eased);
         card.SetPosition(from);
         scene::Vec2 target = PlayedCardTargetPosition();
         target.x += -static_cast<float>(played) * TableScene::MULTI_CARDS_X_SHIFT * 0.5f +
                     TableScene::MULTI_CARDS_X_SHIFT * j;
-        tweens.Move(card, target, TablePacing::CARD_MOVE_DURATION,
-                    scene::TweenOptions().OnComplete([landed, played, onLanded] {
-                        if (++*landed == played && onLanded) onLanded();
-                    }));
+        tweens.Move(card, target, flight, scene::TweenOptions(eased).OnComplete([landed, played, onLanded] {
+            if (++*landed == played && onLanded) onLanded();
+        }));
     }
+}
+
+float GorlakGameSceneScript::PlayedCardScale() const {
+    const auto scaleIndex = std::clamp(static_cast<int>(Settings::Current().InterfaceScale), 0, 4);
+    return TableScene::PlayedCardScales[static_cast<std::size_t>(scaleIndex)];
 }
 
 void GorlakGameSceneScript::SendPlayCardsToPile() {
     auto& tweens = m_context.Get<scene::TweenManager>();
+    const float right = m_context.Get<scene::Screen>().Width() / 2;
+    const scene::Vec2 pile{right + TableScene::PliCardsTarget.x, TableScene::PliCardsTarget.y};
     for (CardScript* card : m_cardsToPlay) {
         if (!card->ActiveSelf()) continue;
-        tweens.MoveWorld(*card, TableScene::PliCardsTarget, TablePacing::CARD_MOVE_DURATION,
-                         scene::TweenOptions().OnComplete([this] { HideCards(); }));
+        tweens.MoveWorld(
+            *card, pile, TablePacing::CARD_MOVE_DURATION,
+            scene::TweenOptions().Ease(look::TRICK_SWEEP_EASING).OnComplete([this] { HideCards(); }));
     }
 }
 
@@ -181,11 +225,11 @@ void GorlakGameSceneScript::PlaySound(const std::string& clip) {
 }
 
 void GorlakGameSceneScript::PlayCardSound() {
-    PlaySound(PLAY_SOUNDS[static_cast<std::size_t>(
-        m_context.Random().Range(0, static_cast<int>(PLAY_SOUNDS.size())))]);
+    PlaySound(SoundClips::CARD_LAID[static_cast<std::size_t>(
+        m_context.Random().Range(0, static_cast<int>(SoundClips::CARD_LAID.size())))]);
 }
 
-void GorlakGameSceneScript::PlayDealSound() { PlaySound(DRAW_SOUND); }
+void GorlakGameSceneScript::PlayDealSound() { PlaySound(SoundClips::DEAL); }
 
 void GorlakGameSceneScript::ShowExchangeGive(int place, int playerCount, Callback onButton) {
     m_exchangePanel.SetupAndShowGive(place, playerCount, std::move(onButton));

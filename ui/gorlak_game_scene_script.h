@@ -82,7 +82,9 @@ public:
 
 private:
     void CreatePlayedCards(int count);
+    void DressTokenGainPanel();
     scene::Vec2 PlayedCardTargetPosition();
+    float PlayedCardScale() const;
     void PlaySound(const std::string& clip);
 
     AppContext& m_context;

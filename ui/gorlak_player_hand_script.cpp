@@ -8,6 +8,7 @@
 #include "platform/scene/tween_manager.h"
 #include "players/gorlak_player_script.h"
 #include "profile/settings.h"
+#include "ui/table/table_look.h"
 #include "ui/table_scene_constants.h"
 
 namespace zenarch {
@@ -20,6 +21,8 @@ GorlakPlayerHandScript::GorlakPlayerHandScript(std::string name, AppContext& con
       m_initialPositionY(TableScene::HAND_POSITION_Y) {
     SetContentPivot({0.5f, 0.5f});
     SetCellHeight(TableScene::CARD_HEIGHT);
+    // Dealt cards and a hand closing up after a play slide to their cells.
+    SetSlideDuration(table_look::HAND_SLIDE_DURATION);
     EnsureCardObjects(TableScene::PreInstantiatedCardsCount);
     for (CardScript* card : m_cards) card->SetActive(false);
     SetPosition(0, m_initialPositionY);
@@ -41,12 +44,19 @@ float GorlakPlayerHandScript::InactiveScale() const {
 
 // Cards overlap as little as the screen allows, never showing less than a set part of a
 // card; when even that does not fit, the hand wraps onto more lines.
+//
+// A line holds floor(W / cell) - 1 cards, one cell being kept for the last card's full
+// width. The cell therefore grows only while n + 1 cells still fit: grown until n cells
+// reach the screen's width, as the first form of this rule had it, it left every line one
+// card short, and any hand whose cards overlap lost its last card to a second line below
+// the screen.
 void GorlakPlayerHandScript::SetOptimalCellWidth(int visibleCardCount) {
     const float width = TableScene::CARD_WIDTH;
     const float scale = ActiveScale();
     const float available = std::floor(m_context.Get<scene::Screen>().Width());
+    const float cellsNeeded = static_cast<float>(visibleCardCount + 1);
     float cell = width * scale * TableScene::MinCardDisplayedRatio;
-    while (cell < width * scale && cell * static_cast<float>(visibleCardCount) < available) cell += 1.0f;
+    while (cell < width * scale && (cell + 1.0f) * cellsNeeded <= available) cell += 1.0f;
     SetArrangement(scene::GridArrangement::Horizontal,
                    std::max(1, static_cast<int>(std::floor(available / cell)) - 1));
     SetCellWidth(cell / scale);
@@ -103,6 +113,10 @@ void GorlakPlayerHandScript::DealStep() {
         CardScript& card = *m_cards[static_cast<std::size_t>(m_currentDealtCardIndex)];
         card.SetActive(true);
         card.SetPosition(0, 0);
+        // It grows out of the hand's middle as it appears.
+        card.SetScale(table_look::DEAL_POP_SCALE);
+        m_context.Get<scene::TweenManager>().Scale(card, {1.0f, 1.0f}, table_look::DEAL_POP_DURATION,
+                                                   scene::TweenOptions().Ease(scene::Easing::EaseOutBack));
         m_context.Schedule().Invoke(Lifetime(), "DealStep", TableScene::DealSetupDelay,
                                     [this] { DealStep(); });
         return;
@@ -118,18 +132,19 @@ void GorlakPlayerHandScript::DealStep() {
 void GorlakPlayerHandScript::ScaleHand(bool fullScale) {
     auto& tweens = m_context.Get<scene::TweenManager>();
     const float active = ActiveScale();
+    const auto eased = scene::TweenOptions().Ease(table_look::HAND_SCALE_EASING);
     if (fullScale) {
-        tweens.Scale(*this, {active, active}, TableScene::HAND_SCALE_DURATION);
-        tweens.Move(*this, {Position().x, m_initialPositionY}, TableScene::HAND_SCALE_DURATION);
+        tweens.Scale(*this, {active, active}, TableScene::HAND_SCALE_DURATION, eased);
+        tweens.Move(*this, {Position().x, m_initialPositionY}, TableScene::HAND_SCALE_DURATION, eased);
         return;
     }
     if (Scale().x != active || Scale().y != active) return;  // already small, or on its way
     const float inactive = InactiveScale();
-    tweens.Scale(*this, {inactive, inactive}, TableScene::HAND_SCALE_DURATION);
+    tweens.Scale(*this, {inactive, inactive}, TableScene::HAND_SCALE_DURATION, eased);
     const float lowered =
         m_initialPositionY -
         static_cast<float>(TableScene::ScalingMoveY[static_cast<std::size_t>(ScaleIndex())]);
-    tweens.Move(*this, {Position().x, lowered}, TableScene::HAND_SCALE_DURATION);
+    tweens.Move(*this, {Position().x, lowered}, TableScene::HAND_SCALE_DURATION, eased);
 }
 
 void GorlakPlayerHandScript::MaskHand() {

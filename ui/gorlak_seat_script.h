@@ -39,6 +39,11 @@ public:
     void EndActiveTurn() override;
     void ShowPassButton(bool shown) override;
 
+    // Where the plate (name, count, markers, bubble) sits from the seat's anchor: the human's
+    // is beside his hand, the others' on their anchor.
+    void SetPlateOffset(scene::Vec2 offset);
+    scene::Element& Plate() { return m_plate; }
+
     scene::Label& NameLabel() { return m_nameLabel; }
     scene::Label& StateLabel() { return m_stateLabel; }
     scene::Label& CardCountLabel() { return m_cardCountLabel; }
@@ -48,7 +53,12 @@ public:
     scene::Button* PassButton() { return m_passButton; }
 
 private:
+    void BuildPlate();
+
     AppContext& m_context;
+    scene::Element& m_plate;
+    scene::Sprite& m_glow;
+    scene::Element& m_stateTag;
     scene::Label& m_nameLabel;
     scene::Label& m_stateLabel;
     scene::Label& m_cardCountLabel;

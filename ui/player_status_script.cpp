@@ -1,19 +1,26 @@
 #include "ui/player_status_script.h"
 
 #include "platform/app_context.h"
+#include "ui/table/table_look.h"
+#include "ui/table/table_widgets.h"
 #include "ui/table_scene_constants.h"
 
 namespace zenarch {
 
 PlayerStatusScript::PlayerStatusScript(std::string name, AppContext& context)
     : scene::Element(std::move(name)),
-      m_bubbleSprite(AddChild<scene::Sprite>("BubbleSprite", "Bubble_9Patch")),
-      m_tailSprite(AddChild<scene::Sprite>("TailSprite", "BubbleTail")),
+      m_bubbleSprite(AddChild<scene::Sprite>("BubbleSprite", "StatusBubble_9Patch")),
+      m_tailSprite(AddChild<scene::Sprite>("TailSprite", "StatusBubbleTail")),
       m_label(AddChild<scene::Label>("Label")),
       m_statusDisplayDuration(TableScene::BubbleDisplayDuration) {
-    m_bubbleSprite.SetSize(360, 110);
-    m_tailSprite.SetSize(40, 40);
-    m_label.SetDepth(1);
+    m_bubbleSprite.SetSize(table_look::BUBBLE_SIZE);
+    m_tailSprite.SetSize(table_look::BUBBLE_TAIL_SIZE);
+    // The pointer overlaps the bubble's edge, over it, so that the two read as one shape.
+    m_tailSprite.SetDepth(1);
+    m_tailSprite.SetFlip(false, true);  // drawn pointing down; the bubble hangs below its seat
+    table_look::StyleText(m_label, table_look::BUBBLE_TEXT_SIZE, table_look::TEXT_DARK);
+    m_label.SetWrapWidth(table_look::BUBBLE_SIZE.x - 2 * table_look::BUBBLE_PADDING);
+    m_label.SetDepth(2);
     context.Schedule().AddUpdate(Lifetime(), [this](double dt) { Update(dt); });
     SetActive(false);
 }

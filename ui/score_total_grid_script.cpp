@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/app_context.h"
+#include "platform/scene/sprite.h"
 #include "platform/scene/tween_manager.h"
+#include "ui/table/table_look.h"
 #include "ui/table_scene_constants.h"
 
 namespace zenarch {
@@ -18,7 +20,8 @@ void ScoreTotalGridRowScript::Setup(const std::vector<std::string>& values) {
     std::vector<ScoreTotalGridElementScript*> cells = Cells();
     if (cells.empty()) {
         for (std::size_t i = 0; i < values.size(); ++i)
-            AddChild<ScoreTotalGridElementScript>("Cell" + std::to_string(i), values[i]);
+            AddChild<ScoreTotalGridElementScript>("Cell" + std::to_string(i), values[i])
+                .SetFontSize(table_look::SCORE_TEXT_SIZE);
         return;
     }
     for (std::size_t i = 0; i < cells.size() && i < values.size(); ++i) cells[i]->SetText(values[i]);
@@ -42,13 +45,22 @@ ScoreTotalGridScript::ScoreTotalGridScript(std::string name, AppContext& context
       m_grid(m_scrollView.Content().AddChild<scene::Grid>("Grid")),
       m_headerRow(AddChild<ScoreTotalGridRowScript>("HeaderRow")),
       m_totalRow(AddChild<ScoreTotalGridRowScript>("TotalRow")) {
-    m_scrollView.SetSize(1400, 400);
+    m_scrollView.SetSize(table_look::SCORE_ROWS_VIEW);
     m_scrollView.SetScrollAxes(false, true);
     m_grid.SetArrangement(scene::GridArrangement::Vertical, 0);
-    m_grid.SetCellWidth(1400);
+    m_grid.SetCellWidth(table_look::SCORE_ROWS_VIEW.x);
     m_grid.SetCellHeight(TableScene::SCORE_CELL_HEIGHT);
-    m_headerRow.SetPosition(0, 260);
-    m_totalRow.SetPosition(0, -260);
+    m_headerRow.SetPosition(0, table_look::SCORE_HEADER_Y);
+    m_totalRow.SetPosition(0, -table_look::SCORE_HEADER_Y);
+    // Bars behind the names and the totals, sized to the columns when the names come.
+    for (ScoreTotalGridRowScript* row : {&m_headerRow, &m_totalRow}) {
+        auto& bar =
+            AddChild<scene::Sprite>(row == &m_headerRow ? "HeaderBar" : "TotalBar", "ScoreHeader_9Patch");
+        bar.SetPosition(0, row->Position().y);
+        bar.SetDepth(-1);
+        bar.SetActive(false);
+    }
+    m_scrollView.SetDepth(0);
 }
 
 // The columns sit under the middle of the panel whatever the player count.
@@ -56,8 +68,18 @@ void ScoreTotalGridScript::Centre(int columns) {
     const float cell = m_headerRow.CellWidth();
     const float x = -(cell * static_cast<float>(columns) / 2 - cell / 2);
     m_headerRow.SetPosition(x, m_headerRow.Position().y);
-    m_grid.SetPosition(x, m_grid.Position().y);
+    // The rows lie in the scroll view's content, whose origin is the view's top-left corner:
+    // the same columns there start half a view further right, half a row down.
+    const scene::Vec2 view = m_scrollView.Size();
+    m_grid.SetPosition(x + view.x / 2, -TableScene::SCORE_CELL_HEIGHT / 2);
     m_totalRow.SetPosition(x, m_totalRow.Position().y);
+    for (const char* name : {"HeaderBar", "TotalBar"}) {
+        if (auto* bar = Find<scene::Sprite>(name)) {
+            bar->SetSize(cell * static_cast<float>(columns) + table_look::SCORE_BAR_MARGIN,
+                         TableScene::SCORE_CELL_HEIGHT + 12);
+            bar->SetActive(columns > 0);
+        }
+    }
 }
 
 void ScoreTotalGridScript::Setup(const std::vector<std::string>& playersNames,
@@ -66,6 +88,8 @@ void ScoreTotalGridScript::Setup(const std::vector<std::string>& playersNames,
     const int players = static_cast<int>(playersNames.size());
     if (m_rows.empty()) {
         m_headerRow.Setup(playersNames);
+        for (ScoreTotalGridElementScript* cell : m_headerRow.Cells())
+            cell->SetColor(table_look::SCORE_NAME_COLOR);
         Centre(players);
         m_scrollView.ResetPosition();
     }
@@ -94,7 +118,10 @@ void ScoreTotalGridScript::Setup(const std::vector<std::string>& playersNames,
     for (std::size_t i = 0; i < cells.size() && i < totalScores.size(); ++i)
         cells[i]->SetColor(totalScores[i] == best ? TableScene::WinnerColor : scene::Color::White());
     m_grid.Reposition();
-    m_scrollView.FitContentToChildren();
+    // The rows are cells of a grid, not rectangles the view could measure: the content is as
+    // tall as the rows, so that a long game scrolls.
+    m_scrollView.SetContentSize(
+        {m_scrollView.Size().x, TableScene::SCORE_CELL_HEIGHT * static_cast<float>(m_rows.size())});
     m_context.Get<scene::TweenManager>().Delay(*this, TableScene::SCORE_RELAYOUT_DELAY * 2,
                                                [this] { m_scrollView.ResetPosition(); });
 }

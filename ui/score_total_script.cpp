@@ -2,7 +2,10 @@
 
 #include "game/game_manager_script.h"
 #include "platform/app_context.h"
+#include "platform/scene/screen.h"
 #include "platform/scene/sprite.h"
+#include "ui/table/table_look.h"
+#include "ui/table/table_widgets.h"
 #include "ui/table_scene_constants.h"
 
 namespace zenarch {
@@ -16,14 +19,26 @@ ScoreTotalScript::ScoreTotalScript(std::string name, AppContext& context, GameMa
       m_endOfOfflineGame(AddChild<scene::Grid>("EndOfOfflineGameButtonsGrid")),
       m_endOfOnlineGame(AddChild<scene::Grid>("EndOfOnlineGameButtonsGrid")),
       m_endOfTournamentGame(AddChild<scene::Grid>("EndOfGameTournoiButtonsGrid")) {
-    AddChild<scene::Sprite>("Background", "PanelBackground").SetDepth(-1);
     SetInteractive(true);  // taps do not reach the table under the panel
-    SetSize(1600, 900);
-    m_titleLabel.SetPosition(0, 380);
-    m_titleLabel.SetFontSize(56);
+    SetSize(table_look::SCORE_PANEL_SIZE);
+    table_look::AddBackground(*this, table_look::PANEL_FRAME, table_look::SCORE_PANEL_SIZE);
+    // The table dims behind the panel, so that the eye goes to the scores.
+    auto& dim = AddChild<scene::Sprite>("Dim", "White");
+    const scene::Screen& screen = context.Get<scene::Screen>();
+    dim.SetSize(screen.Width() * 1.3f, screen.Height() * 1.3f);  // still covering when shown small
+    dim.SetTint(table_look::DIM_COLOR);
+    dim.SetDepth(-2);
+    table_look::AddPanelAnimations(*this);
+    // The title sits on a ribbon across the panel's top edge.
+    auto& ribbon = AddChild<scene::Sprite>("TitleRibbon", "PanelTitle_9Patch");
+    ribbon.SetSize(table_look::SCORE_TITLE_SIZE);
+    ribbon.SetPosition(0, table_look::SCORE_PANEL_SIZE.y / 2 - 20);
+    m_titleLabel.SetPosition(ribbon.Position());
+    m_titleLabel.SetDepth(1);
+    table_look::StyleText(m_titleLabel, table_look::PANEL_TITLE_SIZE, table_look::TEXT_LIGHT);
     for (scene::Grid* group :
          {&m_endOfRound, &m_endOfOfflineGame, &m_endOfOnlineGame, &m_endOfTournamentGame}) {
-        group->SetPosition(0, -380);
+        group->SetPosition(0, -table_look::SCORE_BUTTONS_Y);
         group->SetContentPivot({0.5f, 0.5f});
         group->SetCellWidth(TableScene::PANEL_BUTTON_SIZE.x + 40);
         group->SetCellHeight(TableScene::PANEL_BUTTON_SIZE.y);
@@ -38,12 +53,20 @@ ScoreTotalScript::ScoreTotalScript(std::string name, AppContext& context, GameMa
     SetActive(false);
 }
 
+void ScoreTotalScript::Hide() { scene::Panel::Hide(table_look::HIDE_ANIMATION); }
+
 scene::Button& ScoreTotalScript::AddButton(scene::Grid& group, const char* name, const char* textKey,
                                            std::function<void()> press) {
     scene::Button& button = group.AddChild<scene::Button>(name);
     button.SetSize(TableScene::PANEL_BUTTON_SIZE);
     button.AddChild<scene::Label>("Label", m_context.Texts().Get(textKey));
-    button.SetOnPress(std::move(press));
+    // A panel on its way out takes no second press (a double click would start two rounds).
+    button.SetOnPress([this, press = std::move(press)] {
+        if (IsShown()) press();
+    });
+    table_look::DressButton(
+        button, name == std::string(MENU_BUTTON) ? table_look::RED_BUTTON : table_look::GREEN_BUTTON,
+        TableScene::PANEL_BUTTON_SIZE, table_look::BUTTON_TEXT_SIZE);
     return button;
 }
 
@@ -51,7 +74,7 @@ void ScoreTotalScript::SetupAndShow(const std::vector<std::string>& names,
                                     const std::vector<RoundScore>& ranks, const std::vector<int>& totalScores,
                                     bool isEndOfGame, TableButtonSet endOfGameSet,
                                     const std::string& winnerName) {
-    Show();
+    Show(table_look::SHOW_ANIMATION);
     m_grid.Setup(names, ranks, totalScores);
     for (scene::Grid* group :
          {&m_endOfRound, &m_endOfOfflineGame, &m_endOfOnlineGame, &m_endOfTournamentGame})

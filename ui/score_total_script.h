@@ -30,6 +30,8 @@ public:
                       const std::vector<int>& totalScores, bool isEndOfGame, TableButtonSet endOfGameSet,
                       const std::string& winnerName);
     void ClearScores() { m_grid.Clear(); }
+    // Closes with the panel's animation.
+    void Hide();
 
     scene::Label& TitleLabel() { return m_titleLabel; }
     ScoreTotalGridScript& ScoreSummaryGrid() { return m_grid; }

@@ -9,9 +9,23 @@
 namespace zenarch::scene {
 
 // The keys that move between and press the controls of a screen without the mouse: Tab and
-// Shift+Tab, the four arrows and Enter. The window maps its keys to these; the scripts of a
-// scene decide what they mean (which button is next, what Enter presses).
-enum class NavigationKey { Next, Previous, Up, Down, Left, Right, Activate };
+// Shift+Tab, the four arrows and Enter; and the table's own, Space (its pass) and 1 to 4
+// (how many cards to lead). The window maps its keys to these; the scripts of a scene decide
+// what they mean (which button is next, what Enter presses).
+enum class NavigationKey {
+    Next,
+    Previous,
+    Up,
+    Down,
+    Left,
+    Right,
+    Activate,
+    Space,
+    Number1,
+    Number2,
+    Number3,
+    Number4
+};
 
 // Passes navigation keys to subscribers, newest first, until one handles the key.
 // Reached as `ctx.Get<scene::KeyNavigation>()`; subscriptions live as long as their owner.

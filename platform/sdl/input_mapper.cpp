@@ -97,8 +97,36 @@ void InputMapper::HandleKey(const SDL_KeyboardEvent& event) {
         case SDLK_RIGHT:
             Navigate(scene::NavigationKey::Right);
             break;
-        default:
+        case SDLK_SPACE:
+            // While a name is typed, Space and the digits are its text, not the table's keys.
+            if (!event.repeat && !m_input.FocusedLabel()) Navigate(scene::NavigationKey::Space);
             break;
+        default:
+            if (const int number = NumberOf(event.keysym.sym);
+                number > 0 && !event.repeat && !m_input.FocusedLabel())
+                Navigate(static_cast<scene::NavigationKey>(static_cast<int>(scene::NavigationKey::Number1) +
+                                                           number - 1));
+            break;
+    }
+}
+
+// 1 to 4 on the main row or the keypad; 0 for any other key.
+int InputMapper::NumberOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_1:
+        case SDLK_KP_1:
+            return 1;
+        case SDLK_2:
+        case SDLK_KP_2:
+            return 2;
+        case SDLK_3:
+        case SDLK_KP_3:
+            return 3;
+        case SDLK_4:
+        case SDLK_KP_4:
+            return 4;
+        default:
+            return 0;
     }
 }
 

@@ -33,7 +33,8 @@ public:
 // - typed text, Backspace and Enter go to the focused editable label; text input is on
 //   only while such a label has the focus, so that no input method catches game keys;
 // - Tab (Shift+Tab), the arrows and Enter (when no text field takes it) go to the scene's
-//   key navigation, which moves between and presses the controls of a screen;
+//   key navigation, which moves between and presses the controls of a screen; so do Space
+//   and 1 to 4 (main row or keypad), the table's pass and multi-card choice;
 // - F11 toggles full screen; closing the window ends the game.
 class InputMapper {
 public:
@@ -50,6 +51,7 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);
     void Navigate(scene::NavigationKey key);
+    static int NumberOf(SDL_Keycode code);
     void Press(int x, int y);
     float ToPixels(int points) const;
 

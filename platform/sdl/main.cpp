@@ -13,6 +13,8 @@
 #include "platform/sdl/screenshot_script.h"
 #include "platform/sdl/sdl_runtime.h"
 #include "tools/app_options_cli.h"
+#include "ui/gorlak_game_scene_script.h"
+#include "ui/table/table_launch.h"
 
 namespace {
 
@@ -25,7 +27,31 @@ struct Options {
     std::string script;
     std::string scriptFile;
     AppOptions app;
+    bool table = false;
+    TableLaunch launch;
+    std::string speed;
+    std::string cardSize;
 };
+
+// `--table` and its companions into the launch of an offline table; false after saying why.
+bool ReadTableOptions(Options& options) {
+    if (!options.speed.empty()) {
+        options.launch.speed = TableLaunch::SpeedFromName(options.speed);
+        if (!options.launch.speed) {
+            std::fprintf(stderr, "zenarch: --speed is slow, medium or fast\n");
+            return false;
+        }
+    }
+    if (!options.cardSize.empty()) {
+        options.launch.cardSize = TableLaunch::CardSizeFromPercent(options.cardSize);
+        if (!options.launch.cardSize) {
+            std::fprintf(stderr, "zenarch: --card-size is 100, 80, 60, 40 or 20\n");
+            return false;
+        }
+    }
+    if (options.table && options.scene.empty()) options.scene = GorlakGameSceneScript::SCENE_NAME;
+    return true;
+}
 
 // "1280x720" into its two numbers, each within what a canvas allows.
 bool ParseSize(const std::string& text, int* width, int* height) {
@@ -114,14 +140,26 @@ int main(int argc, char** argv) {
                    "Draw offscreen (no display needed) and write a PNG to FILE");
     app.add_option("--scene", options.scene, "Start on this scene (default: the start scene)");
     app.add_option("--size", options.size, "Size of the screenshot, WIDTHxHEIGHT")->capture_default_str();
-    app.add_option("--script", options.script,
-                   "Steps run before the screenshot, separated by ';': tap X Y, drag X Y DX DY, wheel X Y N, "
-                   "wait SECONDS, back, type TEXT, enter, backspace, tab, backtab, up, down, left, right, pause, resume");
+    app.add_option(
+        "--script", options.script,
+        "Steps run before the screenshot, separated by ';': tap X Y, drag X Y DX DY, wheel X Y N, "
+        "wait SECONDS, back, type TEXT, enter, backspace, tab, backtab, up, down, left, right, space, "
+        "number N, pause, resume");
     app.add_option("--script-file", options.scriptFile,
                    "Read the screenshot's steps from FILE (one per line)")
         ->check(CLI::ExistingFile);
+    app.add_flag("--table", options.table, "Open an offline table directly");
+    app.add_option("--players", options.launch.players, "Players at the --table, 3 to 7")
+        ->capture_default_str();
+    app.add_option("--rounds", options.launch.rounds, "Rounds of the --table's game")->capture_default_str();
+    app.add_flag("--continue", options.launch.resume, "The --table continues the saved quick-play game");
+    app.add_flag("--autoplay", options.launch.autoplay,
+                 "The computer plays the human's seat at the --table too");
+    app.add_option("--speed", options.speed, "Game speed at the --table: slow, medium or fast");
+    app.add_option("--card-size", options.cardSize, "Card size at the --table: 100, 80, 60, 40 or 20");
     AddAppOptions(app, options.app);
     CLI11_PARSE(app, argc, argv);
+    if (!ReadTableOptions(options)) return 1;
 
     const bool screenshot = !options.screenshot.empty();
     if (!screenshot && (!options.script.empty() || !options.scriptFile.empty())) {
@@ -141,6 +179,10 @@ int main(int argc, char** argv) {
     }
     auto context = MakeContext(options);
     if (!context) return 1;
+    if (options.table && !PrepareOfflineTable(*context, options.launch, &error)) {
+        std::fprintf(stderr, "zenarch: %s\n", error.c_str());
+        return 1;
+    }
     const int status =
         screenshot ? RunScreenshot(*context, *fonts, options) : RunWindow(runtime, *context, *fonts, options);
     context.reset();  // before SDL goes: the context holds the audio device

@@ -99,6 +99,13 @@ void OffscreenGame::Run(const ScriptStep& step) {
         case Kind::Right:
             keys.Press(scene::NavigationKey::Right);
             break;
+        case Kind::Space:
+            keys.Press(scene::NavigationKey::Space);
+            break;
+        case Kind::Number:
+            keys.Press(static_cast<scene::NavigationKey>(static_cast<int>(scene::NavigationKey::Number1) +
+                                                         static_cast<int>(step.amount) - 1));
+            break;
     }
     if (step.kind != Kind::Tap && step.kind != Kind::Drag) Frame();
 }

@@ -90,6 +90,10 @@ std::optional<ScriptStep> ParseStep(const std::string& step, std::string* proble
         if (!needs(1, "wait SECONDS")) return std::nullopt;
         if (n[0] < 0) return Fail(problem, "a wait cannot be negative");
         parsed = Step(Kind::Wait, 0, 0, 0, 0, n[0]);
+    } else if (word == "number") {
+        if (!needs(1, "number N")) return std::nullopt;
+        if (n[0] != 1 && n[0] != 2 && n[0] != 3 && n[0] != 4) return Fail(problem, "a number key is 1 to 4");
+        parsed = Step(Kind::Number, 0, 0, 0, 0, n[0]);
     } else if (word == "type") {
         const auto at = step.find("type");
         std::string text = step.substr(at + 4);
@@ -101,7 +105,7 @@ std::optional<ScriptStep> ParseStep(const std::string& step, std::string* proble
             {"back", Kind::Back},       {"enter", Kind::Enter},   {"backspace", Kind::Backspace},
             {"pause", Kind::Pause},     {"resume", Kind::Resume}, {"tab", Kind::Tab},
             {"backtab", Kind::BackTab}, {"up", Kind::Up},         {"down", Kind::Down},
-            {"left", Kind::Left},       {"right", Kind::Right}};
+            {"left", Kind::Left},       {"right", Kind::Right},   {"space", Kind::Space}};
         bool known = false;
         for (const auto& [name, kind] : simple)
             if (word == name) parsed.kind = kind, known = true;

@@ -18,6 +18,7 @@ namespace zenarch::sdl {
 //                         highlighted control, as in the window)
 //   tab | backtab | up | down | left | right
 //                         the navigation keys (Tab, Shift+Tab, the arrows)
+//   space | number N      the table's keys: Space, and the digit N from 1 to 4
 //   pause | resume        the application's pause and resume
 struct ScriptStep {
     enum class Kind {
@@ -36,11 +37,13 @@ struct ScriptStep {
         Up,
         Down,
         Left,
-        Right
+        Right,
+        Space,
+        Number
     };
     Kind kind = Kind::Wait;
     float x = 0, y = 0, dx = 0, dy = 0;
-    float amount = 0;  // seconds or notches
+    float amount = 0;  // seconds, notches, or the number key
     std::string text;
     bool operator==(const ScriptStep&) const = default;
 };

@@ -40,11 +40,13 @@ const SvgDocument* SpriteLibrary::Find(const std::string& name) {
     if (m_missing.count(name)) return nullptr;
     std::optional<SvgDocument> doc;
     if (IsValidName(name)) {
-        std::ifstream in(m_folder / (name + ".svg"), std::ios::binary);
-        if (in) {
+        for (const auto& folder : SearchFolders()) {
+            std::ifstream in(folder / (name + ".svg"), std::ios::binary);
+            if (!in) continue;
             std::stringstream text;
             text << in.rdbuf();
             doc = SvgDocument::Parse(text.str());
+            break;
         }
     }
     if (!doc) {
@@ -55,15 +57,28 @@ const SvgDocument* SpriteLibrary::Find(const std::string& name) {
     return &m_loaded.emplace(name, std::move(*doc)).first->second;
 }
 
+std::vector<std::filesystem::path> SpriteLibrary::SearchFolders() const {
+    std::vector<std::filesystem::path> folders;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder, ec))
+        if (entry.is_directory(ec)) folders.push_back(entry.path());
+    std::sort(folders.begin(), folders.end());
+    folders.insert(folders.begin(), m_folder);
+    return folders;
+}
+
 std::vector<std::string> SpriteLibrary::Names() const {
     std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(m_folder, ec)) {
-        if (entry.path().extension() != ".svg") continue;
-        const std::string name = entry.path().stem().string();
-        if (IsValidName(name)) names.push_back(name);
+    for (const auto& folder : SearchFolders()) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            if (entry.path().extension() != ".svg") continue;
+            const std::string name = entry.path().stem().string();
+            if (IsValidName(name)) names.push_back(name);
+        }
     }
     std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 

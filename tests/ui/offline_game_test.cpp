@@ -21,16 +21,17 @@ protected:
     int turn = 0;
 
     // One decision of the player, from what the scene shows; false when nothing asked for one.
+    // A panel that is closing (its hide animation running) asks for nothing any more.
     bool Act() {
         GorlakGameSceneScript& scene = Scene();
-        if (Shown(&scene.ScorePanel())) {
+        if (scene.ScorePanel().IsShown()) {
             if (!Shown(&scene.ScorePanel().EndOfRoundButtonsGrid())) return false;
             ++taps.continues;
             return Tap(*scene.ScorePanel().FindDescendant(ScoreTotalScript::CONTINUE_BUTTON));
         }
-        if (Shown(&scene.ExchangePanel())) return Exchange(scene.ExchangePanel());
+        if (scene.ExchangePanel().IsShown()) return Exchange(scene.ExchangePanel());
         MultiCardsSelectionPanelScript& multi = *HumanSeat().MultiCardsPanel();
-        if (Shown(&multi)) {
+        if (multi.IsShown()) {
             // The most cards the panel offers.
             for (int i = MultiCardsSelectionPanelScript::MAX_BUTTONS - 1; i >= 0; --i)
                 if (Shown(&multi.MultiCardsButton(i))) {

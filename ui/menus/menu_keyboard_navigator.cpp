@@ -122,6 +122,12 @@ bool MenuKeyboardNavigator::HandleKey(scene::NavigationKey key) {
         case scene::NavigationKey::Activate:
             Activate();
             break;
+        case scene::NavigationKey::Space:
+        case scene::NavigationKey::Number1:
+        case scene::NavigationKey::Number2:
+        case scene::NavigationKey::Number3:
+        case scene::NavigationKey::Number4:
+            return false;  // the table's keys: nothing on a menu
     }
     return true;
 }

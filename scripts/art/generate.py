@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""Writes every sprite of the card and table art from the drawings in this folder.
+
+    scripts/art/generate.py [REPO_ROOT]
+
+The SVG files under assets/sprites/cards/ and assets/sprites/table/ are generated: change
+the drawings here and run this again rather than editing them by hand. Output is stable
+(same input, same bytes), so a diff shows exactly what a change did.
+"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import cards  # noqa: E402
+import figures  # noqa: E402
+import suits  # noqa: E402
+import table  # noqa: E402
+from svgkit import write  # noqa: E402
+
+
+def card_sprites():
+    out = {s: cards.suit_sprite(s) for s in suits.SUITS}
+    for s in suits.SUITS:
+        for rank in figures.RANKS:
+            out[s + rank] = figures.figure_svg(s, rank)
+    out.update({
+        "CardBackground": cards.card_background(),
+        "CardSelection": cards.card_selection(),
+        "CardInactiveMask": cards.card_inactive_mask(),
+        "CardCorner": cards.card_corner(),
+        "CardFigurePanel": cards.figure_panel(),
+        "CardBack": cards.card_back(),
+        "CardKeyboardHighlight": table.keyboard_highlight(),
+    })
+    return out
+
+
+def main() -> int:
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.normpath(os.path.join(HERE, "..", ".."))
+    card_dir = os.path.join(root, "assets", "sprites", "cards")
+    table_dir = os.path.join(root, "assets", "sprites", "table")
+    count = 0
+    for name, text in card_sprites().items():
+        write(card_dir, name, text)
+        count += 1
+    for name, make in table.SPRITES.items():
+        write(table_dir, name, make())
+        count += 1
+    print(f"wrote {count} sprites under {os.path.join(root, 'assets', 'sprites')}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,86 @@
+// The table's own keys through the window: Space and 1 to 4.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/scene/key_navigation.h"
+#include "platform/scene/scene.h"
+#include "platform/sdl/input_mapper.h"
+#include "platform/sdl/screenshot_script.h"
+
+namespace zenarch::sdl {
+namespace {
+
+using K = scene::NavigationKey;
+
+struct StillWindow : WindowControls {
+    void ToggleFullScreen() override {}
+    void Quit() override {}
+    float PixelsPerPoint() const override { return 1; }
+};
+
+class TableKeysTest : public ::testing::Test {
+protected:
+    TableKeysTest() : scenes(&tweens), input(scenes, screen), mapper(input, screen, window) {
+        mapper.SetKeyNavigation(&keys);
+        keys.Subscribe(owner, [this](K key) {
+            received.push_back(key);
+            return true;
+        });
+    }
+    void Press(SDL_Keycode key, bool repeat = false) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        e.key.repeat = repeat ? 1 : 0;
+        mapper.Handle(e);
+    }
+
+    scene::TweenManager tweens;
+    scene::SceneManager scenes;
+    scene::Screen screen;
+    scene::InputDispatcher input;
+    StillWindow window;
+    InputMapper mapper;
+    scene::KeyNavigation keys;
+    LifetimeToken owner;
+    std::vector<K> received;
+};
+
+TEST_F(TableKeysTest, SpaceAndOneToFourOnEitherRowActOncePerPress) {
+    Press(SDLK_SPACE);
+    Press(SDLK_SPACE, true);  // held: still one pass
+    Press(SDLK_1);
+    Press(SDLK_KP_2);
+    Press(SDLK_3);
+    Press(SDLK_4, true);
+    Press(SDLK_KP_4);
+    Press(SDLK_5);  // no table key
+    EXPECT_EQ(received, (std::vector<K>{K::Space, K::Number1, K::Number2, K::Number3, K::Number4}));
+}
+
+TEST_F(TableKeysTest, WhileANameIsTypedSpaceAndDigitsAreNotTheTablesKeys) {
+    auto& name = scenes.Root().AddChild<scene::Label>("Name");
+    name.SetEditable(true);
+    name.SetAutoSize(false);
+    name.SetSize(300, 60);
+    input.Focus(name);
+    Press(SDLK_SPACE);
+    Press(SDLK_2);
+    EXPECT_TRUE(received.empty());
+}
+
+TEST(TableKeysScript, ScreenshotScriptsPressSpaceAndTheNumberKeys) {
+    std::string error;
+    const auto steps = ParseScript("space; number 3", &error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_EQ(steps->size(), 2u);
+    EXPECT_EQ((*steps)[0].kind, ScriptStep::Kind::Space);
+    EXPECT_EQ((*steps)[1].kind, ScriptStep::Kind::Number);
+    EXPECT_FLOAT_EQ((*steps)[1].amount, 3);
+    for (const char* bad : {"number", "number 0", "number 5", "number 2.5", "space now"})
+        EXPECT_FALSE(ParseScript(bad, &error)) << bad;
+}
+
+}  // namespace
+}  // namespace zenarch::sdl
