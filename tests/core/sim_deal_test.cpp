@@ -1,31 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/sim_run.h"
+
 namespace {
 
-// `zenarch-sim deal` run as a player would run it.
-struct SimRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-SimRun RunSim(const std::string& arguments) {
-    const std::string command = std::string(ZENARCH_SIM_BIN) + " " + arguments + " 2>&1";
-    SimRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using zenarch::testing::RunSim;
+using zenarch::testing::SimRun;
 
 SimRun RunDeal(const std::string& arguments) { return RunSim("deal " + arguments); }
 

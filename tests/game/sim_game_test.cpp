@@ -1,32 +1,18 @@
 // `zenarch-sim game` run as a user would run it: the printed game, its log, and replays.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/sim_run.h"
+
 namespace {
 
-struct SimRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-SimRun RunSim(const std::string& arguments) {
-    const std::string command = std::string(ZENARCH_SIM_BIN) + " " + arguments + " 2>&1";
-    SimRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using zenarch::testing::RunSim;
+using zenarch::testing::SimRun;
 
 std::vector<std::string> ReadLines(const std::filesystem::path& file) {
     std::vector<std::string> lines;
