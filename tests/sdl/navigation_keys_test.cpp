@@ -2,47 +2,12 @@
 
 #include <vector>
 
-#include "platform/scene/key_navigation.h"
-#include "platform/scene/scene.h"
-#include "platform/sdl/input_mapper.h"
+#include "key_mapper_fixture.h"
 
 namespace zenarch::sdl {
 namespace {
 
-struct StillWindow : WindowControls {
-    void ToggleFullScreen() override {}
-    void Quit() override {}
-    float PixelsPerPoint() const override { return 1; }
-};
-
-class NavigationKeysTest : public ::testing::Test {
-protected:
-    NavigationKeysTest() : scenes(&tweens), input(scenes, screen), mapper(input, screen, window) {
-        mapper.SetKeyNavigation(&keys);
-        keys.Subscribe(owner, [this](scene::NavigationKey key) {
-            received.push_back(key);
-            return true;
-        });
-    }
-    void Press(SDL_Keycode key, Uint16 mod = KMOD_NONE, bool repeat = false) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = key;
-        e.key.keysym.mod = mod;
-        e.key.repeat = repeat ? 1 : 0;
-        mapper.Handle(e);
-    }
-
-    scene::TweenManager tweens;
-    scene::SceneManager scenes;
-    scene::Screen screen;
-    scene::InputDispatcher input;
-    StillWindow window;
-    InputMapper mapper;
-    scene::KeyNavigation keys;
-    LifetimeToken owner;
-    std::vector<scene::NavigationKey> received;
-};
+class NavigationKeysTest : public testing::KeyMapperTest {};
 
 TEST_F(NavigationKeysTest, TabShiftTabAndTheArrowsMoveBetweenControls) {
     using K = scene::NavigationKey;
@@ -66,7 +31,7 @@ TEST_F(NavigationKeysTest, EnterGoesToAFocusedTextFieldFirstAndOtherwisePresses)
     EXPECT_TRUE(received.empty());
     input.ClearFocus();
     Press(SDLK_KP_ENTER);
-    Press(SDLK_RETURN, KMOD_NONE, true);  // a held key does not press again
+    PressHeld(SDLK_RETURN);  // a held key does not press again
     EXPECT_EQ(received, std::vector<scene::NavigationKey>{scene::NavigationKey::Activate});
 }
 

@@ -3,9 +3,7 @@
 
 #include <vector>
 
-#include "platform/scene/key_navigation.h"
-#include "platform/scene/scene.h"
-#include "platform/sdl/input_mapper.h"
+#include "key_mapper_fixture.h"
 #include "platform/sdl/screenshot_script.h"
 
 namespace zenarch::sdl {
@@ -13,47 +11,15 @@ namespace {
 
 using K = scene::NavigationKey;
 
-struct StillWindow : WindowControls {
-    void ToggleFullScreen() override {}
-    void Quit() override {}
-    float PixelsPerPoint() const override { return 1; }
-};
-
-class TableKeysTest : public ::testing::Test {
-protected:
-    TableKeysTest() : scenes(&tweens), input(scenes, screen), mapper(input, screen, window) {
-        mapper.SetKeyNavigation(&keys);
-        keys.Subscribe(owner, [this](K key) {
-            received.push_back(key);
-            return true;
-        });
-    }
-    void Press(SDL_Keycode key, bool repeat = false) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = key;
-        e.key.repeat = repeat ? 1 : 0;
-        mapper.Handle(e);
-    }
-
-    scene::TweenManager tweens;
-    scene::SceneManager scenes;
-    scene::Screen screen;
-    scene::InputDispatcher input;
-    StillWindow window;
-    InputMapper mapper;
-    scene::KeyNavigation keys;
-    LifetimeToken owner;
-    std::vector<K> received;
-};
+class TableKeysTest : public testing::KeyMapperTest {};
 
 TEST_F(TableKeysTest, SpaceAndOneToFourOnEitherRowActOncePerPress) {
     Press(SDLK_SPACE);
-    Press(SDLK_SPACE, true);  // held: still one pass
+    PressHeld(SDLK_SPACE);  // held: still one pass
     Press(SDLK_1);
     Press(SDLK_KP_2);
     Press(SDLK_3);
-    Press(SDLK_4, true);
+    PressHeld(SDLK_4);
     Press(SDLK_KP_4);
     Press(SDLK_5);  // no table key
     EXPECT_EQ(received, (std::vector<K>{K::Space, K::Number1, K::Number2, K::Number3, K::Number4}));
