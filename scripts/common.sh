@@ -52,5 +52,6 @@ configure_and_build() {
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S "$ZENARCH_ROOT" -B "$dir" "${generator[@]}" "$@"
   fi
-  cmake --build "$dir" --parallel "$(nproc)"
+  # ZENARCH_JOBS caps the compile jobs when several builds share one machine.
+  cmake --build "$dir" --parallel "${ZENARCH_JOBS:-$(nproc)}"
 }
