@@ -206,6 +206,11 @@ public:
     void InitSimulation();
     void SetupSimulationSeats();
     bool IsGameSimulation() const { return m_simulation.isGameSimulation; }
+    // Ends the simulated game being played where it stands: no further step runs and
+    // SimulateGame returns the rounds finished so far. A tool's guard calls it, from an
+    // event, when a game no longer moves on.
+    void StopSimulation();
+    bool SimulationStopped() const { return m_simulation.stopped; }
     const std::vector<RoundScore>& SimulatedScores() const { return m_simulation.simulatedScores; }
 
 private:
@@ -249,6 +254,7 @@ private:
     };
     struct SimulationState {
         bool isGameSimulation = false;
+        bool stopped = false;
         std::vector<RoundScore> simulatedScores;
         std::deque<SimulationStep> steps;
     };

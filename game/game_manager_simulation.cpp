@@ -25,6 +25,7 @@ void GameManagerScript::SetupSimulationSeats() {
 std::vector<RoundScore> GameManagerScript::SimulateGame() {
     SetupSimulationSeats();
     m_simulation.isGameSimulation = true;
+    m_simulation.stopped = false;
     Deck::Init();
     m_simulation.simulatedScores.clear();
     m_flow.gameScores.clear();
@@ -55,7 +56,14 @@ void GameManagerScript::InitSimulation() {
     RunSimulationSteps();
 }
 
-void GameManagerScript::RunAtOnce(SimulationStep step) { m_simulation.steps.push_back(step); }
+void GameManagerScript::StopSimulation() {
+    m_simulation.stopped = true;
+    m_simulation.steps.clear();
+}
+
+void GameManagerScript::RunAtOnce(SimulationStep step) {
+    if (!m_simulation.stopped) m_simulation.steps.push_back(step);
+}
 
 void GameManagerScript::RunSimulationSteps() {
     while (!m_simulation.steps.empty()) {

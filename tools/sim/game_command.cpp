@@ -17,6 +17,7 @@
 #include "platform/app_context.h"
 #include "profile/settings.h"
 #include "tools/sim/commands.h"
+#include "tools/sim/sim_table.h"
 
 namespace zenarch::sim {
 namespace {
@@ -56,20 +57,6 @@ std::optional<RuleFlags> ParseRules(const std::optional<std::string>& text) {
             return std::nullopt;
     }
     return rules;
-}
-
-std::string RulesText(const RuleFlags& rules) {
-    std::string text;
-    const auto add = [&text](bool on, const char* name) {
-        if (!on) return;
-        if (!text.empty()) text += ',';
-        text += name;
-    };
-    add(rules.AllowToPlayEqualCard, "equal");
-    add(rules.FinishWith2TurnGorlak, "finish2");
-    add(rules.AllowRevolution, "revolution");
-    add(rules.AllowJumpTurnIf2CardsSameValue, "jump");
-    return text.empty() ? "none" : text;
 }
 
 std::string TitleOf(int place, int players) {
@@ -133,26 +120,24 @@ int RunGames(const GameOptions& options, const AppOptions& shared) {
             return 1;
         }
     }
-    const std::unique_ptr<AppContext> made = MakeSimContext(shared, std::cerr);
-    if (!made) return 1;
-    AppContext& context = *made;
-    const std::uint64_t firstSeed = context.Random().SeedUsed();
-    GameConfiguration::Setup(options.players, options.rounds);
-    Rules::Current() = *rules;
-    GameManagerScript& table = context.Get<GameManagerScript>();
-    table.SetupSimulationSeats();
+    const auto simTable = SimTable::Make(shared, {options.players, options.rounds, *rules}, std::cerr);
+    if (!simTable) return 1;
+    const std::uint64_t firstSeed = simTable->Context().Random().SeedUsed();
+    const GameManagerScript& table = simTable->Table();
     GameLogWriter writer([&log](const std::string& line) { *log << line << '\n'; });
-    if (log) table.SetEventListener(&writer);
 
     Summary summary(options.players);
     const auto start = std::chrono::steady_clock::now();
     const bool showProgress = options.games >= 2 * PROGRESS_EVERY;
     for (int game = 0; game < options.games; ++game) {
-        const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(game);
         // Each game from its own seed, so any game of a run replays alone with --seed.
-        context.Random().Seed(seed);
-        if (log) writer.WriteGame(options.players, options.rounds, seed, *rules);
-        table.SimulateGame();
+        const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(game);
+        if (!simTable->Play(seed, log ? &writer : nullptr)) {
+            if (showProgress) fmt::print(stderr, "\n");
+            fmt::print(stderr, "zenarch-sim game: {}\n", simTable->StallMessage(seed));
+            if (log) log->flush();
+            return 3;
+        }
         summary.Add(table);
         if (options.games == 1) PrintGame(table, seed, *rules);
         if (showProgress && (game + 1) % PROGRESS_EVERY == 0)
