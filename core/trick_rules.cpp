@@ -6,16 +6,21 @@
 
 namespace zenarch::TrickRules {
 
-RankCounts CountByRank(const CardList& cards) {
-    const CardOrderState& order = CardOrderState::Current();
+RankCounts CountByRank(const CardList& cards, const CardOrderState& order) {
     RankCounts counts{};
     for (const CardRef& card : cards) ++counts[static_cast<std::size_t>(order.RankOf(card->CardValue()))];
     return counts;
 }
 
-int CurrentPliToRank(const CardList& pliCards) {
+RankCounts CountByRank(const CardList& cards) { return CountByRank(cards, CardOrderState::Current()); }
+
+int CurrentPliToRank(const CardList& pliCards, const CardOrderState& order) {
     if (pliCards.IsEmpty()) return -1;
-    return pliCards.Last()->Rank();
+    return order.RankOf(pliCards.Last()->CardValue());
+}
+
+int CurrentPliToRank(const CardList& pliCards) {
+    return CurrentPliToRank(pliCards, CardOrderState::Current());
 }
 
 bool IsJumpContext(const PliView& pli, const RuleFlags& rules) {
@@ -33,9 +38,9 @@ bool IsJumped(const CardList& hand, const PliView& pli, const RuleFlags& rules) 
     return hand.ValueCount(Card::ValueForRank(rank)) == 0;
 }
 
-CardList HandCardsForRankWithMoreThan(const CardList& hand, int cardRank, int cardCount) {
-    const CardOrderState& order = CardOrderState::Current();
-    const RankCounts counts = CountByRank(hand);
+CardList HandCardsForRankWithMoreThan(const CardList& hand, int cardRank, int cardCount,
+                                      const CardOrderState& order) {
+    const RankCounts counts = CountByRank(hand, order);
     CardList found;
     for (int rank = std::max(cardRank, 0); rank < Card::ORDER_LENGTH; ++rank) {
         if (counts[static_cast<std::size_t>(rank)] < cardCount || counts[static_cast<std::size_t>(rank)] == 0)
@@ -46,16 +51,25 @@ CardList HandCardsForRankWithMoreThan(const CardList& hand, int cardRank, int ca
     return found;
 }
 
-CardList PlayableCards(const CardList& hand, const PliView& pli, const RuleFlags& rules) {
+CardList HandCardsForRankWithMoreThan(const CardList& hand, int cardRank, int cardCount) {
+    return HandCardsForRankWithMoreThan(hand, cardRank, cardCount, CardOrderState::Current());
+}
+
+CardList PlayableCards(const CardList& hand, const PliView& pli, const RuleFlags& rules,
+                       const CardOrderState& order) {
     if (pli.cardToPlayCount == 0) return hand.Clone();
-    int rank = CurrentPliToRank(pli.pliCards);
+    int rank = CurrentPliToRank(pli.pliCards, order);
     if (!rules.AllowToPlayEqualCard) {
         ++rank;
     } else if (rank != -1 && rules.AllowJumpTurnIf2CardsSameValue && IsJumpContext(pli, rules)) {
-        CardList matching = hand.CardsForValue(Card::ValueForRank(rank));
+        CardList matching = hand.CardsForValue(order.ValueAt(rank));
         if (!matching.IsEmpty()) return matching;
     }
-    return HandCardsForRankWithMoreThan(hand, rank, pli.cardToPlayCount);
+    return HandCardsForRankWithMoreThan(hand, rank, pli.cardToPlayCount, order);
+}
+
+CardList PlayableCards(const CardList& hand, const PliView& pli, const RuleFlags& rules) {
+    return PlayableCards(hand, pli, rules, CardOrderState::Current());
 }
 
 namespace {

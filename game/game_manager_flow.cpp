@@ -222,6 +222,7 @@ void GameManagerScript::InitRound() {
     CardOrderState::Current().SetRevolution(false);
     if (!IsGameSimulation()) m_display->ShowRevolutionToken(false);
     m_pli.ranks.assign(static_cast<std::size_t>(PlayerCount()), -1);
+    m_pli.previousPliWasEmpty = false;
     Deck::Init();
     for (GorlakPlayerScript* seat : m_players) seat->Reset();
     PlayerAt(m_flow.dealerVisualIndex).SetDealer();

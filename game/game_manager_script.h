@@ -18,6 +18,7 @@
 #include "game/table_seams.h"
 #include "platform/lifetime.h"
 #include "players/gorlak_player_script.h"
+#include "players/seat_table.h"
 
 namespace zenarch {
 
@@ -37,7 +38,7 @@ class AppContext;
 //   game_manager_scores.cpp      the scores step, totals, winners, tokens, the saved game
 //   game_manager_simulation.cpp  whole games played at once for tournaments and tools
 // Online and tournament tables leave the offline flow through the seams of table_seams.h.
-class GameManagerScript {
+class GameManagerScript : public SeatTable {
 public:
     using GameState = zenarch::GameState;
     static constexpr int LOCAL_HUMAN_PLAYER_VISUAL_INDEX = 0;
@@ -200,6 +201,22 @@ public:
     const std::vector<RoundScore>& GameScores() const { return m_flow.gameScores; }
     bool IsGameOver() const;
 
+    // ---- What a seat reads of its table (game_manager_seat_table.cpp) ----
+    TrickRules::PliView SeatPliView() const override { return CurrentPliView(); }
+    const RuleFlags& SeatRules() const override;
+    const CardOrderState& SeatCardOrder() const override;
+    RoundCounts SeatRoundCounts() const override;
+    int SeatPlayerCount() const override { return PlayerCount(); }
+    RandomSource& SeatRandom() const override;
+    DiagnosticLog& SeatLog() const override;
+    const Localization& SeatTexts() const override;
+    TapPhase SeatTapPhase() const override;
+    bool IsHumanTurnOf(const GorlakPlayerScript& seat) const override;
+    void SeatPlaysCards(const CardList& cards) override { PlayCards(cards); }
+    void HumanPassPressed() override { HumanPlayerPassClick(); }
+    void HumanActedHimself() override { ResetMultiplayerCardsPlayedByAI(); }
+    void ExchangeChoiceChanged() override { UpdateCardExchangeState(); }
+
     // ---- Simulation (game_manager_simulation.cpp) ----
     // Plays one whole game at once, every seat as a computer player, and returns its rounds.
     std::vector<RoundScore> SimulateGame();
@@ -232,6 +249,8 @@ private:
         int cardToPlayCount = 0;
         int lastPlayedCardsPlayerGameIndex = 0;
         bool turnWasAlreadyJumped = false;
+        // The trick before the current one ended with no card laid: every seat passed.
+        bool previousPliWasEmpty = false;
         std::vector<std::int32_t> ranks;
         int pliIndex = 0;
     };

@@ -195,6 +195,7 @@ void GameManagerScript::NextPlayerPlay() {
         PlayerCount(),
         CurrentPlayerGameIndex() == m_pli.lastPlayedCardsPlayerGameIndex};
     if (TrickRules::PliGoesOn(outcome)) return PlayerPlay();
+    m_pli.previousPliWasEmpty = m_pli.pliCards.IsEmpty();
     SetCurrentPlayerVisualIndex(GetLocalVisualIndex(m_pli.lastPlayedCardsPlayerGameIndex));
     if (m_context.Log().Enabled())
         m_context.Log().Write("End of Pli,  next player : " +

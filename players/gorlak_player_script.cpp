@@ -3,14 +3,13 @@
 
 #include "core/round_score.h"
 #include "core/rules.h"
-#include "game/game_manager_script.h"
 #include "game/table_pacing.h"
 #include "platform/app_context.h"
 #include "profile/settings.h"
 
 namespace zenarch {
 
-GorlakPlayerScript::GorlakPlayerScript(GameManagerScript* table) : m_table(table) {}
+GorlakPlayerScript::GorlakPlayerScript(SeatTable* table) : m_table(table) {}
 
 void GorlakPlayerScript::AttachDisplays(SeatDisplay* seat, HandDisplay* hand,
                                         MultiCardsChoiceDisplay* multiCardsPanel) {
@@ -35,7 +34,16 @@ void GorlakPlayerScript::SetIsHuman(bool isHuman) {
     if (PlayerData) PlayerData->IsHuman = isHuman;
 }
 
-TrickRules::PliView GorlakPlayerScript::CurrentPli() const { return m_table->CurrentPliView(); }
+TrickRules::PliView GorlakPlayerScript::CurrentPli() const { return m_table->SeatPliView(); }
+
+std::string GorlakPlayerScript::StatusText(const char* key) const {
+    return m_table ? m_table->SeatTexts().Get(key) : std::string(key);
+}
+
+const CardOrderState& GorlakPlayerScript::HandOrder() const {
+    static constexpr CardOrderState NORMAL_ORDER;
+    return m_table ? m_table->SeatCardOrder() : NORMAL_ORDER;
+}
 
 bool GorlakPlayerScript::NoCardToPlay() const {
     const auto playable = GetPlayableCards();
@@ -43,7 +51,7 @@ bool GorlakPlayerScript::NoCardToPlay() const {
 }
 
 bool GorlakPlayerScript::IsJumped() const {
-    return m_table && TrickRules::IsJumped(Hand, CurrentPli(), Rules::Current());
+    return m_table && TrickRules::IsJumped(Hand, CurrentPli(), m_table->SeatRules());
 }
 
 // ---- Round commands ----
@@ -116,12 +124,12 @@ void GorlakPlayerScript::Pass() {
 }
 
 void GorlakPlayerScript::SetStatePassed() {
-    if (!IsEmpty()) SetStateString(AppContext::Active().Texts().Get("IPass"));
+    if (!IsEmpty()) SetStateString(StatusText("IPass"));
 }
 
 // A seat that went out keeps its title on show; the clear still follows after the delay.
 void GorlakPlayerScript::SetStateJumped() {
-    if (!IsEmpty()) SetStateString(AppContext::Active().Texts().Get("IJump"));
+    if (!IsEmpty()) SetStateString(StatusText("IJump"));
     if (m_jumpStateTimer) m_jumpStateTimer->StartTimer();
 }
 

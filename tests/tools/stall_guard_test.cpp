@@ -72,7 +72,9 @@ TEST_P(StallGuardCases, StopsAtTheSecondEmptyTrickInARowOnly) {
     Feed(guard, c.events);
     EXPECT_EQ(guard.Stalled(), c.stalled);
     EXPECT_EQ(stops, c.stalled ? 1 : 0);
-    if (c.stalled) EXPECT_EQ(guard.StallTrick(), c.trick);
+    if (c.stalled) {
+        EXPECT_EQ(guard.StallTrick(), c.trick);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -22,8 +22,10 @@ void StallGuard::OnExchange(int round, int from, int to, const CardList& cards) 
 }
 
 void StallGuard::OnTrickStart(int round, int index, int leader) {
-    m_round = round;
-    m_trick = index;
+    if (!m_stalled) {
+        m_round = round;
+        m_trick = index;
+    }
     m_cardLaid = false;
     if (m_next) m_next->OnTrickStart(round, index, leader);
 }
