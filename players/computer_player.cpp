@@ -51,6 +51,12 @@ struct HandProfile {
         for (int rank = 0; rank < ComputerPlayer::WEAK_CARD_MAX_RANK; ++rank) small += Count(rank);
         return small;
     }
+    // -1 for an empty hand.
+    int WeakestHeld() const {
+        for (int rank = 0; rank < RANKS; ++rank)
+            if (Count(rank) > 0) return rank;
+        return -1;
+    }
     int StrongestRank() const {
         for (int rank = BEST_RANK; rank >= 0; --rank)
             if (Count(rank) > 0) return rank;
@@ -88,7 +94,15 @@ public:
           m_random(random),
           m_trace(trace) {}
 
-    CardList Choose() { return m_asked <= 0 ? PlayFirst() : PlayNotFirst(); }
+    CardList Choose() {
+        if (m_asked > 0) return PlayNotFirst();
+        CardList cards = PlayFirst();
+        if (!cards.IsEmpty() || !m_view.afterEmptyPli) return cards;
+        // Every seat passed the trick before: were this lead a pass too, the same seat
+        // would lead the same empty trick again, for ever.
+        Trace("A0 - Empty trick before: play the weakest cards");
+        return Group(m_profile.WeakestHeld());
+    }
 
     // ---- Leading a trick ----
     CardList PlayFirst() {

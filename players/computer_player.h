@@ -41,9 +41,11 @@ namespace ComputerPlayer {
 inline constexpr int STRONG_CARD_MIN_RANK = 7;
 inline constexpr int WEAK_CARD_MAX_RANK = 5;
 
-// The cards to lay, or an empty list to pass.
+// The cards to lay, or an empty list to pass. A seat to lead right after a trick that
+// ended with no card laid, whose procedure gives nothing, lays all its cards of the weakest
+// value it holds instead: otherwise the table could pass the same empty trick round for ever.
 CardList ChooseCards(const ComputerView& view, RandomSource& random, TraceSink* trace);
-// The two halves of the procedure, as chosen by the asked count.
+// The two halves of the procedure, as chosen by the asked count, without that mend.
 CardList ChooseFirst(const ComputerView& view, RandomSource& random, TraceSink* trace);
 CardList ChooseNotFirst(const ComputerView& view, RandomSource& random, TraceSink* trace);
 

@@ -137,6 +137,24 @@ INSTANTIATE_TEST_SUITE_P(
                    4, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// After a trick that ended with no card laid, a lead that would pass lays the weakest value
+// held instead; every other choice stays as it was.
+INSTANTIATE_TEST_SUITE_P(
+    AfterAnEmptyTrick, ComputerChoice,
+    ::testing::Values(
+        ChoiceCase{"NoLoneCardBesideFourKingsLaysTheKings", REVOLUTION, "13C 13T 13Q 13P 2C 2T", "", NO_DRAW,
+                   0, "13C 13T 13Q 13P", 0, 4, 13, false, true},
+        ChoiceCase{"OnlyGroupsOfFourLaysTheWeakestGroup", REVOLUTION, "8C 8T 8Q 8P 9C 9T 9Q 9P", "", NO_DRAW,
+                   0, "8C 8T 8Q 8P", 0, 3, 13, false, true},
+        ChoiceCase{"UnderTheRevolutionTheWeakestIsTheStrongestFace", REVOLUTION, "8C 8T 8Q 8P 9C 9T 9Q 9P",
+                   "", NO_DRAW, 0, "9C 9T 9Q 9P", 0, 3, 13, true, true},
+        ChoiceCase{"OnlyGroupsOfFourWithoutTheEmptyTrickPasses", REVOLUTION, "8C 8T 8Q 8P 9C 9T 9Q 9P", "",
+                   NO_DRAW, 0, "pass", 0, 3, 13, false, false},
+        ChoiceCase{"ALeadThatLaysIsUnchanged", EQUAL, "5C 2C", "", NO_DRAW, 0, "5C", 0, 4, 13, false, true},
+        ChoiceCase{"AFollowerThatPassesStillPasses", EQUAL, "9C 9T 9P 2C 2T", "8C", NO_DRAW, 0, "pass", 0, 4,
+                   13, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ComputerChoiceQueries, LowCardCountFollowsThePlayerCount) {
     for (const auto& [players, low] :
          std::vector<std::pair<int, int>>{{3, 5}, {4, 4}, {5, 3}, {6, 2}, {7, 2}})
