@@ -12,15 +12,9 @@ RankCounts CountByRank(const CardList& cards, const CardOrderState& order) {
     return counts;
 }
 
-RankCounts CountByRank(const CardList& cards) { return CountByRank(cards, CardOrderState::Current()); }
-
 int CurrentPliToRank(const CardList& pliCards, const CardOrderState& order) {
     if (pliCards.IsEmpty()) return -1;
     return order.RankOf(pliCards.Last()->CardValue());
-}
-
-int CurrentPliToRank(const CardList& pliCards) {
-    return CurrentPliToRank(pliCards, CardOrderState::Current());
 }
 
 bool IsJumpContext(const PliView& pli, const RuleFlags& rules) {
@@ -31,11 +25,11 @@ bool IsJumpContext(const PliView& pli, const RuleFlags& rules) {
     return pli.pliCards[count - 1]->CardValue() == pli.pliCards[count - 2]->CardValue();
 }
 
-bool IsJumped(const CardList& hand, const PliView& pli, const RuleFlags& rules) {
+bool IsJumped(const CardList& hand, const PliView& pli, const RuleFlags& rules, const CardOrderState& order) {
     if (!IsJumpContext(pli, rules)) return false;
-    const int rank = CurrentPliToRank(pli.pliCards);
+    const int rank = CurrentPliToRank(pli.pliCards, order);
     if (rank == -1) return false;
-    return hand.ValueCount(Card::ValueForRank(rank)) == 0;
+    return hand.ValueCount(order.ValueAt(rank)) == 0;
 }
 
 CardList HandCardsForRankWithMoreThan(const CardList& hand, int cardRank, int cardCount,
@@ -51,10 +45,6 @@ CardList HandCardsForRankWithMoreThan(const CardList& hand, int cardRank, int ca
     return found;
 }
 
-CardList HandCardsForRankWithMoreThan(const CardList& hand, int cardRank, int cardCount) {
-    return HandCardsForRankWithMoreThan(hand, cardRank, cardCount, CardOrderState::Current());
-}
-
 CardList PlayableCards(const CardList& hand, const PliView& pli, const RuleFlags& rules,
                        const CardOrderState& order) {
     if (pli.cardToPlayCount == 0) return hand.Clone();
@@ -66,10 +56,6 @@ CardList PlayableCards(const CardList& hand, const PliView& pli, const RuleFlags
         if (!matching.IsEmpty()) return matching;
     }
     return HandCardsForRankWithMoreThan(hand, rank, pli.cardToPlayCount, order);
-}
-
-CardList PlayableCards(const CardList& hand, const PliView& pli, const RuleFlags& rules) {
-    return PlayableCards(hand, pli, rules, CardOrderState::Current());
 }
 
 namespace {
@@ -91,13 +77,14 @@ bool HeldOnce(const CardList& hand, const CardList& cards) {
 
 }  // namespace
 
-bool IsLegalPlay(const CardList& hand, const CardList& cards, const PliView& pli, const RuleFlags& rules) {
+bool IsLegalPlay(const CardList& hand, const CardList& cards, const PliView& pli, const RuleFlags& rules,
+                 const CardOrderState& order) {
     if (cards.IsEmpty() || cards.Count() > 4 || !HeldOnce(hand, cards)) return false;
     const std::int32_t value = cards[0]->CardValue();
     for (const CardRef& card : cards)
         if (card->CardValue() != value) return false;
     if (pli.cardToPlayCount != 0 && cards.Count() != pli.cardToPlayCount) return false;
-    return PlayableCards(hand, pli, rules).ValueCount(value) >= cards.Count();
+    return PlayableCards(hand, pli, rules, order).ValueCount(value) >= cards.Count();
 }
 
 bool PliGoesOn(const TurnOutcome& outcome) {
@@ -118,8 +105,7 @@ int TakeFinishingPlace(std::vector<std::int32_t>& ranks, int gameIndex, bool fro
     return -1;
 }
 
-void SortByRank(CardList& hand) {
-    const CardOrderState& order = CardOrderState::Current();
+void SortByRank(CardList& hand, const CardOrderState& order) {
     std::vector<CardRef> cards(hand.begin(), hand.end());
     std::stable_sort(cards.begin(), cards.end(), [&order](const CardRef& a, const CardRef& b) {
         return order.RankOf(a->CardValue()) < order.RankOf(b->CardValue());

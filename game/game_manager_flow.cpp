@@ -219,7 +219,7 @@ bool GameManagerScript::ResumeSavedGame() {
 
 void GameManagerScript::InitRound() {
     FirstPlayerOfRound();
-    CardOrderState::Current().SetRevolution(false);
+    m_context.Get<CardOrderState>().SetRevolution(false);
     if (!IsGameSimulation()) m_display->ShowRevolutionToken(false);
     m_pli.ranks.assign(static_cast<std::size_t>(PlayerCount()), -1);
     m_pli.previousPliWasEmpty = false;

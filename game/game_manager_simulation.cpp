@@ -47,7 +47,7 @@ void GameManagerScript::InitSimulation() {
     // Nothing of an earlier game at this table (a last player, a used skip) reaches this one.
     m_pli = PliState{};
     m_pli.ranks.assign(static_cast<std::size_t>(players), -1);
-    CardOrderState::Current().SetRevolution(false);
+    m_context.Get<CardOrderState>().SetRevolution(false);
     m_pli.pliIndex = 0;
     m_exchange = ExchangeState{};
     InitTimers();

@@ -51,7 +51,8 @@ bool GorlakPlayerScript::NoCardToPlay() const {
 }
 
 bool GorlakPlayerScript::IsJumped() const {
-    return m_table && TrickRules::IsJumped(Hand, CurrentPli(), m_table->SeatRules());
+    return m_table &&
+           TrickRules::IsJumped(Hand, CurrentPli(), m_table->SeatRules(), m_table->SeatCardOrder());
 }
 
 // ---- Round commands ----
@@ -110,7 +111,7 @@ void GorlakPlayerScript::SetCardsAsSelected(const CardList& cards) {
 }
 
 void GorlakPlayerScript::SortHand(bool mustRefresh) {
-    TrickRules::SortByRank(Hand);
+    TrickRules::SortByRank(Hand, HandOrder());
     if (mustRefresh) RefreshDisplayedHand(false);
 }
 

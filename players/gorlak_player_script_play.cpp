@@ -11,7 +11,7 @@ std::optional<CardList> GorlakPlayerScript::GetPlayableCards() const {
 }
 
 CardList GorlakPlayerScript::GetHandCardsForRankWithMoreThan(int cardRank, int cardCount) const {
-    return TrickRules::HandCardsForRankWithMoreThan(Hand, cardRank, cardCount);
+    return TrickRules::HandCardsForRankWithMoreThan(Hand, cardRank, cardCount, HandOrder());
 }
 
 bool GorlakPlayerScript::IsLocalHumanTurn() const { return m_table && m_table->IsHumanTurnOf(*this); }
@@ -56,7 +56,8 @@ void GorlakPlayerScript::PlayCards(const CardList& cards, bool isOwnAction) {
     if (Passed || CurrentPli().turnWasAlreadyJumped) return;
     // Taps are outside input: a play the trick does not allow, or of cards not held, or by a
     // seat being skipped, never reaches the table.
-    if (IsJumped() || !TrickRules::IsLegalPlay(Hand, cards, CurrentPli(), m_table->SeatRules())) {
+    if (IsJumped() ||
+        !TrickRules::IsLegalPlay(Hand, cards, CurrentPli(), m_table->SeatRules(), m_table->SeatCardOrder())) {
         m_table->SeatLog().Write("Refused play " + cards.ToString());
         return;
     }
