@@ -185,7 +185,9 @@ void GameManagerScript::SetupSeatRecords() {
         else if (i == LOCAL_HUMAN_PLAYER_VISUAL_INDEX)
             seat.Setup(GorlakPlayer::FromLocalProfile(KovoPlayer::Current(), online), online);
         else
-            seat.Setup(GorlakPlayer::ComputerPlayer(i, online), online);
+            seat.Setup(GorlakPlayer::ComputerPlayer(i, online, m_context.Random(),
+                                                    Settings::Current().GorlakPlayersNames),
+                       online);
     }
 }
 

@@ -210,6 +210,8 @@ public:
     RandomSource& SeatRandom() const override;
     DiagnosticLog& SeatLog() const override;
     const Localization& SeatTexts() const override;
+    std::unique_ptr<SeatTimer> NewSkipStatusTimer(std::function<void()> onEnd) override;
+    bool ShowDisconnectLogo() const override;
     TapPhase SeatTapPhase() const override;
     bool IsHumanTurnOf(const GorlakPlayerScript& seat) const override;
     void SeatPlaysCards(const CardList& cards) override { PlayCards(cards); }

@@ -2,9 +2,27 @@
 #include "core/card_order.h"
 #include "core/deck.h"
 #include "game/game_manager_script.h"
+#include "game/table_pacing.h"
 #include "platform/app_context.h"
+#include "profile/settings.h"
 
 namespace zenarch {
+namespace {
+
+// A seat's countdown is one of the table's action timers, so the pause freezes it too.
+class ActionSeatTimer : public SeatTimer {
+public:
+    ActionSeatTimer(AppContext& context, float duration, std::function<void()> onEnd) : m_timer(context) {
+        m_timer.Setup(duration, std::move(onEnd));
+    }
+    void Start() override { m_timer.StartTimer(); }
+    void Reset() override { m_timer.Reset(); }
+
+private:
+    GameActionTimer m_timer;
+};
+
+}  // namespace
 
 const RuleFlags& GameManagerScript::SeatRules() const { return Rules::Current(); }
 
@@ -27,6 +45,12 @@ RandomSource& GameManagerScript::SeatRandom() const { return m_context.Random();
 DiagnosticLog& GameManagerScript::SeatLog() const { return m_context.Log(); }
 
 const Localization& GameManagerScript::SeatTexts() const { return m_context.Texts(); }
+
+std::unique_ptr<SeatTimer> GameManagerScript::NewSkipStatusTimer(std::function<void()> onEnd) {
+    return std::make_unique<ActionSeatTimer>(m_context, TablePacing::JumpStateDelay, std::move(onEnd));
+}
+
+bool GameManagerScript::ShowDisconnectLogo() const { return Settings::Current().ShowDisconnectLogo; }
 
 SeatTable::TapPhase GameManagerScript::SeatTapPhase() const {
     switch (CurrentGameState()) {

@@ -5,6 +5,7 @@
 #include "game/game_manager_script.h"
 #include "platform/app_context.h"
 #include "profile/kovo_player.h"
+#include "profile/settings.h"
 
 namespace zenarch {
 
@@ -16,7 +17,8 @@ void GameManagerScript::SetupSimulationSeats() {
     for (int i = 0; i < PlayerCount(); ++i) {
         GorlakPlayerScript& seat = PlayerAt(i);
         if (seat.PlayerData) continue;
-        GorlakPlayer player = GorlakPlayer::ComputerPlayer(i, false);
+        GorlakPlayer player = GorlakPlayer::ComputerPlayer(i, false, m_context.Random(),
+                                                           Settings::Current().GorlakPlayersNames);
         player.IsHuman = i == LOCAL_HUMAN_PLAYER_VISUAL_INDEX;
         seat.Setup(std::move(player), false);
     }

@@ -3,9 +3,7 @@
 
 #include "core/round_score.h"
 #include "core/rules.h"
-#include "game/table_pacing.h"
 #include "platform/app_context.h"
-#include "profile/settings.h"
 
 namespace zenarch {
 
@@ -68,8 +66,8 @@ void GorlakPlayerScript::Reset() {
     CardsToExchange = CardList();
     if (m_jumpStateTimer)
         m_jumpStateTimer->Reset();
-    else
-        m_jumpStateTimer = GameActionTimer::SetupNew(TablePacing::JumpStateDelay, [this] { ClearState(); });
+    else if (m_table)
+        m_jumpStateTimer = m_table->NewSkipStatusTimer([this] { ClearState(); });
 }
 
 void GorlakPlayerScript::Setup(GorlakPlayer player, bool isOnlineGame) {
@@ -131,7 +129,7 @@ void GorlakPlayerScript::SetStatePassed() {
 // A seat that went out keeps its title on show; the clear still follows after the delay.
 void GorlakPlayerScript::SetStateJumped() {
     if (!IsEmpty()) SetStateString(StatusText("IJump"));
-    if (m_jumpStateTimer) m_jumpStateTimer->StartTimer();
+    if (m_jumpStateTimer) m_jumpStateTimer->Start();
 }
 
 void GorlakPlayerScript::ClearPliData() {
@@ -169,7 +167,7 @@ void GorlakPlayerScript::ShowPassButton(bool shown) {
 void GorlakPlayerScript::Disconnect() {
     if (!PlayerData || !PlayerData->IsHuman) return;
     PlayerData->IsHuman = false;
-    if (m_display) m_display->ShowDisconnectedToken(Settings::Current().ShowDisconnectLogo);
+    if (m_display) m_display->ShowDisconnectedToken(m_table && m_table->ShowDisconnectLogo());
 }
 
 }  // namespace zenarch

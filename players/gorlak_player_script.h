@@ -7,7 +7,6 @@
 
 #include "core/card_list.h"
 #include "core/trick_rules.h"
-#include "game/game_action_timer.h"
 #include "players/computer_player.h"
 #include "players/gorlak_player.h"
 #include "players/seat_display.h"
@@ -65,7 +64,6 @@ public:
     bool WasCardPlayed() const { return m_wasCardPlayed; }
     void ClearWasCardPlayed() { m_wasCardPlayed = false; }
     const std::string& StateString() const { return m_stateString; }
-    const GameActionTimer* JumpStateTimer() const { return m_jumpStateTimer.get(); }
 
     // ---- Round commands (gorlak_player_script.cpp) ----
     void Init();
@@ -146,7 +144,7 @@ private:
     bool m_wasCardPlayed = false;
     bool m_isCurrentlyPlaying = false;
     std::string m_stateString;
-    std::unique_ptr<GameActionTimer> m_jumpStateTimer;
+    std::unique_ptr<SeatTimer> m_jumpStateTimer;  // none for a seat without a table
 };
 
 }  // namespace zenarch

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "core/card_list.h"
 #include "core/card_order.h"
 #include "core/rules.h"
@@ -11,6 +14,16 @@
 namespace zenarch {
 
 class GorlakPlayerScript;
+
+// A countdown the table runs for one of its seats, frozen with the table's other timers.
+class SeatTimer {
+public:
+    virtual ~SeatTimer() = default;
+    // From zero; the end is called once when the time is up.
+    virtual void Start() = 0;
+    // Stopped, and nothing called.
+    virtual void Reset() = 0;
+};
 
 // The few things a seat reads of its table and the few things it tells it: the trick, the
 // rules and card order in force, what the computer player counts, and the human's actions.
@@ -40,6 +53,10 @@ public:
     virtual RandomSource& SeatRandom() const = 0;
     virtual DiagnosticLog& SeatLog() const = 0;
     virtual const Localization& SeatTexts() const = 0;
+    // A stopped timer of the time a skip status stays shown, calling `onEnd` when it runs out.
+    virtual std::unique_ptr<SeatTimer> NewSkipStatusTimer(std::function<void()> onEnd) = 0;
+    // The player's choice of a marker on the seats of players who lost their connection.
+    virtual bool ShowDisconnectLogo() const = 0;
 
     virtual TapPhase SeatTapPhase() const = 0;
     // The local human's turn, and `seat` is his.
