@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "support/sim_run.h"
+#include "tools/sim_run.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/sim_run.h"
+#include "tools/sim_run.h"
 
 namespace {
 
