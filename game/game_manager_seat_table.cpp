@@ -34,7 +34,7 @@ SeatTable::RoundCounts GameManagerScript::SeatRoundCounts() const {
     counts.playedByRank = TrickRules::CountByRank(played, SeatCardOrder());
     counts.playedCount = played.Count();
     counts.playerCount = PlayerCount();
-    counts.playersNotFinishedCount = PlayersNotFinishedCount();
+    counts.playersNotFinishedCount = counts.playerCount - EmptyCount();
     counts.nextPlayerHandCount = PlayerAt(NextPlayerVisualIndex()).Hand.Count();
     counts.afterEmptyPli = m_pli.previousPliWasEmpty;
     return counts;
