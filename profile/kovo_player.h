@@ -91,6 +91,9 @@ public:
     bool IsItemUnlocked(const std::string& exportId) const;
     bool IsItemRevealed(const std::string& exportId) const;
     void UnlockItem(KovoPlayerItem& item);
+    // Pays the item's price and unlocks it, both in one write of the store; false (and
+    // nothing changed) when the balance is short.
+    bool BuyItem(KovoPlayerItem& item);
     void RevealItem(KovoPlayerItem& item);
 
     int GetSeasonRank() const;

@@ -1,5 +1,6 @@
 #include "ui/menus/gorlak_menu_manager_script.h"
 
+#include "avatar/avatar_catalogue.h"
 #include "platform/app_context.h"
 #include "platform/scene/screen.h"
 #include "profile/damage_notice.h"
@@ -132,9 +133,12 @@ void GorlakMenuManagerScript::KovoStart() {
     ActivatePanels();
 }
 
-// Once per run of the program. The avatar catalogue, the places data and the stored
-// tournament join this list when the parts that own them are built.
+// Once per run of the program, after the profile: the avatar catalogue takes the profile's
+// owned and revealed items as they are now. The places data and the stored tournament join
+// this list when the parts that own them are built.
 void GorlakMenuManagerScript::RunOneTimeStartUp() {
+    const KovoPlayer& player = KovoPlayer::Current();
+    AvatarCatalogue::LoadDesignData(Context(), player.UnlockedItems, player.RevealedItems);
     Settings::Load();
     Settings& settings = Settings::Current();
     settings.LaunchCount += 1;
