@@ -19,12 +19,8 @@ struct AvatarColor {
 // from (indices into the palettes or into the catalogue's categories).
 struct AvatarPalettes {
     // Tints the face, nose and ears.
-    static constexpr std::array<AvatarColor, 6> SkinColors{{{250, 240, 233},
-                                                            {234, 193, 149},
-                                                            {228, 184, 120},
-                                                            {164, 100, 32},
-                                                            {79, 49, 15},
-                                                            {94, 209, 40}}};
+    static constexpr std::array<AvatarColor, 6> SkinColors{
+        {{250, 240, 233}, {234, 193, 149}, {228, 184, 120}, {164, 100, 32}, {79, 49, 15}, {94, 209, 40}}};
     // Hair, and also brows and facial hair.
     static constexpr std::array<AvatarColor, 12> HairColors{{{253, 253, 250},
                                                              {233, 233, 231},

@@ -78,7 +78,8 @@ KovoPlayerAvatar KovoPlayerAvatar::GenerateRandom(RandomSource& random, const Av
     else
         DrawMaleParts(random, catalogue, hairColor, avatar);
     avatar.EyesIndex = Byte(ItemOf(random, catalogue, Category::Eyes));
-    avatar.EyesColorIndex = Byte(ElementOf(random, P::CommonEyesColorsBySkin[static_cast<std::size_t>(skin)]));
+    avatar.EyesColorIndex =
+        Byte(ElementOf(random, P::CommonEyesColorsBySkin[static_cast<std::size_t>(skin)]));
     avatar.BrowsColorIndex = Byte(hairColor);
     if (random.Range(0, 4) != 1) avatar.GlassIndex = Byte(ElementOf(random, P::CommonGlasses));
     avatar.EarIndex = Byte(ItemOf(random, catalogue, Category::Ears));

@@ -12,7 +12,8 @@ using C = TournamentCompetition;
 int DepartementCount(const BadgePlaces& places) { return static_cast<int>(places.DepartementIds.size()); }
 
 bool IsDepartementBadge(int badge, const BadgePlaces& places) {
-    return badge >= TrophyBadges::GENERIC_BADGES && badge < TrophyBadges::GENERIC_BADGES + DepartementCount(places);
+    return badge >= TrophyBadges::GENERIC_BADGES &&
+           badge < TrophyBadges::GENERIC_BADGES + DepartementCount(places);
 }
 
 int RegionOfBadge(int badge, const BadgePlaces& places) {
@@ -24,7 +25,9 @@ bool HasRegion(int region, const BadgePlaces& places) {
                        [region](const std::string& id) { return TrophyBadges::RegionNumber(id) == region; });
 }
 
-int RegionPicture(int region, int colour) { return TrophyBadges::REGION_PICTURES_START + 3 * region + colour; }
+int RegionPicture(int region, int colour) {
+    return TrophyBadges::REGION_PICTURES_START + 3 * region + colour;
+}
 
 }  // namespace
 

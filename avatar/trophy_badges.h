@@ -40,7 +40,8 @@ struct TrophyBadges {
     static std::string GetTrophyBadgeContent(int badge, const BadgePlaces& places);
     // The trophy a worn badge stands for; nothing when its place is not in the places data
     // or the colour is not a class.
-    static std::optional<TournamentTrophy> GetTrophyBadgeTrophy(int badge, int colour, const BadgePlaces& places);
+    static std::optional<TournamentTrophy> GetTrophyBadgeTrophy(int badge, int colour,
+                                                                const BadgePlaces& places);
 };
 
 }  // namespace zenarch

@@ -33,11 +33,12 @@ TEST(AvatarCatalogue, ShippedSheetLoadsWholeWithEveryIndexTheListsName) {
     // Every category from 0 without gaps, so that a position is also the sprite's number.
     for (const auto& [category, items] : catalogue.PlayerItemsData)
         for (std::size_t i = 0; i < items.size(); ++i)
-            EXPECT_EQ(items[i].IndexInCategory, static_cast<int>(i)) << KovoPlayerAvatar::CategoryName(category);
-    const std::pair<Category, int> atLeast[] = {{Category::Face, 6},  {Category::Nose, 9},  {Category::Hair, 8},
-                                                {Category::Brows, 7}, {Category::Mouth, 6}, {Category::Glass, 4},
-                                                {Category::Eyes, 1},  {Category::Ears, 1},  {Category::FaceHair, 1},
-                                                {Category::Background, 1}, {Category::Badge, 78}};
+            EXPECT_EQ(items[i].IndexInCategory, static_cast<int>(i))
+                << KovoPlayerAvatar::CategoryName(category);
+    const std::pair<Category, int> atLeast[] = {
+        {Category::Face, 6},     {Category::Nose, 9},       {Category::Hair, 8},  {Category::Brows, 7},
+        {Category::Mouth, 6},    {Category::Glass, 4},      {Category::Eyes, 1},  {Category::Ears, 1},
+        {Category::FaceHair, 1}, {Category::Background, 1}, {Category::Badge, 78}};
     for (const auto& [category, count] : atLeast)
         EXPECT_GE(catalogue.Count(category), count) << KovoPlayerAvatar::CategoryName(category);
     for (const auto& badge : catalogue.Items(Category::Badge)) EXPECT_TRUE(badge.IsHidden);
@@ -57,8 +58,8 @@ struct BadRow {
 class AvatarCatalogueBadRows : public ::testing::TestWithParam<BadRow> {};
 
 TEST_P(AvatarCatalogueBadRows, AreSkippedAndReportedWhileGoodRowsStay) {
-    const std::string sheet = std::string("Category,Index,Price,IsHidden\r\nFace,0,0,0\r\n") + GetParam().row +
-                              "\r\n\r\nFace,1,100,0\r\n";
+    const std::string sheet = std::string("Category,Index,Price,IsHidden\r\nFace,0,0,0\r\n") +
+                              GetParam().row + "\r\n\r\nFace,1,100,0\r\n";
     const auto result = AvatarCatalogue::Read(sheet, {}, {});
     ASSERT_EQ(result.skipped.size(), 1u);
     EXPECT_NE(result.skipped.front().find(GetParam().why), std::string::npos) << result.skipped.front();
@@ -78,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, AvatarCatalogueBadRows,
                                            BadRow{"Eyes,0", "price is not a number"}));
 
 TEST(AvatarCatalogue, ItemsTakeTheProfilesOwnedAndRevealedLists) {
-    const auto result = AvatarCatalogue::Read("h\nHair,0,0,0\nHair,1,300,0\nHair,2,300,1\nBadge,0,0,1\n", {"4-1"},
-                                              {"11-0"});
+    const auto result =
+        AvatarCatalogue::Read("h\nHair,0,0,0\nHair,1,300,0\nHair,2,300,1\nBadge,0,0,1\n", {"4-1"}, {"11-0"});
     const AvatarCatalogue& c = result.catalogue;
     EXPECT_FALSE(c.Find(Category::Hair, 1)->IsLocked);
     EXPECT_EQ(c.Find(Category::Hair, 1)->UnlockPrice, 0);
@@ -91,7 +92,9 @@ TEST(AvatarCatalogue, ItemsTakeTheProfilesOwnedAndRevealedLists) {
     EXPECT_EQ(c.Count(Category::Glass), 0);
 }
 
-bool InList(std::span<const int> list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+bool InList(std::span<const int> list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
 
 void ExpectDrawnFromTheLists(const KovoPlayerAvatar& a, const AvatarCatalogue& c, PlayerSex sex) {
     EXPECT_LT(a.FaceIndex, c.Count(Category::Face));
@@ -108,9 +111,12 @@ void ExpectDrawnFromTheLists(const KovoPlayerAvatar& a, const AvatarCatalogue& c
     EXPECT_FALSE(a.ItemIndex || a.BadgeIndex || a.BadgeColorIndex);
     EXPECT_EQ(a.BackgroundIndex, 0);
     const bool female = sex == PlayerSex::Female;
-    EXPECT_TRUE(InList(female ? std::span<const int>(P::CommonFemaleNoseIndexes) : P::CommonMaleNoseIndexes, a.NoseIndex));
-    EXPECT_TRUE(InList(female ? std::span<const int>(P::CommonFemaleBrowsIndexes) : P::CommonMaleBrowsIndexes, a.BrowsIndex));
-    EXPECT_TRUE(InList(female ? std::span<const int>(P::CommonFemaleMouthIndexes) : P::CommonMaleMouthIndexes, a.MouthIndex));
+    EXPECT_TRUE(InList(female ? std::span<const int>(P::CommonFemaleNoseIndexes) : P::CommonMaleNoseIndexes,
+                       a.NoseIndex));
+    EXPECT_TRUE(InList(female ? std::span<const int>(P::CommonFemaleBrowsIndexes) : P::CommonMaleBrowsIndexes,
+                       a.BrowsIndex));
+    EXPECT_TRUE(InList(female ? std::span<const int>(P::CommonFemaleMouthIndexes) : P::CommonMaleMouthIndexes,
+                       a.MouthIndex));
     if (female) {
         ASSERT_TRUE(a.HairIndex);
         EXPECT_TRUE(InList(P::CommonFemaleHairIndexes, *a.HairIndex));

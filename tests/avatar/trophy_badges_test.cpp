@@ -39,29 +39,77 @@ TEST_P(TrophyBadgeTable, NumberColourPictureAndTrophyBack) {
     EXPECT_LT(c.wornPicture, TrophyBadges::PICTURE_COUNT);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Trophies, TrophyBadgeTable,
-    ::testing::Values(
-        BadgeCase{"departmental", {K::SILVER, C::DEPARTEMENTAL, "2A"}, 5, 1, 1, 1, "2A",
-                  TournamentTrophy{K::SILVER, C::DEPARTEMENTAL, "2A"}},
-        BadgeCase{"departmental not in the places", {K::GOLD, C::DEPARTEMENTAL, "99"}, 0, 0, 0, 0, "",
-                  TournamentTrophy{K::GOLD, C::DEPARTEMENTAL, ""}},
-        BadgeCase{"regional 5", {K::SILVER, C::REGIONAL, "5"}, D + 9, 28, 28, 28, "",
-                  TournamentTrophy{K::SILVER, C::REGIONAL, "5"}},
-        BadgeCase{"regional 21", {K::BRONZE, C::REGIONAL, "21"}, D + 25, 77, 77, 77, "",
-                  TournamentTrophy{K::BRONZE, C::REGIONAL, "21"}},
-        BadgeCase{"regional above 21", {K::GOLD, C::REGIONAL, "22"}, 1, 3, 3, 3, "",
-                  TournamentTrophy{K::GOLD, C::REGIONAL, ""}},
-        BadgeCase{"regional not a number", {K::BRONZE, C::REGIONAL, "x"}, 1, 5, 5, 5, "",
-                  TournamentTrophy{K::BRONZE, C::REGIONAL, ""}},
-        BadgeCase{"national", {K::GOLD, C::NATIONAL, ""}, 2, 6, 3, 6, "", TournamentTrophy{K::GOLD, C::NATIONAL, ""}},
-        BadgeCase{"international", {K::BRONZE, C::INTERNATIONAL, ""}, 3, 11, 11, 11, "",
-                  TournamentTrophy{K::BRONZE, C::INTERNATIONAL, ""}}),
-    [](const auto& info) {
-        std::string name;
-        for (const char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Trophies, TrophyBadgeTable,
+                         ::testing::Values(BadgeCase{"departmental",
+                                                     {K::SILVER, C::DEPARTEMENTAL, "2A"},
+                                                     5,
+                                                     1,
+                                                     1,
+                                                     1,
+                                                     "2A",
+                                                     TournamentTrophy{K::SILVER, C::DEPARTEMENTAL, "2A"}},
+                                           BadgeCase{"departmental not in the places",
+                                                     {K::GOLD, C::DEPARTEMENTAL, "99"},
+                                                     0,
+                                                     0,
+                                                     0,
+                                                     0,
+                                                     "",
+                                                     TournamentTrophy{K::GOLD, C::DEPARTEMENTAL, ""}},
+                                           BadgeCase{"regional 5",
+                                                     {K::SILVER, C::REGIONAL, "5"},
+                                                     D + 9,
+                                                     28,
+                                                     28,
+                                                     28,
+                                                     "",
+                                                     TournamentTrophy{K::SILVER, C::REGIONAL, "5"}},
+                                           BadgeCase{"regional 21",
+                                                     {K::BRONZE, C::REGIONAL, "21"},
+                                                     D + 25,
+                                                     77,
+                                                     77,
+                                                     77,
+                                                     "",
+                                                     TournamentTrophy{K::BRONZE, C::REGIONAL, "21"}},
+                                           BadgeCase{"regional above 21",
+                                                     {K::GOLD, C::REGIONAL, "22"},
+                                                     1,
+                                                     3,
+                                                     3,
+                                                     3,
+                                                     "",
+                                                     TournamentTrophy{K::GOLD, C::REGIONAL, ""}},
+                                           BadgeCase{"regional not a number",
+                                                     {K::BRONZE, C::REGIONAL, "x"},
+                                                     1,
+                                                     5,
+                                                     5,
+                                                     5,
+                                                     "",
+                                                     TournamentTrophy{K::BRONZE, C::REGIONAL, ""}},
+                                           BadgeCase{"national",
+                                                     {K::GOLD, C::NATIONAL, ""},
+                                                     2,
+                                                     6,
+                                                     3,
+                                                     6,
+                                                     "",
+                                                     TournamentTrophy{K::GOLD, C::NATIONAL, ""}},
+                                           BadgeCase{"international",
+                                                     {K::BRONZE, C::INTERNATIONAL, ""},
+                                                     3,
+                                                     11,
+                                                     11,
+                                                     11,
+                                                     "",
+                                                     TournamentTrophy{K::BRONZE, C::INTERNATIONAL, ""}}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char ch : std::string(info.param.what))
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
 
 TEST(TrophyBadges, ABadgeWhosePlaceIsMissingHasNoTrophyAndTheGenericPicture) {
     // Region 3 is not in the places data; neither is anything past the last region badge.

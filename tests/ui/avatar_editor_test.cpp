@@ -5,6 +5,7 @@
 #include "avatar/avatar_catalogue.h"
 #include "tests/ui/menus_app_fixture.h"
 #include "ui/avatar/kovo_avatar_editor_manager_script.h"
+#include "ui/menus/token_store_panel_script.h"
 
 namespace zenarch {
 namespace {
@@ -19,7 +20,9 @@ protected:
         app->TapAndSettle(button);
         ASSERT_EQ(app->CurrentPanel(), "AvatarEditor");
     }
-    KovoAvatarEditorManagerScript& Editor() { return app->Find<KovoAvatarEditorManagerScript>("AvatarEditor"); }
+    KovoAvatarEditorManagerScript& Editor() {
+        return app->Find<KovoAvatarEditorManagerScript>("AvatarEditor");
+    }
     KovoAvatarEditorCategoryItemScript* SelectedCell() {
         for (auto* cell : Editor().ItemCells())
             if (cell->IsSelected()) return cell;
@@ -103,7 +106,8 @@ TEST_F(AvatarEditorTest, AChosenTrophyBadgeIsTheProfilesWhenTheEditorIsLeft) {
     ASSERT_EQ(cells.size(), 3u) << "two trophies and the empty choice, no catalogue rows";
     EXPECT_EQ(SelectedCell(), cells.back());
     EXPECT_FALSE(cells[0]->LockedObject->ActiveSelf());
-    EXPECT_EQ(cells[0]->ItemSprite->SpriteName(), "Badge_7");
+    // Outside French a national trophy shows the regional level's picture.
+    EXPECT_EQ(cells[0]->ItemSprite->SpriteName(), "Badge_4");
     app->TapAndSettle("Item0");
     app->Back();
     ASSERT_NE(app->CurrentPanel(), "AvatarEditor");

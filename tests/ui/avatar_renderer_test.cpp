@@ -37,15 +37,24 @@ std::set<std::string> SpriteFiles() {
 
 TEST_F(AvatarRendererTest, EverySpriteTheCatalogueTheComputerLookAndTheEditorNameExists) {
     const auto files = SpriteFiles();
-    std::vector<std::string> names{"Face_AI", "Nose_AI", "Holder", "RemoveItemIcon", "ItemLock",
-                                   "CategoryButtonBackground", "CategoryButtonSelectedBackground",
-                                   "CategoryItemBackground", "CategoryItemSelectedBackground", "SkinColorItem",
-                                   "SkinColorSelectedItem", "Circle"};
+    std::vector<std::string> names{"Face_AI",
+                                   "Nose_AI",
+                                   "Holder",
+                                   "RemoveItemIcon",
+                                   "ItemLock",
+                                   "CategoryButtonBackground",
+                                   "CategoryButtonSelectedBackground",
+                                   "CategoryItemBackground",
+                                   "CategoryItemSelectedBackground",
+                                   "SkinColorItem",
+                                   "SkinColorSelectedItem",
+                                   "Circle"};
     for (const char* part : {"Eyes_AI_", "Mouth_AI_", "Ears_AI_"})
         for (const char* sex : {"F", "M"}) names.push_back(std::string(part) + sex);
     for (const auto& [category, items] : ctx.Get<AvatarCatalogue>().PlayerItemsData)
         for (const auto& item : items) names.push_back(item.SpriteName);
-    for (const int mouth : AvatarPalettes::MouthWithForeground) names.push_back("Mouth_" + std::to_string(mouth) + "F");
+    for (const int mouth : AvatarPalettes::MouthWithForeground)
+        names.push_back("Mouth_" + std::to_string(mouth) + "F");
     for (const auto& name : names) EXPECT_TRUE(files.count(name)) << name;
 }
 
@@ -101,9 +110,13 @@ TEST_P(AvatarRendererBadges, ABadgeShowsOnlyWithNumberAndColour) {
     renderer.Setup(avatar);
     const auto& badge = renderer.Part("Badge");
     EXPECT_EQ(badge.ActiveSelf(), GetParam().sprite != nullptr);
-    if (GetParam().sprite) EXPECT_EQ(badge.SpriteName(), GetParam().sprite);
+    if (GetParam().sprite) {
+        EXPECT_EQ(badge.SpriteName(), GetParam().sprite);
+    }
     EXPECT_EQ(renderer.BadgeLabel().ActiveSelf(), GetParam().text != nullptr);
-    if (GetParam().text) EXPECT_EQ(renderer.BadgeLabel().Text(), GetParam().text);
+    if (GetParam().text) {
+        EXPECT_EQ(renderer.BadgeLabel().Text(), GetParam().text);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Badges, AvatarRendererBadges,

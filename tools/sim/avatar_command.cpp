@@ -6,6 +6,7 @@
 #include "avatar/trophy_badges.h"
 #include "platform/app_context.h"
 #include "tools/sim/commands.h"
+#include "ui/avatar/badge_places.h"
 
 namespace zenarch::sim {
 namespace {
@@ -24,9 +25,10 @@ int PrintRandom(AppContext& context, const AvatarOptions& options) {
             options.sex.empty()
                 ? KovoPlayerAvatar::GenerateRandom(context.Random(), catalogue, &usedDefault)
                 : KovoPlayerAvatar::GenerateRandom(
-                      context.Random(), catalogue, options.sex == "female" ? PlayerSex::Female : PlayerSex::Male,
-                      &usedDefault);
-        if (usedDefault && i == 0) std::cerr << "zenarch-sim: no avatar item data; printing default avatars\n";
+                      context.Random(), catalogue,
+                      options.sex == "female" ? PlayerSex::Female : PlayerSex::Male, &usedDefault);
+        if (usedDefault && i == 0)
+            std::cerr << "zenarch-sim: no avatar item data; printing default avatars\n";
         std::cout << avatar.ToSaveString() << "\n";
     }
     return 0;
@@ -39,7 +41,7 @@ std::string TrophyText(const std::optional<TournamentTrophy>& trophy) {
 // One line per kind of trophy, with the places data of this run (the places of a real
 // tournament when the data is there).
 int PrintBadges(AppContext& context) {
-    const BadgePlaces& places = context.Get<BadgePlaces>();
+    const BadgePlaces& places = BadgePlacesOf(context);
     using C = TournamentCompetition;
     const std::string firstDepartement = places.DepartementIds.empty() ? "01" : places.DepartementIds.front();
     const std::pair<const char*, TournamentTrophy> kinds[] = {
@@ -81,7 +83,8 @@ int RunAvatar(const AvatarOptions& options, const AppOptions& shared) {
 
 void AddAvatarCommand(CLI::App& app, const AppOptions& shared, int& exitCode) {
     auto options = std::make_shared<AvatarOptions>();
-    CLI::App* avatar = app.add_subcommand("avatar", "Print random avatars (text form) or the table of trophy badges");
+    CLI::App* avatar =
+        app.add_subcommand("avatar", "Print random avatars (text form) or the table of trophy badges");
     avatar->footer(
         "Also takes the program's options (--seed, --lang, --log, --data-dir): see zenarch-sim --help.\n"
         "Examples: zenarch-sim avatar --random 20 --sex female --seed 3\n"

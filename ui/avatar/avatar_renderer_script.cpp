@@ -2,6 +2,7 @@
 
 #include "platform/app_context.h"
 #include "profile/kovo_player.h"
+#include "ui/avatar/badge_places.h"
 
 namespace zenarch {
 namespace {
@@ -35,9 +36,12 @@ scene::Label& AddBadgeLabel(scene::Element& parent, float badgeSize) {
 
 scene::Color BadgeFonts::Of(int trophyClass) {
     switch (trophyClass) {
-        case 1: return scene::Color::FromBytes(52, 60, 72);
-        case 2: return scene::Color::FromBytes(74, 36, 10);
-        default: return scene::Color::FromBytes(110, 70, 0);
+        case 1:
+            return scene::Color::FromBytes(52, 60, 72);
+        case 2:
+            return scene::Color::FromBytes(74, 36, 10);
+        default:
+            return scene::Color::FromBytes(110, 70, 0);
     }
 }
 
@@ -99,7 +103,8 @@ void AvatarRendererScript::Setup(const KovoPlayerAvatar& a) {
     ShowPart("Ears", Category::Ears, a.EarIndex, skin);
     ShowPart("Face", Category::Face, a.FaceIndex, skin);
     ShowPart("Nose", Category::Nose, a.NoseIndex, skin);
-    ShowPart("FaceHair", Category::FaceHair, Value(a.FaceHairIndex), P::At(P::HairColors, a.FaceHairColorIndex));
+    ShowPart("FaceHair", Category::FaceHair, Value(a.FaceHairIndex),
+             P::At(P::HairColors, a.FaceHairColorIndex));
     ShowPart("Mouth", Category::Mouth, a.MouthIndex, P::At(P::LipsColors, a.LipsColorIndex));
     ShowPart("Eyes", Category::Eyes, a.EyesIndex, P::At(P::EyesColors, a.EyesColorIndex));
     ShowPart("Brows", Category::Brows, a.BrowsIndex, P::At(P::HairColors, a.BrowsColorIndex));
@@ -121,7 +126,7 @@ void AvatarRendererScript::ShowBadge(const KovoPlayerAvatar& a) {
     badge.SetActive(false);
     m_badgeLabel->SetActive(false);
     if (!a.BadgeIndex || !a.BadgeColorIndex || *a.BadgeColorIndex >= TournamentTrophy::CLASS_COUNT) return;
-    const BadgePlaces& places = m_context.Get<BadgePlaces>();
+    const BadgePlaces& places = BadgePlacesOf(m_context);
     const int picture = TrophyBadges::GetTrophyBadgeAtlasIndex(*a.BadgeIndex, *a.BadgeColorIndex, places);
     const KovoPlayerItem* item = m_context.Get<AvatarCatalogue>().Find(Category::Badge, picture);
     if (!item) return;
@@ -134,9 +139,11 @@ void AvatarRendererScript::ShowBadge(const KovoPlayerAvatar& a) {
 void AvatarRendererScript::SetupAI(PlayerSex sex) {
     Clear();
     const std::string letter = sex == PlayerSex::Female ? "F" : "M";
-    const std::pair<const char*, std::string> parts[] = {
-        {"Face", "Face_AI"}, {"Nose", "Nose_AI"}, {"Eyes", "Eyes_AI_" + letter},
-        {"Mouth", "Mouth_AI_" + letter}, {"Ears", "Ears_AI_" + letter}};
+    const std::pair<const char*, std::string> parts[] = {{"Face", "Face_AI"},
+                                                         {"Nose", "Nose_AI"},
+                                                         {"Eyes", "Eyes_AI_" + letter},
+                                                         {"Mouth", "Mouth_AI_" + letter},
+                                                         {"Ears", "Ears_AI_" + letter}};
     for (const auto& [part, sprite] : parts) {
         scene::Sprite& s = Part(part);
         s.SetActive(true);
@@ -159,10 +166,11 @@ void BadgeRendererScript::Setup(const TournamentTrophy& trophy) {
     m_picture->SetActive(item != nullptr);
     if (!item) return;
     m_picture->SetSpriteName(item->SpriteName);
-    const BadgePlaces& places = m_context.Get<BadgePlaces>();
-    WriteBadgeText(*m_label, picture,
-                   TrophyBadges::GetTrophyBadgeContent(TrophyBadges::GetTrophyBadgeIndex(trophy, places), places),
-                   static_cast<int>(trophy.Class));
+    const BadgePlaces& places = BadgePlacesOf(m_context);
+    WriteBadgeText(
+        *m_label, picture,
+        TrophyBadges::GetTrophyBadgeContent(TrophyBadges::GetTrophyBadgeIndex(trophy, places), places),
+        static_cast<int>(trophy.Class));
 }
 
 }  // namespace zenarch

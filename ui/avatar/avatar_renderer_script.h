@@ -40,9 +40,9 @@ public:
     scene::Label& BadgeLabel() const { return *m_badgeLabel; }
 
     // The parts, back to front; "MouthF" is the foreground of some mouths.
-    static constexpr std::array<const char*, 13> PART_ORDER{"Background", "Ears", "Face", "Nose", "FaceHair",
-                                                           "Mouth", "MouthF", "Eyes", "Brows", "Hair",
-                                                           "Glass", "Item", "Badge"};
+    static constexpr std::array<const char*, 13> PART_ORDER{
+        "Background", "Ears",  "Face", "Nose",  "FaceHair", "Mouth", "MouthF",
+        "Eyes",       "Brows", "Hair", "Glass", "Item",     "Badge"};
 
 private:
     void ShowPart(const char* part, Category category, std::optional<int> index,

@@ -5,6 +5,7 @@
 #include "platform/app_context.h"
 #include "profile/kovo_player.h"
 #include "profile/session.h"
+#include "ui/avatar/badge_places.h"
 
 namespace zenarch {
 
@@ -30,49 +31,75 @@ constexpr int CATEGORY_DEPTH = 2;
 
 std::uint8_t* PartField(KovoPlayerAvatar& a, Category c) {
     switch (c) {
-        case Category::Face: return &a.FaceIndex;
-        case Category::Eyes: return &a.EyesIndex;
-        case Category::Nose: return &a.NoseIndex;
-        case Category::Mouth: return &a.MouthIndex;
-        case Category::Background: return &a.BackgroundIndex;
-        case Category::Brows: return &a.BrowsIndex;
-        case Category::Ears: return &a.EarIndex;
-        default: return nullptr;
+        case Category::Face:
+            return &a.FaceIndex;
+        case Category::Eyes:
+            return &a.EyesIndex;
+        case Category::Nose:
+            return &a.NoseIndex;
+        case Category::Mouth:
+            return &a.MouthIndex;
+        case Category::Background:
+            return &a.BackgroundIndex;
+        case Category::Brows:
+            return &a.BrowsIndex;
+        case Category::Ears:
+            return &a.EarIndex;
+        default:
+            return nullptr;
     }
 }
 
 KovoPlayerAvatar::OptionalByte* OptionalField(KovoPlayerAvatar& a, Category c) {
     switch (c) {
-        case Category::Hair: return &a.HairIndex;
-        case Category::Item: return &a.ItemIndex;
-        case Category::FaceHair: return &a.FaceHairIndex;
-        case Category::Glass: return &a.GlassIndex;
-        case Category::Badge: return &a.BadgeIndex;
-        default: return nullptr;
+        case Category::Hair:
+            return &a.HairIndex;
+        case Category::Item:
+            return &a.ItemIndex;
+        case Category::FaceHair:
+            return &a.FaceHairIndex;
+        case Category::Glass:
+            return &a.GlassIndex;
+        case Category::Badge:
+            return &a.BadgeIndex;
+        default:
+            return nullptr;
     }
 }
 
 std::uint8_t* ColorField(KovoPlayerAvatar& a, Category c) {
     switch (c) {
-        case Category::Face: return &a.SkinColorIndex;
-        case Category::Eyes: return &a.EyesColorIndex;
-        case Category::Mouth: return &a.LipsColorIndex;
-        case Category::Hair: return &a.HairColorIndex;
-        case Category::Brows: return &a.BrowsColorIndex;
-        case Category::FaceHair: return &a.FaceHairColorIndex;
-        default: return nullptr;
+        case Category::Face:
+            return &a.SkinColorIndex;
+        case Category::Eyes:
+            return &a.EyesColorIndex;
+        case Category::Mouth:
+            return &a.LipsColorIndex;
+        case Category::Hair:
+            return &a.HairColorIndex;
+        case Category::Brows:
+            return &a.BrowsColorIndex;
+        case Category::FaceHair:
+            return &a.FaceHairColorIndex;
+        default:
+            return nullptr;
     }
 }
 
 std::span<const AvatarColor> PaletteOf(Category c) {
     switch (c) {
-        case Category::Face: return P::SkinColors;
-        case Category::Eyes: return P::EyesColors;
-        case Category::Mouth: return P::LipsColors;
+        case Category::Face:
+            return P::SkinColors;
+        case Category::Eyes:
+            return P::EyesColors;
+        case Category::Mouth:
+            return P::LipsColors;
         case Category::Hair:
         case Category::Brows:
-        case Category::FaceHair: return P::HairColors;
-        default: return {};
+        case Category::FaceHair:
+            return P::HairColors;
+        default:
+            return {};
     }
 }
 
@@ -114,6 +141,8 @@ void KovoAvatarEditorManagerScript::BuildCategories() {
         button.TextLabel().SetColor(TEXT_DARK);
         button.TextLabel().SetFontSize(SMALL_FONT_SIZE);
     }
+    // The buttons were placed as they were added; the grid lays them out again.
+    CategoriesGrid->Reposition();
 }
 
 void KovoAvatarEditorManagerScript::BuildItemArea() {
@@ -124,8 +153,11 @@ void KovoAvatarEditorManagerScript::BuildItemArea() {
     CategoryItemsTable->SetCellWidth(Cell::CELL_SIZE + 16);
     CategoryItemsTable->SetCellHeight(Cell::CELL_SIZE + 16);
     CategoryItemsTable->SetArrangement(scene::GridArrangement::Horizontal, ITEMS_PER_LINE);
-    CategoryItemsTable->SetContentPivot({0.5f, 1.0f});
-    CategoryItemsTable->SetPosition(0, ITEMS_SIZE.y / 2 - Cell::CELL_SIZE / 2 - 8);
+    // The content's origin is its top-left corner: the first cell hangs from it.
+    CategoryItemsTable->SetContentPivot({0.0f, 1.0f});
+    const float firstCell =
+        Cell::CELL_SIZE / 2 + 8 + (ITEMS_SIZE.x - ITEMS_PER_LINE * (Cell::CELL_SIZE + 16)) / 2;
+    CategoryItemsTable->SetPosition(firstCell, -(Cell::CELL_SIZE / 2 + 8));
     CategoryColorsGrid = &AddChild<scene::Grid>("CategoryColorsGrid");
     CategoryColorsGrid->SetPosition(COLORS_POS);
     CategoryColorsGrid->SetCellWidth(KovoAvatarEditorColorItemScript::CELL_SIZE + 10);
@@ -173,7 +205,8 @@ void KovoAvatarEditorManagerScript::CategoryClick(Category category) {
     for (int value = 0; value < KovoPlayerAvatar::CATEGORY_COUNT; ++value) {
         MenuButton& button = CategoryButton(static_cast<Category>(value));
         const bool selected = value == static_cast<int>(category);
-        button.Background().SetSpriteName(selected ? "CategoryButtonSelectedBackground" : "CategoryButtonBackground");
+        button.Background().SetSpriteName(selected ? "CategoryButtonSelectedBackground"
+                                                   : "CategoryButtonBackground");
         button.SetDepth(selected ? SELECTED_CATEGORY_DEPTH : CATEGORY_DEPTH);
     }
     SetupCurrentCategory(category);
@@ -220,10 +253,11 @@ void KovoAvatarEditorManagerScript::AddTrophyCells() {
     const KovoPlayer& player = KovoPlayer::Current();
     if (!player.WonTrophies) return;
     const auto& trophies = *player.WonTrophies;
-    const BadgePlaces& places = Context().Get<BadgePlaces>();
+    const BadgePlaces& places = BadgePlacesOf(Context());
     std::optional<TournamentTrophy> worn;
     if (CurrentAvatar.BadgeIndex && CurrentAvatar.BadgeColorIndex)
-        worn = TrophyBadges::GetTrophyBadgeTrophy(*CurrentAvatar.BadgeIndex, *CurrentAvatar.BadgeColorIndex, places);
+        worn = TrophyBadges::GetTrophyBadgeTrophy(*CurrentAvatar.BadgeIndex, *CurrentAvatar.BadgeColorIndex,
+                                                  places);
     const AvatarCatalogue& catalogue = Context().Get<AvatarCatalogue>();
     for (std::size_t t = 0; t < trophies.size(); ++t) {
         const TournamentTrophy& trophy = trophies[t];
@@ -243,9 +277,11 @@ void KovoAvatarEditorManagerScript::AddTrophyCells() {
         cell.HolderSprite->SetActive(false);
         if (!catalogue.Find(Category::Badge, picture)) cell.ItemSprite->SetActive(false);
         const bool departmental = trophy.Competition == TournamentCompetition::DEPARTEMENTAL;
-        WriteBadgeText(*cell.ContentLabel, picture, departmental ? trophy.Id : "", static_cast<int>(trophy.Class));
+        WriteBadgeText(*cell.ContentLabel, picture, departmental ? trophy.Id : "",
+                       static_cast<int>(trophy.Class));
         m_trophyCells.push_back({trophy, {}});
-        if (worn && m_trophyCellToSelect < 0 && SameTrophy(*worn, trophy)) m_trophyCellToSelect = cell.ItemListIndex;
+        if (worn && m_trophyCellToSelect < 0 && SameTrophy(*worn, trophy))
+            m_trophyCellToSelect = cell.ItemListIndex;
     }
 }
 
@@ -308,7 +344,8 @@ void KovoAvatarEditorManagerScript::SetCurrentItem(int index, int listIndex, boo
     }
     UnselectOthers(listIndex);
     if (auto* field = PartField(CurrentAvatar, CurrentCategory)) *field = static_cast<std::uint8_t>(index);
-    if (auto* field = OptionalField(CurrentAvatar, CurrentCategory)) *field = static_cast<std::uint8_t>(index);
+    if (auto* field = OptionalField(CurrentAvatar, CurrentCategory))
+        *field = static_cast<std::uint8_t>(index);
     Redraw();
 }
 
@@ -349,7 +386,8 @@ void KovoAvatarEditorManagerScript::SetupColorPalette(std::span<const AvatarColo
 void KovoAvatarEditorManagerScript::SetColor(int colourIndex) {
     for (auto* cell : ColorCells())
         if (cell->ColorIndex != colourIndex) cell->SetSelected(false);
-    if (auto* field = ColorField(CurrentAvatar, CurrentCategory)) *field = static_cast<std::uint8_t>(colourIndex);
+    if (auto* field = ColorField(CurrentAvatar, CurrentCategory))
+        *field = static_cast<std::uint8_t>(colourIndex);
     Redraw();
 }
 
@@ -360,7 +398,7 @@ void KovoAvatarEditorManagerScript::SetBadge(int, int listIndex, int trophyIndex
     const TournamentTrophy& trophy = (*trophies)[static_cast<std::size_t>(trophyIndex)];
     UnselectOthers(listIndex);
     CurrentAvatar.BadgeIndex =
-        static_cast<std::uint8_t>(TrophyBadges::GetTrophyBadgeIndex(trophy, Context().Get<BadgePlaces>()));
+        static_cast<std::uint8_t>(TrophyBadges::GetTrophyBadgeIndex(trophy, BadgePlacesOf(Context())));
     CurrentAvatar.BadgeColorIndex = static_cast<std::uint8_t>(trophy.Class);
     Redraw();
 }

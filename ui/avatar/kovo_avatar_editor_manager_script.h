@@ -21,8 +21,8 @@ namespace zenarch {
 class KovoAvatarEditorManagerScript : public GorlakMenuPanel {
 public:
     using Category = KovoPlayerAvatar::AvatarPartCategory;
-    static constexpr std::array<Category, 5> OptionalCategories{Category::Badge, Category::Hair, Category::FaceHair,
-                                                                Category::Glass, Category::Item};
+    static constexpr std::array<Category, 5> OptionalCategories{
+        Category::Badge, Category::Hair, Category::FaceHair, Category::Glass, Category::Item};
 
     explicit KovoAvatarEditorManagerScript(AppContext& context);
 
@@ -63,7 +63,8 @@ private:
     bool IsOwnAvatar() const;
     void BuildCategories();
     void BuildItemArea();
-    KovoAvatarEditorCategoryItemScript& AddCell(int dataIndex, KovoAvatarEditorCategoryItemScript::SelectionCallback);
+    KovoAvatarEditorCategoryItemScript& AddCell(int dataIndex,
+                                                KovoAvatarEditorCategoryItemScript::SelectionCallback);
     void AddTrophyCells();
     void SelectCell(int listIndex);
     int CellToSelect() const;
