@@ -87,6 +87,7 @@ bool AvatarCatalogue::LoadDesignData(AppContext& context, const std::vector<std:
                                      const std::vector<std::string>& revealedItems) {
     AvatarCatalogue& catalogue = context.Get<AvatarCatalogue>();
     catalogue.PlayerItemsData.clear();
+    catalogue.WasRead = true;
     const auto sheet = context.Assets().ReadText(SHEET_NAME);
     if (!sheet) {
         context.Log().Write(std::string("Avatar item data not found: ") + SHEET_NAME);

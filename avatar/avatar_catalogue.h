@@ -24,6 +24,8 @@ public:
     enum CSV_MAP : int { Category = 0, Index = 1, Price = 2, IsHidden = 3 };
 
     std::map<AvatarPartCategory, std::vector<KovoPlayerItem>> PlayerItemsData;
+    // Whether LoadDesignData ran, found the sheet or not: it is read once a run.
+    bool WasRead = false;
 
     struct ReadResult;
     // Reads a sheet's text: header line skipped, one item per further line. A row whose

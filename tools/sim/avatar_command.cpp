@@ -6,7 +6,7 @@
 #include "avatar/trophy_badges.h"
 #include "platform/app_context.h"
 #include "tools/sim/commands.h"
-#include "ui/avatar/badge_places.h"
+#include "ui/avatar/avatar_design_data.h"
 
 namespace zenarch::sim {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/app_context.h"
 #include "profile/kovo_player.h"
-#include "ui/avatar/badge_places.h"
+#include "ui/avatar/avatar_design_data.h"
 
 namespace zenarch {
 namespace {
@@ -45,12 +45,15 @@ scene::Color BadgeFonts::Of(int trophyClass) {
     }
 }
 
-void WriteBadgeText(scene::Label& label, int picture, const std::string& text, int trophyClass) {
+void WriteBadgeText(scene::Label& label, int picture, const std::string& text, int trophyClass,
+                    float badgeSize) {
     const bool shown = picture >= 0 && picture <= 2 && !text.empty();
     label.SetActive(shown);
     if (!shown) return;
     label.SetText(text);
     label.SetColor(BadgeFonts::Of(trophyClass));
+    // Overseas numbers have three digits: smaller, so that they stay inside the medal.
+    label.SetFontSize(badgeSize * (text.size() > 2 ? BADGE_TEXT_SIZE * 0.72f : BADGE_TEXT_SIZE));
 }
 
 AvatarRendererScript::AvatarRendererScript(AppContext& context, std::string name, float size)
@@ -89,7 +92,7 @@ void AvatarRendererScript::Setup(bool isComputerPlayer, const KovoPlayer& player
 void AvatarRendererScript::ShowPart(const char* part, Category category, std::optional<int> index,
                                     std::optional<AvatarColor> tint) {
     scene::Sprite& sprite = Part(part);
-    const KovoPlayerItem* item = index ? m_context.Get<AvatarCatalogue>().Find(category, *index) : nullptr;
+    const KovoPlayerItem* item = index ? CatalogueOf(m_context).Find(category, *index) : nullptr;
     // An index past the catalogue (a stored avatar from elsewhere) draws nothing.
     sprite.SetActive(item != nullptr);
     if (!item) return;
@@ -128,12 +131,12 @@ void AvatarRendererScript::ShowBadge(const KovoPlayerAvatar& a) {
     if (!a.BadgeIndex || !a.BadgeColorIndex || *a.BadgeColorIndex >= TournamentTrophy::CLASS_COUNT) return;
     const BadgePlaces& places = BadgePlacesOf(m_context);
     const int picture = TrophyBadges::GetTrophyBadgeAtlasIndex(*a.BadgeIndex, *a.BadgeColorIndex, places);
-    const KovoPlayerItem* item = m_context.Get<AvatarCatalogue>().Find(Category::Badge, picture);
+    const KovoPlayerItem* item = CatalogueOf(m_context).Find(Category::Badge, picture);
     if (!item) return;
     badge.SetActive(true);
     badge.SetSpriteName(item->SpriteName);
     WriteBadgeText(*m_badgeLabel, picture, TrophyBadges::GetTrophyBadgeContent(*a.BadgeIndex, places),
-                   *a.BadgeColorIndex);
+                   *a.BadgeColorIndex, badge.Size().x);
 }
 
 void AvatarRendererScript::SetupAI(PlayerSex sex) {
@@ -162,7 +165,7 @@ BadgeRendererScript::BadgeRendererScript(AppContext& context, std::string name, 
 
 void BadgeRendererScript::Setup(const TournamentTrophy& trophy) {
     const int picture = TrophyBadges::GetTrophyBadgeAtlasIndex(trophy, m_context.Texts().IsFrench());
-    const KovoPlayerItem* item = m_context.Get<AvatarCatalogue>().Find(Category::Badge, picture);
+    const KovoPlayerItem* item = CatalogueOf(m_context).Find(Category::Badge, picture);
     m_picture->SetActive(item != nullptr);
     if (!item) return;
     m_picture->SetSpriteName(item->SpriteName);
@@ -170,7 +173,7 @@ void BadgeRendererScript::Setup(const TournamentTrophy& trophy) {
     WriteBadgeText(
         *m_label, picture,
         TrophyBadges::GetTrophyBadgeContent(TrophyBadges::GetTrophyBadgeIndex(trophy, places), places),
-        static_cast<int>(trophy.Class));
+        static_cast<int>(trophy.Class), m_picture->Size().x);
 }
 
 }  // namespace zenarch

@@ -69,7 +69,8 @@ private:
 };
 
 // Writes the badge text of a picture on a label: only the departmental pictures (0 to 2)
-// carry it, in the font of the trophy's class.
-void WriteBadgeText(scene::Label& label, int picture, const std::string& text, int trophyClass);
+// carry it, in the font of the trophy's class, sized for a badge of `badgeSize`.
+void WriteBadgeText(scene::Label& label, int picture, const std::string& text, int trophyClass,
+                    float badgeSize);
 
 }  // namespace zenarch

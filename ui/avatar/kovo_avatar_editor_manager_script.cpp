@@ -5,7 +5,7 @@
 #include "platform/app_context.h"
 #include "profile/kovo_player.h"
 #include "profile/session.h"
-#include "ui/avatar/badge_places.h"
+#include "ui/avatar/avatar_design_data.h"
 
 namespace zenarch {
 
@@ -19,13 +19,16 @@ using P = AvatarPalettes;
 
 constexpr Vec2 PREVIEW_POS{-620.0f, 40.0f};
 constexpr float PREVIEW_SIZE = 420.0f;
-constexpr Vec2 CATEGORY_BUTTON_SIZE{150.0f, 76.0f};
-constexpr Vec2 CATEGORIES_POS{220.0f, 330.0f};
+constexpr Vec2 CATEGORY_BUTTON_SIZE{176.0f, 72.0f};
+// Two rows of six under the header bar, centred over the item list.
+constexpr Vec2 CATEGORIES_POS{220.0f, 310.0f};
+constexpr float CATEGORY_FONT_SIZE = 26.0f;
 constexpr int CATEGORIES_PER_LINE = 6;
 constexpr Vec2 ITEMS_POS{220.0f, -60.0f};
-constexpr Vec2 ITEMS_SIZE{1060.0f, 420.0f};
-constexpr int ITEMS_PER_LINE = 6;
-constexpr Vec2 COLORS_POS{220.0f, -340.0f};
+constexpr Vec2 ITEMS_SIZE{1180.0f, 440.0f};
+constexpr int ITEMS_PER_LINE = 7;
+constexpr float ITEM_STEP = KovoAvatarEditorCategoryItemScript::CELL_SIZE + 14;
+constexpr Vec2 COLORS_POS{220.0f, -360.0f};
 constexpr int SELECTED_CATEGORY_DEPTH = 4;
 constexpr int CATEGORY_DEPTH = 2;
 
@@ -120,7 +123,7 @@ KovoAvatarEditorManagerScript::KovoAvatarEditorManagerScript(AppContext& context
     AvatarRenderer->SetPosition(PREVIEW_POS);
     AddMenuButton(*this, "ReinitialiseButton", Text("AvatarEditorReset"), {PREVIEW_POS.x, -300},
                   WhenInteractive([this] { ReinitialiseAvatarClick(); }), ButtonStyle::Secondary);
-    CategoryNameLabel = &AddMenuLabel(*this, "CategoryNameLabel", {}, {ITEMS_POS.x, 200}, TITLE_FONT_SIZE);
+    CategoryNameLabel = &AddMenuLabel(*this, "CategoryNameLabel", {}, {ITEMS_POS.x, 190}, BODY_FONT_SIZE);
     BuildCategories();
     BuildItemArea();
 }
@@ -128,9 +131,10 @@ KovoAvatarEditorManagerScript::KovoAvatarEditorManagerScript(AppContext& context
 void KovoAvatarEditorManagerScript::BuildCategories() {
     CategoriesGrid = &AddChild<scene::Grid>("CategoriesGrid");
     CategoriesGrid->SetPosition(CATEGORIES_POS);
-    CategoriesGrid->SetCellWidth(CATEGORY_BUTTON_SIZE.x + 14);
-    CategoriesGrid->SetCellHeight(CATEGORY_BUTTON_SIZE.y + 14);
+    CategoriesGrid->SetCellWidth(CATEGORY_BUTTON_SIZE.x + 12);
+    CategoriesGrid->SetCellHeight(CATEGORY_BUTTON_SIZE.y + 12);
     CategoriesGrid->SetArrangement(scene::GridArrangement::Horizontal, CATEGORIES_PER_LINE);
+    CategoriesGrid->SetContentPivot({0.5f, 0.5f});
     for (int value = 0; value < KovoPlayerAvatar::CATEGORY_COUNT; ++value) {
         const auto category = static_cast<Category>(value);
         const std::string name(KovoPlayerAvatar::CategoryName(category));
@@ -139,7 +143,8 @@ void KovoAvatarEditorManagerScript::BuildCategories() {
                                      ButtonStyle::Secondary, CATEGORY_BUTTON_SIZE);
         button.Background().SetSpriteName("CategoryButtonBackground");
         button.TextLabel().SetColor(TEXT_DARK);
-        button.TextLabel().SetFontSize(SMALL_FONT_SIZE);
+        button.TextLabel().SetFontSize(CATEGORY_FONT_SIZE);
+        button.TextLabel().SetWrapWidth(CATEGORY_BUTTON_SIZE.x - 16);
     }
     // The buttons were placed as they were added; the grid lays them out again.
     CategoriesGrid->Reposition();
@@ -150,8 +155,8 @@ void KovoAvatarEditorManagerScript::BuildItemArea() {
     CategoryItemsScrollView->SetPosition(ITEMS_POS);
     CategoryItemsScrollView->SetSize(ITEMS_SIZE);
     CategoryItemsTable = &CategoryItemsScrollView->Content().AddChild<scene::Grid>("CategoryItemsTable");
-    CategoryItemsTable->SetCellWidth(Cell::CELL_SIZE + 16);
-    CategoryItemsTable->SetCellHeight(Cell::CELL_SIZE + 16);
+    CategoryItemsTable->SetCellWidth(ITEM_STEP);
+    CategoryItemsTable->SetCellHeight(ITEM_STEP);
     CategoryItemsTable->SetArrangement(scene::GridArrangement::Horizontal, ITEMS_PER_LINE);
     // The content's origin is its top-left corner: the first cell hangs from it.
     CategoryItemsTable->SetContentPivot({0.0f, 1.0f});
@@ -162,6 +167,7 @@ void KovoAvatarEditorManagerScript::BuildItemArea() {
     CategoryColorsGrid->SetPosition(COLORS_POS);
     CategoryColorsGrid->SetCellWidth(KovoAvatarEditorColorItemScript::CELL_SIZE + 10);
     CategoryColorsGrid->SetArrangement(scene::GridArrangement::Horizontal, 0);
+    CategoryColorsGrid->SetContentPivot({0.5f, 0.5f});
 }
 
 MenuButton& KovoAvatarEditorManagerScript::CategoryButton(Category category) const {
@@ -176,7 +182,7 @@ bool KovoAvatarEditorManagerScript::IsOwnAvatar() const {
 
 void KovoAvatarEditorManagerScript::OnPanelStart() {
     AppContext::Scope active(Context());
-    Setup(KovoPlayerAvatar::GenerateRandom(Context().Random(), Context().Get<AvatarCatalogue>()));
+    Setup(KovoPlayerAvatar::GenerateRandom(Context().Random(), CatalogueOf(Context())));
     for (MenuButton* button : WorkInProgressDisabledCategoryButtons) button->SetEnabled(false);
 }
 
@@ -188,7 +194,7 @@ void KovoAvatarEditorManagerScript::OnNavigatedTo() {
     Context().Log().UsageEvent("AvatarEditor");
     // Without the item data there is nothing to choose from: say so rather than show an
     // empty editor.
-    if (Context().Get<AvatarCatalogue>().Empty()) Gorlak().ShowInfo("AvatarDataMissing");
+    if (CatalogueOf(Context()).Empty()) Gorlak().ShowInfo("AvatarDataMissing");
 }
 
 void KovoAvatarEditorManagerScript::OnNavigateFrom(NavigationEvent&) { SaveAvatar(); }
@@ -225,7 +231,7 @@ void KovoAvatarEditorManagerScript::SetupCurrentCategory(Category category) {
     CategoryItemsTable->DestroyChildren();
     m_trophyCells.clear();
     m_trophyCellToSelect = -1;
-    const AvatarCatalogue& catalogue = Context().Get<AvatarCatalogue>();
+    const AvatarCatalogue& catalogue = CatalogueOf(Context());
     const auto& items = catalogue.Items(category);
     // Badge rows are pictures, not badges: the badges offered are the trophies won.
     if (category != Category::Badge) {
@@ -258,7 +264,7 @@ void KovoAvatarEditorManagerScript::AddTrophyCells() {
     if (CurrentAvatar.BadgeIndex && CurrentAvatar.BadgeColorIndex)
         worn = TrophyBadges::GetTrophyBadgeTrophy(*CurrentAvatar.BadgeIndex, *CurrentAvatar.BadgeColorIndex,
                                                   places);
-    const AvatarCatalogue& catalogue = Context().Get<AvatarCatalogue>();
+    const AvatarCatalogue& catalogue = CatalogueOf(Context());
     for (std::size_t t = 0; t < trophies.size(); ++t) {
         const TournamentTrophy& trophy = trophies[t];
         const int picture = TrophyBadges::GetTrophyBadgeAtlasIndex(trophy, Context().Texts().IsFrench());
@@ -278,7 +284,7 @@ void KovoAvatarEditorManagerScript::AddTrophyCells() {
         if (!catalogue.Find(Category::Badge, picture)) cell.ItemSprite->SetActive(false);
         const bool departmental = trophy.Competition == TournamentCompetition::DEPARTEMENTAL;
         WriteBadgeText(*cell.ContentLabel, picture, departmental ? trophy.Id : "",
-                       static_cast<int>(trophy.Class));
+                       static_cast<int>(trophy.Class), cell.ItemSprite->Size().x);
         m_trophyCells.push_back({trophy, {}});
         if (worn && m_trophyCellToSelect < 0 && SameTrophy(*worn, trophy))
             m_trophyCellToSelect = cell.ItemListIndex;
@@ -335,7 +341,7 @@ std::vector<KovoAvatarEditorColorItemScript*> KovoAvatarEditorManagerScript::Col
 
 void KovoAvatarEditorManagerScript::SetCurrentItem(int index, int listIndex, bool isUserInput) {
     AppContext::Scope active(Context());
-    const KovoPlayerItem* item = Context().Get<AvatarCatalogue>().Find(CurrentCategory, index);
+    const KovoPlayerItem* item = CatalogueOf(Context()).Find(CurrentCategory, index);
     if (isUserInput && item && item->IsLocked) {
         m_tryToBuyItemIndex = index;
         Gorlak().ShowMessage(Localization::Format(Text("BuyForXTokens"), {std::to_string(item->UnlockPrice)}),
@@ -352,7 +358,7 @@ void KovoAvatarEditorManagerScript::SetCurrentItem(int index, int listIndex, boo
 void KovoAvatarEditorManagerScript::HandleBuyItem() {
     AppContext::Scope active(Context());
     Gorlak().HideMessage();
-    KovoPlayerItem* item = Context().Get<AvatarCatalogue>().Find(CurrentCategory, m_tryToBuyItemIndex);
+    KovoPlayerItem* item = CatalogueOf(Context()).Find(CurrentCategory, m_tryToBuyItemIndex);
     if (!item || !item->IsLocked) return;
     if (KovoPlayer::Current().BuyItem(*item)) {
         SetupCurrentCategory(CurrentCategory);

@@ -1,6 +1,7 @@
-#include "ui/avatar/badge_places.h"
+#include "ui/avatar/avatar_design_data.h"
 
 #include "platform/app_context.h"
+#include "profile/kovo_player.h"
 #include "tournament/places_data.h"
 
 namespace zenarch {
@@ -12,6 +13,15 @@ const BadgePlaces& BadgePlacesOf(AppContext& context) {
     for (const auto& departement : data.Departements()) places.DepartementIds.push_back(departement.Id);
     for (const auto& region : data.Regions()) places.RegionIds.push_back(region.Id);
     return places;
+}
+
+AvatarCatalogue& CatalogueOf(AppContext& context) {
+    AvatarCatalogue& catalogue = context.Get<AvatarCatalogue>();
+    if (catalogue.WasRead) return catalogue;
+    AppContext::Scope active(context);
+    const KovoPlayer& player = KovoPlayer::Current();
+    AvatarCatalogue::LoadDesignData(context, player.UnlockedItems, player.RevealedItems);
+    return catalogue;
 }
 
 }  // namespace zenarch
