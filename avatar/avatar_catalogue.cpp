@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/app_context.h"
-#include "profile/text_pieces.h"
+#include "core/text_pieces.h"
 
 namespace zenarch {
 namespace {

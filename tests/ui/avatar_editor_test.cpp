@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "avatar/avatar_catalogue.h"
-#include "tests/ui/menus_app_fixture.h"
+#include "ui/menus_app_fixture.h"
 #include "ui/avatar/kovo_avatar_editor_manager_script.h"
 #include "ui/menus/token_store_panel_script.h"
 

@@ -7,7 +7,7 @@
 
 #include "avatar/avatar_catalogue.h"
 #include "platform/app_context.h"
-#include "tests/platform/platform_test_support.h"
+#include "platform/platform_test_support.h"
 #include "ui/avatar/avatar_renderer_script.h"
 #include "ui/avatar/kovo_avatar_editor_items.h"
 

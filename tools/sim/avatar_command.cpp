@@ -3,10 +3,10 @@
 #include <string>
 
 #include "avatar/avatar_catalogue.h"
-#include "avatar/trophy_badges.h"
 #include "platform/app_context.h"
+#include "profile/trophy_badges.h"
 #include "tools/sim/commands.h"
-#include "ui/avatar/avatar_design_data.h"
+#include "tournament/badge_places.h"
 
 namespace zenarch::sim {
 namespace {
@@ -41,7 +41,7 @@ std::string TrophyText(const std::optional<TournamentTrophy>& trophy) {
 // One line per kind of trophy, with the places data of this run (the places of a real
 // tournament when the data is there).
 int PrintBadges(AppContext& context) {
-    const BadgePlaces& places = BadgePlacesOf(context);
+    const BadgePlaces places = BadgePlacesFrom(context.Get<PlacesData>());
     using C = TournamentCompetition;
     const std::string firstDepartement = places.DepartementIds.empty() ? "01" : places.DepartementIds.front();
     const std::pair<const char*, TournamentTrophy> kinds[] = {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "avatar/avatar_catalogue.h"
-#include "avatar/trophy_badges.h"
+#include "profile/trophy_badges.h"
 
 namespace zenarch {
 

@@ -5,7 +5,7 @@
 
 #include "avatar/avatar_catalogue.h"
 #include "avatar/avatar_palettes.h"
-#include "avatar/trophy_badges.h"
+#include "profile/trophy_badges.h"
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
 

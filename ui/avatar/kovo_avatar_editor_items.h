@@ -7,7 +7,7 @@
 #include "platform/scene/button.h"
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
-#include "tournament/tournament_trophy.h"
+#include "profile/tournament_trophy.h"
 
 namespace zenarch {
 
