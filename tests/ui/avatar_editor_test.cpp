@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "avatar/avatar_catalogue.h"
-#include "ui/menus_app_fixture.h"
 #include "ui/avatar/kovo_avatar_editor_manager_script.h"
 #include "ui/menus/token_store_panel_script.h"
+#include "ui/menus_app_fixture.h"
 
 namespace zenarch {
 namespace {
@@ -53,6 +53,19 @@ TEST_F(AvatarEditorTest, AnAvatarWithoutHairOpensHairOnTheEmptyChoice) {
     EXPECT_EQ(selected, Editor().ItemCells().back());
     EXPECT_EQ(selected->ItemSprite->SpriteName(), "RemoveItemIcon");
     EXPECT_TRUE(Editor().CategoryColorsGrid->ActiveSelf());
+}
+
+TEST_F(AvatarEditorTest, AStoredIndexPastTheCatalogueSelectsTheFirstCellAndColour) {
+    LaunchOnMainMenu();
+    app->Profile().Avatar.FaceIndex = 200;
+    app->Profile().Avatar.SkinColorIndex = 40;
+    OpenEditor();
+    EXPECT_EQ(SelectedCell(), Editor().ItemCells().front());
+    EXPECT_TRUE(Editor().ColorCells().front()->IsSelected());
+    // Selecting the first cell puts its item on the working copy.
+    EXPECT_EQ(Editor().CurrentAvatar.FaceIndex, 0);
+    EXPECT_EQ(Editor().AvatarRenderer->Part("Face").SpriteName(), "Face_0");
+    EXPECT_EQ(Editor().AvatarRenderer->Part("Face").Tint(), scene::Color::FromBytes(250, 240, 233));
 }
 
 struct BuyCase {

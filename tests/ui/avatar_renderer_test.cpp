@@ -8,8 +8,11 @@
 #include "avatar/avatar_catalogue.h"
 #include "platform/app_context.h"
 #include "platform/platform_test_support.h"
+#include "profile/kovo_player.h"
 #include "ui/avatar/avatar_renderer_script.h"
 #include "ui/avatar/kovo_avatar_editor_items.h"
+#include "ui/avatar/player_avatar_script.h"
+#include "ui/sprite_files.h"
 
 namespace zenarch {
 namespace {
@@ -27,13 +30,7 @@ protected:
     AvatarRendererScript renderer{ctx, "Avatar", 200.0f};
 };
 
-std::set<std::string> SpriteFiles() {
-    std::set<std::string> names;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(std::string(ZENARCH_SOURCE_ASSETS) + "/sprites"))
-        if (entry.path().extension() == ".svg") names.insert(entry.path().stem().string());
-    return names;
-}
+using testing::SpriteFiles;
 
 TEST_F(AvatarRendererTest, EverySpriteTheCatalogueTheComputerLookAndTheEditorNameExists) {
     const auto files = SpriteFiles();
@@ -136,6 +133,25 @@ TEST_F(AvatarRendererTest, TheBadgeRendererWritesTheDepartementOnItsPicture) {
     badge.Setup({TournamentTrophy::CLASS::GOLD, TournamentCompetition::REGIONAL, "5"});
     EXPECT_EQ(badge.Picture().SpriteName(), "Badge_27");
     EXPECT_FALSE(badge.ContentLabel().ActiveSelf());
+}
+
+TEST_F(AvatarRendererTest, APlayersPictureShowsTheNameAndTheLookItIsAskedFor) {
+    AppContext::Scope active(ctx);
+    PlayerAvatarScript picture(ctx, "Player", 120.0f);
+    KovoPlayer profile;
+    profile.Sex = PlayerSex::Female;
+    profile.Avatar = KovoPlayerAvatar::Default(PlayerSex::Female);
+    picture.SetName("Zoé");
+    picture.SetAvatar(true, profile);
+    EXPECT_EQ(picture.NameLabel->Text(), "Zoé");
+    EXPECT_EQ(picture.AvatarRenderer->Part("Face").SpriteName(), "Face_5");
+    picture.SetAvatar(false, profile);
+    EXPECT_EQ(picture.AvatarRenderer->Part("Face").SpriteName(), "Face_AI");
+    EXPECT_EQ(picture.AvatarRenderer->Part("Mouth").SpriteName(), "Mouth_AI_F");
+    picture.IsSelected(true);
+    EXPECT_TRUE(picture.IsSelected());
+    picture.Init();
+    EXPECT_FALSE(picture.IsSelected());
 }
 
 }  // namespace
