@@ -104,6 +104,16 @@ TEST_F(StateFlow, TheNextRoundStartsOnlyFromTheScores) {
     EXPECT_EQ(Count(GameState::DEAL), 2) << "one deal per round started";
 }
 
+TEST_F(StateFlow, ASimulatedGameLeavesTheWatchedPaceOfTheTableAsItWas) {
+    Configure(4, 1, {true, false, false, false}, Settings::SPEED::SLOW, false);
+    table.SimulateGame();  // a tournament's other tables, before the human's is shown
+    Start();
+    ASSERT_NE(table.PlayPliTimer(), nullptr);
+    EXPECT_FLOAT_EQ(table.PlayPliTimer()->Duration(), 1.2f)
+        << "a simulated game waits for nothing, on no timer";
+    EXPECT_EQ(Shape(writer.states).rfind("INIT_OFFLINE DEAL", 0), 0u);
+}
+
 // An online table's seam, which records what it is asked and, on entering INIT_MASTER, asks
 // for the lobby at once.
 class RecordingOnlineSeam : public OnlineTableSeam {
