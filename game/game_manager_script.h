@@ -179,7 +179,8 @@ public:
 
     // ---- Timers (game_manager_timers.cpp) ----
     void InitTimers();
-    void StartPliCardsDelayTimer();
+    // The play delay: the timed pacer restarts it after every pass and skip, and as each
+    // laid card lands.
     GameActionTimer* PlayPliTimer() { return m_timedPacer.PlayDelayTimer(); }
     GameActionTimer* RoundScoreTimer() { return m_timers.roundScoreTimer.get(); }
     void SetupAndStartHumanPlayTimer(float duration, float positionY, std::function<void()> callback);

@@ -26,8 +26,6 @@ void GameManagerScript::InitTimers() {
     m_timers.roundScoreTimer->Reset();
 }
 
-void GameManagerScript::StartPliCardsDelayTimer() { m_timedPacer.AfterPlayDelay(); }
-
 // ---- The human's turn timer (online) ----
 
 void GameManagerScript::SetupAndStartHumanPlayTimer(float duration, float /*positionY*/,
