@@ -208,9 +208,9 @@ public:
     std::vector<RoundScore> SimulateGame();
     void InitSimulation();
     void SetupSimulationSeats();
+    // While a game is simulated the table waits on its at-once pacer, and every seat is a
+    // computer player.
     bool IsGameSimulation() const { return m_pacer == &m_atOncePacer; }
-    // How the table waits: timed, or at once while it simulates.
-    TablePacer& Pacer() const { return *m_pacer; }
     const std::vector<RoundScore>& SimulatedScores() const { return m_simulation.simulatedScores; }
 
 private:
