@@ -2,8 +2,6 @@
 #include "players/gorlak_player_script.h"
 
 #include "core/round_score.h"
-#include "core/rules.h"
-#include "platform/app_context.h"
 
 namespace zenarch {
 

@@ -16,9 +16,9 @@ namespace zenarch {
 
 // One place at the table: who sits there, the hand held during a round, the state of the
 // seat in the current trick (passed), the status shown beside it, the dealer marker, the
-// cards chosen for the exchange and the highlight of the seat whose turn it is. The
-// computer player's choice of cards (computer_player.cpp) lives here too, because it reads
-// nothing but this seat and the table.
+// cards chosen for the exchange and the highlight of the seat whose turn it is. A seat
+// played by the computer decides through the pure ComputerPlayer::ChooseCards on a view it
+// builds of its hand and its table (gorlak_player_script_computer.cpp).
 //
 // Seats belong to their table, which they see through the narrow SeatTable interface; a
 // seat made on its own (tests) has no table and sees no trick. The drawing is delegated to the
