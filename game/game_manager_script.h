@@ -87,6 +87,9 @@ public:
     void SetCurrentPlayerVisualIndex(int visualIndex);
     GorlakPlayerScript* CurrentPlayer();
     bool IsLocalHumanPlayerTurn() const;
+    // The human may act now: it is his turn in a trick and he has not yet played, passed or
+    // been skipped in it. The pass button and the brightness of his hand follow it.
+    bool HumanMayAct() const;
     int PlayerCount() const;
     int GameLimit() const;
     bool IsOnlineGame() const;
@@ -258,6 +261,7 @@ private:
     void EnterStateOnline(GameState state);
     void BuildSeatList();
     void SetupSeatRecords();
+    void GiveComputerSeatsDistinctNames();
     bool ResumeSavedGame();
     void FailToStart(const char* reason);
     void AfterGameLifetime(double delay, const char* name, void (GameManagerScript::*step)());

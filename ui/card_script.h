@@ -17,7 +17,8 @@ class AppContext;
 
 // One card object on the scene, in a hand or on the table: its face, the grey mask of a card
 // that may not be played, and the border and raise of a selected one. A press on a usable
-// card calls the tap handler; a press on a masked card does nothing.
+// card calls the tap handler; a press on a masked card plays nothing and only shakes the
+// card, so that the player sees the press was taken and refused.
 class CardScript : public scene::Button {
 public:
     static constexpr const char* INACTIVE_MASK = "InactiveMask";
@@ -39,6 +40,9 @@ public:
     void SetHighlighted(bool highlighted) { m_keyboardHighlight.SetActive(highlighted); }
 
     void SetOnTap(std::function<void(CardScript&)> onTap) { m_onTap = std::move(onTap); }
+    // The short shake of a refused press; it leaves the card where it was.
+    void Shake();
+    bool IsShaking() const;
     const table_look::CardFace& Face() const { return *m_face; }
 
 private:

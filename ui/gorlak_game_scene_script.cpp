@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/exchange_rules.h"
 #include "game/game_manager_script.h"
 #include "game/table_pacing.h"
 #include "platform/app_context.h"
@@ -53,6 +54,7 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
       m_context(context),
       m_table(context.Get<GameManagerScript>()),
       m_playedCardsRoot(AddChild<scene::Element>("PlayedCards")),
+      m_trickLabel(AddChild<TrickLabelScript>(TrickLabelScript::NAME, context)),
       m_gameStatus(AddChild<GameStatusScript>("GameStatus", context)),
       m_revolutionToken(AddChild<scene::Sprite>("RevolutionToken", "RevolutionToken")),
       m_exchangePanel(AddChild<CardExchangePanelScript>("CardExchangePanel", context)),
@@ -168,6 +170,9 @@ void GorlakGameSceneScript::VisuallyPlayCards(int visualIndex, const CardList& c
                               std::to_string(needed - m_cardsToPlay.size()));
         CreatePlayedCards(needed);
     }
+    // The plays beneath go grey: the one on top is the one to beat.
+    for (int k = 0; k < cardsOnPli && k < static_cast<int>(m_cardsToPlay.size()); ++k)
+        m_cardsToPlay[static_cast<std::size_t>(k)]->SetUsable(false);
     const scene::Vec2 from =
         m_playedCardsRoot.WorldToLocal(m_seats[static_cast<std::size_t>(visualIndex)]->WorldPosition());
     auto landed = std::make_shared<int>(0);
@@ -181,7 +186,10 @@ void GorlakGameSceneScript::VisuallyPlayCards(int visualIndex, const CardList& c
         card.SetActive(true);
         card.Setup(cards[j], TableScene::PlayedCardsDepth + TableScene::CARD_DEPTH_STEP * (cardsOnPli + j));
         const bool positive = random.Range(0, 2) == 1;
-        const int angle = random.Range(0, TableScene::PLAYED_CARD_MAX_ANGLE);
+        // The same draws as ever, so a seeded game replays alike; the angle is narrowed so
+        // that the play to beat can be read.
+        const int angle = random.Range(0, TableScene::PLAYED_CARD_MAX_ANGLE) * look::TOP_PLAY_MAX_ANGLE /
+                          (TableScene::PLAYED_CARD_MAX_ANGLE - 1);
         // The card leaves its seat straight and smaller and lands at its angle and size.
         card.SetRotation(0.0f);
         card.SetScale(scale * look::FLIGHT_START_SCALE);
@@ -196,6 +204,8 @@ void GorlakGameSceneScript::VisuallyPlayCards(int visualIndex, const CardList& c
             if (++*landed == played && onLanded) onLanded();
         }));
     }
+    if (played > 0)
+        m_trickLabel.ShowTopPlay(m_table.PlayerAt(visualIndex).Name(), played, cards[0]->CardValue());
 }
 
 float GorlakGameSceneScript::PlayedCardScale() const {
@@ -204,6 +214,7 @@ float GorlakGameSceneScript::PlayedCardScale() const {
 }
 
 void GorlakGameSceneScript::SendPlayCardsToPile() {
+    m_trickLabel.ShowLeader(TrickLeaderName());
     auto& tweens = m_context.Get<scene::TweenManager>();
     const float right = m_context.Get<scene::Screen>().Width() / 2;
     const scene::Vec2 pile{right + TableScene::PliCardsTarget.x, TableScene::PliCardsTarget.y};
@@ -217,6 +228,20 @@ void GorlakGameSceneScript::SendPlayCardsToPile() {
 
 void GorlakGameSceneScript::HideCards() {
     for (CardScript* card : m_cardsToPlay) card->SetActive(false);
+    m_trickLabel.Hide();
+}
+
+// Who leads the next trick: the seat that laid the last play, or, when it has gone out, the
+// next seat in turn that still holds cards.
+std::string GorlakGameSceneScript::TrickLeaderName() const {
+    const int players = m_table.PlayerCount();
+    if (players <= 0 || static_cast<int>(m_table.Players().size()) < players) return {};
+    const int winner = m_table.GetLocalVisualIndex(m_table.LastPlayedCardsPlayerGameIndex());
+    for (int step = 0; step < players; ++step) {
+        const GorlakPlayerScript& seat = m_table.PlayerAt((winner + step) % players);
+        if (!seat.IsEmpty()) return seat.Name();
+    }
+    return {};
 }
 
 void GorlakGameSceneScript::PlaySound(const std::string& clip) {
@@ -231,11 +256,22 @@ void GorlakGameSceneScript::PlayCardSound() {
 
 void GorlakGameSceneScript::PlayDealSound() { PlaySound(SoundClips::DEAL); }
 
+// The exchange's texts name the seat the human swaps with: the one that finished the
+// previous round at the partner place of his.
+std::string GorlakGameSceneScript::ExchangePartnerName(int place, int playerCount) const {
+    const int partner = ExchangeRules::PartnerPlace(place, playerCount);
+    for (const GorlakPlayerScript* seat : m_table.Players())
+        if (partner >= 0 && seat->LastRank == partner) return seat->Name();
+    return {};
+}
+
 void GorlakGameSceneScript::ShowExchangeGive(int place, int playerCount, Callback onButton) {
+    m_exchangePanel.SetPartnerName(ExchangePartnerName(place, playerCount));
     m_exchangePanel.SetupAndShowGive(place, playerCount, std::move(onButton));
 }
 
 void GorlakGameSceneScript::ShowExchangeReceive(int place, int playerCount, Callback onButton) {
+    m_exchangePanel.SetPartnerName(ExchangePartnerName(place, playerCount));
     m_exchangePanel.SetupAndShowReceive(place, playerCount, std::move(onButton));
 }
 

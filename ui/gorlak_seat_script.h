@@ -8,6 +8,8 @@
 #include "ui/gorlak_player_hand_script.h"
 #include "ui/multi_cards_selection_panel_script.h"
 #include "ui/player_status_script.h"
+#include "ui/table/human_turn_script.h"
+#include "ui/table/seat_title_badge.h"
 
 namespace zenarch {
 
@@ -51,6 +53,8 @@ public:
     GorlakPlayerHandScript* Hand() { return m_hand; }
     MultiCardsSelectionPanelScript* MultiCardsPanel() { return m_multiCardsPanel; }
     scene::Button* PassButton() { return m_passButton; }
+    HumanTurnScript* HumanTurn() { return m_humanTurn; }
+    SeatTitleBadge& TitleBadge() { return m_titleBadge; }
 
 private:
     void BuildPlate();
@@ -68,6 +72,8 @@ private:
     GorlakPlayerHandScript* m_hand = nullptr;
     MultiCardsSelectionPanelScript* m_multiCardsPanel = nullptr;
     scene::Button* m_passButton = nullptr;
+    HumanTurnScript* m_humanTurn = nullptr;
+    SeatTitleBadge& m_titleBadge;
 };
 
 }  // namespace zenarch

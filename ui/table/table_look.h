@@ -75,6 +75,11 @@ inline constexpr Easing CARD_FLIGHT_EASING = Easing::EaseOutCubic;
 // A laid card leaves its seat smaller and straight, and lands at the table's size, askew.
 inline constexpr float FLIGHT_START_SCALE = 0.7f;
 inline constexpr Easing TRICK_SWEEP_EASING = Easing::EaseInQuad;
+// A press on a grey card shakes it: so many degrees each way, a step each.
+inline constexpr float SHAKE_ANGLE = 7.0f;
+inline constexpr float SHAKE_STEP_DURATION = 0.05f;
+// The play to beat lands nearly upright so it can be read; the plays under it go grey.
+inline constexpr int TOP_PLAY_MAX_ANGLE = 6;
 inline constexpr Easing BANNER_DROP_EASING = Easing::EaseOutBack;
 inline constexpr Easing BANNER_EXIT_EASING = Easing::EaseInBack;
 inline constexpr Easing PAUSE_SHEET_EASING = Easing::EaseInOutQuad;
