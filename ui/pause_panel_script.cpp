@@ -49,6 +49,7 @@ PausePanelScript::PausePanelScript(std::string name, AppContext& context, GameMa
         group->SetDepth(10);
     }
     m_scoreSummaryGrid.SetPosition(0, 60);
+    m_scoreSummaryGrid.SetAvailableWidth(screen.Width() - 2 * table_look::SCORE_TABLE_INSET);
     AddButton(m_singlePlayer, "ResumeButton", "Resume", [&table] { table.TogglePause(); });
     AddButton(m_singlePlayer, "RestartButton", "Restart", [&table] { table.PauseRestartClick(); });
     AddButton(m_singlePlayer, "MenuButton", "BackToMenu", [&table] { table.PauseMainMenuClick(); });

@@ -150,6 +150,13 @@ inline constexpr Vec2 TOKEN_PANEL_POS{0.0f, 330.0f};  // between the score panel
 inline constexpr Vec2 TOKEN_PANEL_SIZE{760.0f, 130.0f};
 inline constexpr float TOKEN_ICON_SIZE = 90.0f;
 inline constexpr float SCORE_BAR_MARGIN = 40.0f;
+inline constexpr float SCORE_CELL_PADDING = 14.0f;  // between two columns' texts
+inline constexpr float SCORE_ROUND_POINTS_SIZE = 28.0f;
+inline constexpr float SCORE_ROUND_POINTS_DROP = 44.0f;  // under the totals
+// The score panel keeps this much of the screen free on each side, and the table inside
+// it this much of the panel.
+inline constexpr float SCORE_PANEL_SCREEN_MARGIN = 24.0f;
+inline constexpr float SCORE_TABLE_INSET = 60.0f;
 inline constexpr Color SCORE_NAME_COLOR = Color::FromBytes(0xf6, 0xd3, 0x5a);
 inline constexpr float PANEL_TITLE_SIZE = 54.0f;
 inline constexpr Color TEXT_LIGHT = Color::FromBytes(0xff, 0xfa, 0xf0);
