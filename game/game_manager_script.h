@@ -181,6 +181,9 @@ public:
     // ---- Timers (game_manager_timers.cpp) ----
     void InitTimers();
     void StartPliCardsDelayTimer();
+    // The player chose another game speed at an offline table: the play delay takes it at
+    // once (with the faster pace kept once the human has gone out).
+    void ApplyGameSpeed();
     GameActionTimer* PlayPliTimer() { return m_timers.playerPlayPliTimer.get(); }
     GameActionTimer* RoundScoreTimer() { return m_timers.roundScoreTimer.get(); }
     void SetupAndStartHumanPlayTimer(float duration, float positionY, std::function<void()> callback);
@@ -249,6 +252,7 @@ private:
         bool humanPlayTimerShown = false;
         std::function<void()> playTimerCallback;
         int multiplayerCardsPlayedByAI = 0;
+        bool humanOutPace = false;  // the play delay runs faster since the human went out
     };
     struct SimulationState {
         bool isGameSimulation = false;

@@ -31,6 +31,14 @@ void GameManagerScript::StartPliCardsDelayTimer() {
     if (m_timers.playerPlayPliTimer) m_timers.playerPlayPliTimer->StartTimer();
 }
 
+void GameManagerScript::ApplyGameSpeed() {
+    if (!m_timers.playerPlayPliTimer || DebugAutoPlay || IsGameSimulation() || IsOnlineGame()) return;
+    const auto speed = static_cast<std::size_t>(Settings::Current().GameSpeed);
+    float delay = TablePacing::PLAY_PLI_DELAY[std::min(speed, TablePacing::PLAY_PLI_DELAY.size() - 1)];
+    if (m_timers.humanOutPace) delay *= TablePacing::FinishSpeedRatio;
+    m_timers.playerPlayPliTimer->SetDuration(delay);
+}
+
 // ---- The human's turn timer (online) ----
 
 void GameManagerScript::SetupAndStartHumanPlayTimer(float duration, float /*positionY*/,

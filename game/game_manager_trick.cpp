@@ -104,6 +104,7 @@ void GameManagerScript::TakeFinishingPlace(GorlakPlayerScript& seat, const CardL
             TablePacing::PLAY_PLI_DELAY[static_cast<std::size_t>(Settings::Current().GameSpeed)] *
             TablePacing::FinishSpeedRatio;
         m_timers.playerPlayPliTimer->Setup(delay, [this] { NextPlayerPlay(); });
+        m_timers.humanOutPace = true;
     }
     DiagnosticLog& log = m_context.Log();
     if (log.Enabled()) log.Write("Finish " + std::to_string(gameIndex) + " rank : " + std::to_string(place));

@@ -211,6 +211,17 @@ bool Settings::Save() {
     return false;
 }
 
+Settings::SPEED Settings::NextChosenSpeed(SPEED speed) {
+    switch (speed) {
+        case SPEED::SLOW:
+            return SPEED::MEDIUM;
+        case SPEED::MEDIUM:
+            return SPEED::FAST;
+        default:
+            return SPEED::SLOW;
+    }
+}
+
 bool Settings::ShouldOfferRatingPrompt(bool wasRatingAsked) const {
     constexpr int kFirstLaunch = 5;
     constexpr int kEvery = 3;

@@ -99,6 +99,10 @@ public:
     };
     static void HoldForThisRun(const RunChoices& choices);
 
+    // The speed after `speed` in the player's choice, slow → medium → fast → slow (the
+    // online pace is no choice and leads to slow).
+    static SPEED NextChosenSpeed(SPEED speed);
+
     // The rating prompt is offered at launches 5, 8, 11, …, at most once per run, and never
     // once the player declined or answered it.
     bool ShouldOfferRatingPrompt(bool wasRatingAsked) const;

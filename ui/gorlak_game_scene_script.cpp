@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/exchange_rules.h"
+#include "core/rules.h"
 #include "game/game_manager_script.h"
 #include "game/table_pacing.h"
 #include "platform/app_context.h"
@@ -61,6 +62,7 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
       m_scorePanel(AddChild<ScoreTotalScript>("ScorePanel", context, m_table)),
       m_tokenGainPanel(AddChild<TokenGainPanelScript>("TokenGainPanel", context)),
       m_pausePanel(AddChild<PausePanelScript>("PausePanel", context, m_table)),
+      m_howToPlay(AddChild<HowToPlayPanelScript>("HowToPlayPanel", context)),
       m_loadingPanel(AddChild<scene::Panel>("LoadingPanel")),
       m_tournamentLoadingPanel(AddChild<scene::Panel>("TournamentScoreGenerationLoadingPanel")) {
     for (int i = 0; i < static_cast<int>(m_seats.size()); ++i) {
@@ -86,6 +88,9 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
     m_tokenGainPanel.SetPosition(look::TOKEN_PANEL_POS);
     m_tokenGainPanel.SetDepth(4100);
     m_pausePanel.SetDepth(5000);
+    // The page opens over the pause sheet, for this table's rules and seats.
+    m_howToPlay.SetDepth(5500);
+    m_pausePanel.SetHowToPlayHandler([this] { m_howToPlay.Show(Rules::Current(), m_table.PlayerCount()); });
     look::StyleText(m_loadingPanel.AddChild<scene::Label>("Label", context.Texts().Get("Loading")),
                     look::PANEL_TITLE_SIZE, look::TEXT_LIGHT);
     look::AddBackground(m_loadingPanel, "TableBackground", {screen.Width(), screen.Height()});

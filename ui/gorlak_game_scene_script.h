@@ -11,6 +11,7 @@
 #include "ui/card_script.h"
 #include "ui/game_status_script.h"
 #include "ui/gorlak_seat_script.h"
+#include "ui/how_to_play_panel_script.h"
 #include "ui/pause_panel_script.h"
 #include "ui/score_total_script.h"
 #include "ui/table/trick_label_script.h"
@@ -81,6 +82,7 @@ public:
     scene::Sprite& RevolutionToken() { return m_revolutionToken; }
     const std::vector<CardScript*>& PlayedCards() const { return m_cardsToPlay; }
     TrickLabelScript& TrickLabel() { return m_trickLabel; }
+    HowToPlayPanelScript& HowToPlay() { return m_howToPlay; }
 
 private:
     void CreatePlayedCards(int count);
@@ -102,6 +104,7 @@ private:
     ScoreTotalScript& m_scorePanel;
     TokenGainPanelScript& m_tokenGainPanel;
     PausePanelScript& m_pausePanel;
+    HowToPlayPanelScript& m_howToPlay;
     scene::Panel& m_loadingPanel;
     scene::Panel& m_tournamentLoadingPanel;
     std::vector<CardScript*> m_cardsToPlay;

@@ -1,7 +1,9 @@
 #include "ui/menus/game_modification_rules_script.h"
 
+#include "core/game_configuration.h"
 #include "core/rules.h"
 #include "platform/app_context.h"
+#include "profile/settings.h"
 #include "ui/menus/option_row.h"
 
 namespace zenarch {
@@ -11,6 +13,9 @@ using namespace menus;
 namespace {
 constexpr float FIRST_ROW_Y = 250.0f;
 constexpr float RULE_ROW_SPACING = 150.0f;
+constexpr float HOW_TO_PLAY_Y = -360.0f;
+constexpr int HOW_TO_PLAY_DEPTH = 900;
+constexpr int DEFAULT_SEATS = 4;  // the page's points before any game was set up
 }  // namespace
 
 GameModificationRulesScript::GameModificationRulesScript(AppContext& context)
@@ -36,6 +41,21 @@ GameModificationRulesScript::GameModificationRulesScript(AppContext& context)
     AddRowHelp(*this, "RevolutionHelpButton", revolution,
                [this] { Gorlak().ShowInfo("RevolutionExplanation"); });
     AddRowHelp(*this, "JumpHelpButton", jump, [this] { Gorlak().ShowInfo("JumpExplanation"); });
+    AddMenuButton(
+        *this, "HowToPlayButton", Text("HowToPlay"), {0, HOW_TO_PLAY_Y}, [this] { ShowHowToPlay(); },
+        ButtonStyle::Secondary);
+    HowToPlayPanel = &AddChild<HowToPlayPanelScript>("HowToPlayPanel", context);
+    HowToPlayPanel->SetDepth(HOW_TO_PLAY_DEPTH);
+}
+
+// The page speaks of the rules as the switches stand now, for the seat count chosen last.
+void GameModificationRulesScript::ShowHowToPlay() {
+    if (!IsInteractionPossible) return;
+    const RuleFlags shown{m_allowToPlayEqualCard, m_finishWith2TurnGorlak, m_allowRevolution,
+                          m_allowJumpTurnIf2CardsSameValue};
+    AppContext::Scope active(Context());
+    const int chosen = GameConfiguration::Current().NbPlayers;
+    HowToPlayPanel->Show(shown, chosen >= 3 && chosen <= Settings::MAX_PLAYERS ? chosen : DEFAULT_SEATS);
 }
 
 void GameModificationRulesScript::OnNavigatedTo() {
@@ -70,6 +90,7 @@ void GameModificationRulesScript::SetAllowToPlayEqualCard(bool allowed) {
 }
 
 void GameModificationRulesScript::OnNavigateFrom(NavigationEvent& /*event*/) {
+    HowToPlayPanel->Hide();
     AppContext::Scope active(Context());
     RuleFlags& rules = Rules::Current();
     rules.AllowToPlayEqualCard = m_allowToPlayEqualCard;

@@ -142,6 +142,10 @@ inline constexpr Vec2 EXCHANGE_PANEL_SIZE{1040.0f, 290.0f};
 inline constexpr Vec2 SCORE_PANEL_SIZE{1600.0f, 900.0f};
 inline constexpr Vec2 SCORE_TITLE_SIZE{1100.0f, 110.0f};
 inline constexpr float PAUSE_TITLE_FROM_TOP = 90.0f;
+// The pause sheet's rows of buttons under its scores: the settings, then the game's.
+inline constexpr float PAUSE_SETTINGS_FROM_MIDDLE = 300.0f;
+inline constexpr float PAUSE_BUTTONS_FROM_MIDDLE = 420.0f;
+inline constexpr Vec2 CONFIRM_PANEL_SIZE{900.0f, 330.0f};
 inline constexpr float SCORE_TEXT_SIZE = 32.0f;
 inline constexpr Vec2 SCORE_ROWS_VIEW{1400.0f, 380.0f};
 inline constexpr float SCORE_HEADER_Y = 230.0f;
