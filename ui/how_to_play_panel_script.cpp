@@ -69,7 +69,11 @@ void HowToPlayPanelScript::Show(const RuleFlags& rules, int playerCount) {
     }
 }
 
-void HowToPlayPanelScript::Hide() { SetActive(false); }
+void HowToPlayPanelScript::Hide() {
+    if (!ActiveSelf()) return;
+    SetActive(false);
+    if (m_onHidden) m_onHidden();
+}
 
 // The sections one under the other from the view's top-left corner, each line wrapped to
 // the view's width.

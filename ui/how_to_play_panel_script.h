@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/rules.h"
@@ -25,6 +26,8 @@ public:
 
     void Show(const RuleFlags& rules, int playerCount);
     void Hide();
+    // Called once the page has closed (a screen that made room for it takes its place back).
+    void SetOnHidden(std::function<void()> onHidden) { m_onHidden = std::move(onHidden); }
     bool IsShown() const { return ActiveSelf(); }
     const std::vector<HowToPlaySection>& Sections() const { return m_sections; }
     scene::ScrollView& View() { return m_view; }
@@ -36,6 +39,7 @@ private:
     scene::ScrollView& m_view;
     scene::Button& m_closeButton;
     std::vector<HowToPlaySection> m_sections;
+    std::function<void()> m_onHidden;
     bool m_backKeyTaken = false;
 };
 

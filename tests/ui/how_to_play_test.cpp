@@ -86,7 +86,7 @@ TEST_F(HowToPlayAtTheTable, ThePauseSheetOpensThePageForThisTableAndTheBackKeyCl
     ASSERT_TRUE(Shown(&page));
     const auto& sections = page.Sections();
     EXPECT_EQ(sections[2].lines.size(), 6u) << "five titles for five seats";
-    EXPECT_EQ(sections.back().lines[2], "Revolution: four of a kind turns the order upside down: on");
+    EXPECT_EQ(sections.back().lines[2], "Revolution: four of a kind turns the order upside down — on");
     input.BackKey();
     EXPECT_FALSE(Shown(&page));
     EXPECT_TRUE(Scene().PausePanel().IsPauseVisible()) << "the back key closed the page only";

@@ -142,7 +142,7 @@ TEST_F(RulesScreenTest, HowToPlayOpensFromTheRulesWithTheSwitchesAsTheyStand) {
     auto& page = app->Find<HowToPlayPanelScript>("HowToPlayPanel");
     ASSERT_TRUE(page.IsShown());
     const std::string expected =
-        std::string("Revolution: four of a kind turns the order upside down: ") + (revolution ? "on" : "off");
+        std::string("Revolution: four of a kind turns the order upside down — ") + (revolution ? "on" : "off");
     EXPECT_EQ(page.Sections().back().lines[2], expected);
     app->Back();
     EXPECT_FALSE(page.IsShown());

@@ -46,6 +46,12 @@ GameModificationRulesScript::GameModificationRulesScript(AppContext& context)
         ButtonStyle::Secondary);
     HowToPlayPanel = &AddChild<HowToPlayPanelScript>("HowToPlayPanel", context);
     HowToPlayPanel->SetDepth(HOW_TO_PLAY_DEPTH);
+    // The page covers the whole screen: the title bar and its back button make way for it.
+    HowToPlayPanel->SetOnHidden([this] {
+        if (!IsInteractionPossible) return;
+        ShowHeader("ModificationRulesTitle");
+        Gorlak().ShowBackButtonIfNeeded();
+    });
 }
 
 // The page speaks of the rules as the switches stand now, for the seat count chosen last.
@@ -56,6 +62,8 @@ void GameModificationRulesScript::ShowHowToPlay() {
     AppContext::Scope active(Context());
     const int chosen = GameConfiguration::Current().NbPlayers;
     HowToPlayPanel->Show(shown, chosen >= 3 && chosen <= Settings::MAX_PLAYERS ? chosen : DEFAULT_SEATS);
+    Gorlak().HideHeader();
+    Gorlak().HideBackButton();
 }
 
 void GameModificationRulesScript::OnNavigatedTo() {

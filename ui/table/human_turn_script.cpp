@@ -15,13 +15,13 @@ namespace {
 namespace look = table_look;
 
 // Both sit just above the human's hand, under the multi-card choice.
-constexpr scene::Vec2 CUE_POS{0.0f, 40.0f};
-constexpr scene::Vec2 CUE_SIZE{360.0f, 84.0f};
-constexpr float CUE_TEXT_SIZE = 44.0f;
+constexpr scene::Vec2 CUE_POS{0.0f, 26.0f};
+constexpr scene::Vec2 CUE_SIZE{340.0f, 72.0f};
+constexpr float CUE_TEXT_SIZE = 40.0f;
 constexpr double CUE_FADE_IN = 0.15;
 constexpr double CUE_HOLD = 1.1;
 constexpr double CUE_FADE_OUT = 0.35;
-constexpr scene::Vec2 HINT_POS{0.0f, 40.0f};
+constexpr scene::Vec2 HINT_POS{0.0f, 26.0f};
 constexpr float HINT_TEXT_SIZE = 34.0f;
 constexpr float HINT_MAX_WIDTH = 900.0f;
 constexpr scene::Vec2 HINT_PADDING{30.0f, 16.0f};

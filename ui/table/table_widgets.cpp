@@ -31,8 +31,7 @@ void StyleText(scene::Label& label, float size, scene::Color color) {
 
 void FitText(scene::Label& label, float size, float maxWidth) {
     label.SetFontSize(size);
-    const float width = label.Size().x;
-    if (maxWidth > 0 && width > maxWidth) label.SetFontSize(size * maxWidth / width);
+    label.SetMaxWidth(maxWidth);
 }
 
 void DressButton(scene::Button& button, const std::string& sprite, scene::Vec2 size, float textSize) {

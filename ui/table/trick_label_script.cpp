@@ -11,7 +11,7 @@ namespace {
 namespace look = table_look;
 
 // Under the field the cards land in, clear of the human's hand and of the banner.
-constexpr scene::Vec2 LABEL_POS{0.0f, -150.0f};
+constexpr scene::Vec2 LABEL_POS{0.0f, -140.0f};
 constexpr float LABEL_TEXT_SIZE = 32.0f;
 constexpr float LABEL_MAX_WIDTH = 700.0f;
 constexpr scene::Vec2 LABEL_PADDING{28.0f, 12.0f};
