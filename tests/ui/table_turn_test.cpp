@@ -4,6 +4,8 @@
 // to beat is labelled, the plays beneath it grey; the launch's speed holds.
 #include <gtest/gtest.h>
 
+#include "core/rules.h"
+#include "core/trick_rules.h"
 #include "game/table_pacing.h"
 #include "ui/table/human_turn_script.h"
 #include "ui/table/table_launch.h"
@@ -19,7 +21,8 @@ protected:
     bool HumansTurnToAct() {
         const GorlakPlayerScript& human = Table().HumanPlayerScript();
         return Table().CurrentGameState() == GameState::GAME && Table().CurrentPlayerVisualIndex() == 0 &&
-               !human.WasCardPlayed() && !human.Passed && !human.IsEmpty() && !Table().TurnWasAlreadyJumped();
+               !human.WasCardPlayed() && !human.Passed && !human.IsEmpty() &&
+               !Table().TurnWasAlreadyJumped() && !human.IsJumped();
     }
     bool FramesUntil(const std::function<bool()>& done, int most = 30 * 60) {
         for (int frame = 0; frame < most; ++frame) {
@@ -72,6 +75,42 @@ TEST_F(TableTurn, AfterAPassThePassButtonGoesAtOnce) {
     EXPECT_FALSE(Shown(HumanSeat().PassButton()));
     EXPECT_EQ(UsableCount(), 0);
     ExpectPassButtonFollowsTheTurn(30 * 4, "after a pass");
+}
+
+// The two seats before the human lay one card each of a value he does not hold: the skip
+// rule passes his turn over, and no pass button shows while the banner says so.
+TEST_F(TableTurn, ASkippedTurnShowsNoPassButton) {
+    Settings::Current().AllowToPlayEqualCard = true;
+    Settings::Current().AllowJumpTurnIf2CardsSameValue = true;
+    Table().SetTurnChooser([this](GorlakPlayerScript& seat) -> CardList {
+        const GorlakPlayerScript& human = Table().HumanPlayerScript();
+        const GorlakPlayerScript& third = Table().PlayerAt(3);
+        const CardList playable =
+            TrickRules::PlayableCards(seat.Hand, Table().CurrentPliView(), Rules::Current());
+        const bool single = Table().CurrentPliCardToPlayCount() <= 1;
+        for (const CardRef& card : playable) {
+            const std::int32_t value = card->CardValue();
+            const bool humanLacks = human.Hand.ValueCount(value) == 0;
+            if (single && &seat == &Table().PlayerAt(2) && humanLacks && third.Hand.ValueCount(value) > 0)
+                return CardList{card};
+            if (single && &seat == &third && !Table().PliCards().IsEmpty() &&
+                Table().PliCards().Last()->CardValue() == value)
+                return CardList{card};
+        }
+        if (Table().PliCards().IsEmpty() && !playable.IsEmpty()) return CardList{playable[0]};
+        return {};
+    });
+    OpenTable(4, 20, Settings::SPEED::SLOW);
+    bool skipped = false;
+    for (int frame = 0; frame < 30 * 60 * 3 && !skipped; ++frame) {
+        if (HumansTurnToAct() && Shown(HumanSeat().PassButton())) Tap(*HumanSeat().PassButton());
+        Frames(1);
+        skipped = Table().CurrentPlayerVisualIndex() == 0 && Table().HumanPlayerScript().IsJumped();
+        ASSERT_EQ(Shown(HumanSeat().PassButton()), HumansTurnToAct()) << "frame " << frame;
+    }
+    ASSERT_TRUE(skipped) << "no skip came to the human";
+    EXPECT_NE(Scene().GameStatus().Text().find("skipped"), std::string::npos) << Scene().GameStatus().Text();
+    ExpectPassButtonFollowsTheTurn(30 * 3, "through a skip");
 }
 
 TEST_F(TableTurn, ARestartAtHisTurnLeavesNoPassButtonThroughTheDeal) {
