@@ -41,6 +41,7 @@ void CardScript::Setup(const CardRef& card, int depth) {
     SetDepth(depth);
     if (card) m_face->Show(*card, m_context.Texts());
     SetUsable(true);
+    SetDimmed(false);
     m_selectionBorder.SetActive(false);
     m_initialY.reset();
     m_targetY.reset();
@@ -49,6 +50,11 @@ void CardScript::Setup(const CardRef& card, int depth) {
 bool CardScript::IsUsable() const { return !m_inactiveMask.ActiveSelf(); }
 
 void CardScript::SetUsable(bool usable) { m_inactiveMask.SetActive(!usable); }
+
+void CardScript::SetDimmed(bool dimmed) {
+    m_dimmed = dimmed;
+    m_face->SetPaperTint(dimmed ? table_look::DIMMED_PAPER : scene::Color::White());
+}
 
 bool CardScript::IsSelected() const { return m_selectionBorder.ActiveSelf(); }
 

@@ -33,6 +33,10 @@ public:
 
     bool IsUsable() const;
     void SetUsable(bool usable);
+    // A card laid under the play to beat: its paper greyed (it can be read, it is not the one
+    // to beat). Setup shows a card undimmed.
+    bool IsDimmed() const { return m_dimmed; }
+    void SetDimmed(bool dimmed);
     bool IsSelected() const;
     void SetSelected(bool selected);
     // The frame of the card the arrow keys are on; it changes nothing of play.
@@ -57,6 +61,7 @@ private:
     std::optional<float> m_initialY;
     std::optional<float> m_targetY;
     std::function<void(CardScript&)> m_onTap;
+    bool m_dimmed = false;
 };
 
 }  // namespace zenarch

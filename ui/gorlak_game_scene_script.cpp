@@ -177,7 +177,7 @@ void GorlakGameSceneScript::VisuallyPlayCards(int visualIndex, const CardList& c
     }
     // The plays beneath go grey: the one on top is the one to beat.
     for (int k = 0; k < cardsOnPli && k < static_cast<int>(m_cardsToPlay.size()); ++k)
-        m_cardsToPlay[static_cast<std::size_t>(k)]->SetUsable(false);
+        m_cardsToPlay[static_cast<std::size_t>(k)]->SetDimmed(true);
     const scene::Vec2 from =
         m_playedCardsRoot.WorldToLocal(m_seats[static_cast<std::size_t>(visualIndex)]->WorldPosition());
     auto landed = std::make_shared<int>(0);

@@ -10,8 +10,10 @@ namespace {
 
 HowToPlaySection CardOrder(const Localization& texts) {
     std::string order;
-    for (const std::int32_t value : Card::DefaultCardOrder)
-        order += (order.empty() ? "" : " ") + texts.Get(table_look::CardFace::LetterKey(value));
+    for (const std::int32_t value : Card::DefaultCardOrder) {
+        if (!order.empty()) order += ' ';
+        order += texts.Get(table_look::CardFace::LetterKey(value));
+    }
     return {texts.Get("HowToPlayOrderTitle"), {texts.GetFormatted("HowToPlayOrder", {order})}};
 }
 

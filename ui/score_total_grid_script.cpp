@@ -145,7 +145,7 @@ void ScoreTotalGridScript::Setup(const std::vector<std::string>& playersNames,
     std::vector<std::string> gains;
     if (!roundScores.empty())
         for (const std::int32_t place : roundScores.back().Ranks)
-            gains.push_back("+" + std::to_string(RoundScore::PointsOf(place, players)));
+            gains.push_back(std::string(1, '+').append(std::to_string(RoundScore::PointsOf(place, players))));
     m_roundPointsRow.Setup(gains);
     for (ScoreTotalGridElementScript* cell : m_roundPointsRow.Cells()) cell->SetColor(table_look::TEXT_DIM);
     FitCells(m_roundPointsRow, table_look::SCORE_ROUND_POINTS_SIZE);

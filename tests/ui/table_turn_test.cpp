@@ -192,7 +192,7 @@ TEST_F(TableTurn, ThePlayToBeatIsLabelledAndThePlaysBeneathItGoGrey) {
     EXPECT_EQ(Scene().TrickLabel().Text().rfind(last.Name() + ": ", 0), 0u) << Scene().TrickLabel().Text();
     const auto& table = Scene().PlayedCards();
     for (int k = 0; k < pli.Count(); ++k)
-        EXPECT_EQ(table[static_cast<std::size_t>(k)]->IsUsable(), k >= pli.Count() - count) << k;
+        EXPECT_EQ(table[static_cast<std::size_t>(k)]->IsDimmed(), k < pli.Count() - count) << k;
 }
 
 TEST_F(TableTurn, TheLaunchSpeedHoldsAtTheTableWhateverIsStored) {

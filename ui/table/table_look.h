@@ -78,8 +78,10 @@ inline constexpr Easing TRICK_SWEEP_EASING = Easing::EaseInQuad;
 // A press on a grey card shakes it: so many degrees each way, a step each.
 inline constexpr float SHAKE_ANGLE = 7.0f;
 inline constexpr float SHAKE_STEP_DURATION = 0.05f;
-// The play to beat lands nearly upright so it can be read; the plays under it go grey.
+// The play to beat lands nearly upright so it can be read; the paper of the plays under it
+// goes grey.
 inline constexpr int TOP_PLAY_MAX_ANGLE = 6;
+inline constexpr Color DIMMED_PAPER = Color::FromBytes(0xa8, 0xa8, 0xa4);
 inline constexpr Easing BANNER_DROP_EASING = Easing::EaseOutBack;
 inline constexpr Easing BANNER_EXIT_EASING = Easing::EaseInBack;
 inline constexpr Easing PAUSE_SHEET_EASING = Easing::EaseInOutQuad;
@@ -139,7 +141,7 @@ inline constexpr float BUTTON_TEXT_SIZE = 36.0f;
 inline constexpr float MULTI_CARD_COUNT_SIZE = 34.0f;
 inline constexpr float PANEL_TEXT_SIZE = 38.0f;
 inline constexpr Vec2 EXCHANGE_PANEL_SIZE{1040.0f, 290.0f};
-inline constexpr Vec2 SCORE_PANEL_SIZE{1600.0f, 900.0f};
+inline constexpr Vec2 SCORE_PANEL_SIZE{1600.0f, 824.0f};  // clear of the pause button above it
 inline constexpr Vec2 SCORE_TITLE_SIZE{1100.0f, 110.0f};
 inline constexpr float PAUSE_TITLE_FROM_TOP = 90.0f;
 // The pause sheet's rows of buttons under its scores: the settings, then the game's.
