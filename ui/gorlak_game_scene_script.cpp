@@ -123,8 +123,12 @@ void GorlakGameSceneScript::DressTokenGainPanel() {
     auto& coin = m_tokenGainPanel.AddChild<scene::Sprite>("Token", "Token");
     coin.SetSize(look::TOKEN_ICON_SIZE, look::TOKEN_ICON_SIZE);
     coin.SetPosition(-look::TOKEN_PANEL_SIZE.x / 2 + look::TOKEN_ICON_SIZE, 0);
+    // The message fills the rest of the panel, right of the coin, and never runs onto it.
+    const float left = -look::TOKEN_PANEL_SIZE.x / 2 + look::TOKEN_ICON_SIZE * 1.5f + look::TOKEN_TEXT_GAP;
+    const float right = look::TOKEN_PANEL_SIZE.x / 2;
     look::StyleText(m_tokenGainPanel.Message(), look::PANEL_TEXT_SIZE, look::TEXT_LIGHT);
-    m_tokenGainPanel.Message().SetPosition(look::TOKEN_ICON_SIZE / 2, 0);
+    look::FitText(m_tokenGainPanel.Message(), look::PANEL_TEXT_SIZE, right - left);
+    m_tokenGainPanel.Message().SetPosition((left + right) / 2, 0);
 }
 
 void GorlakGameSceneScript::ShowSeatLayout(int playerCount) {

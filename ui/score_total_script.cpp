@@ -40,7 +40,7 @@ ScoreTotalScript::ScoreTotalScript(std::string name, AppContext& context, GameMa
     auto& ribbon = AddChild<scene::Sprite>("TitleRibbon", "PanelTitle_9Patch");
     ribbon.SetSize(std::min(table_look::SCORE_TITLE_SIZE.x, size.x - 2 * table_look::SCORE_TABLE_INSET),
                    table_look::SCORE_TITLE_SIZE.y);
-    ribbon.SetPosition(0, table_look::SCORE_PANEL_SIZE.y / 2 - 20);
+    ribbon.SetPosition(0, table_look::SCORE_PANEL_SIZE.y / 2);  // across the top edge
     m_titleLabel.SetPosition(ribbon.Position());
     m_titleLabel.SetDepth(1);
     table_look::StyleText(m_titleLabel, table_look::PANEL_TITLE_SIZE, table_look::TEXT_LIGHT);

@@ -152,9 +152,10 @@ inline constexpr float SCORE_TEXT_SIZE = 32.0f;
 inline constexpr Vec2 SCORE_ROWS_VIEW{1400.0f, 380.0f};
 inline constexpr float SCORE_HEADER_Y = 230.0f;
 inline constexpr float SCORE_BUTTONS_Y = 350.0f;
-inline constexpr Vec2 TOKEN_PANEL_POS{0.0f, 330.0f};  // between the score panel's title and names
+inline constexpr Vec2 TOKEN_PANEL_POS{0.0f, 305.0f};  // between the score panel's title and names
 inline constexpr Vec2 TOKEN_PANEL_SIZE{760.0f, 130.0f};
 inline constexpr float TOKEN_ICON_SIZE = 90.0f;
+inline constexpr float TOKEN_TEXT_GAP = 20.0f;
 inline constexpr float SCORE_BAR_MARGIN = 40.0f;
 inline constexpr float SCORE_CELL_PADDING = 14.0f;  // between two columns' texts
 inline constexpr float SCORE_ROUND_POINTS_SIZE = 28.0f;
