@@ -1,5 +1,5 @@
 #include "core/game_configuration.h"
-#include "tests/ui/menus_app_fixture.h"
+#include "ui/menus_app_fixture.h"
 #include "ui/how_to_play_panel_script.h"
 
 namespace zenarch::testing {

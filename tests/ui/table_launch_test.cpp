@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_configuration.h"
-#include "core/rules.h"
+#include "profile/rule_settings.h"
 #include "platform/app_context.h"
 #include "profile/session.h"
 #include "profile/settings.h"
@@ -64,7 +64,7 @@ TEST_F(TableLaunchTest, TheLaunchChoicesOutliveEveryReloadOfTheRun) {
     launch.speed = TableLaunch::SpeedFromName("fast");
     launch.cardSize = TableLaunch::CardSizeFromPercent("60");
     ASSERT_TRUE(PrepareOfflineTable(context, launch, nullptr));
-    Rules::Load(false);
+    RuleSettings::Load(false);
     Settings::Load();
     EXPECT_EQ(Settings::Current().GameSpeed, Settings::SPEED::FAST);
     EXPECT_EQ(Settings::Current().InterfaceScale, Settings::INTERFACE_SCALE::SMALL);

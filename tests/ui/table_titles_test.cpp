@@ -24,7 +24,7 @@ protected:
         save.PlayersCount = static_cast<std::int32_t>(round.Ranks.size());
         save.DealerIndex = 1;
         save.RoundLimit = 5;
-        GameSave::Save(save, GameSave::QUICKPLAY_PREFIX);
+        GameSave::Save(context, save, GameSave::QUICKPLAY_PREFIX);
         Session::Current().LoadExistingGame = true;
     }
     std::string BadgeText(int seat) {

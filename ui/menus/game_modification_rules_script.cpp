@@ -3,6 +3,7 @@
 #include "core/game_configuration.h"
 #include "core/rules.h"
 #include "platform/app_context.h"
+#include "profile/rule_settings.h"
 #include "profile/settings.h"
 #include "ui/menus/option_row.h"
 
@@ -68,7 +69,7 @@ void GameModificationRulesScript::ShowHowToPlay() {
 
 void GameModificationRulesScript::OnNavigatedTo() {
     AppContext::Scope active(Context());
-    Rules::Load(false);
+    RuleSettings::Load(false);
     const RuleFlags& rules = Rules::Current();
     m_allowToPlayEqualCard = rules.AllowToPlayEqualCard;
     m_finishWith2TurnGorlak = rules.FinishWith2TurnGorlak;
@@ -105,7 +106,7 @@ void GameModificationRulesScript::OnNavigateFrom(NavigationEvent& /*event*/) {
     rules.FinishWith2TurnGorlak = m_finishWith2TurnGorlak;
     rules.AllowRevolution = m_allowRevolution;
     rules.AllowJumpTurnIf2CardsSameValue = m_allowJumpTurnIf2CardsSameValue;
-    Rules::Save(false);
+    RuleSettings::Save(false);
 }
 
 }  // namespace zenarch
