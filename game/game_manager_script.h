@@ -211,6 +211,10 @@ public:
     bool IsGameOver() const;
 
     // ---- What a seat reads of its table (game_manager_seat_table.cpp) ----
+    // The controller a seat belongs to; null for a seat made without a table.
+    static GameManagerScript* TableOf(const GorlakPlayerScript& seat) {
+        return dynamic_cast<GameManagerScript*>(seat.Table());
+    }
     TrickRules::PliView SeatPliView() const override { return CurrentPliView(); }
     const RuleFlags& SeatRules() const override;
     const CardOrderState& SeatCardOrder() const override;
