@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_configuration.h"
+#include "game/game_manager_script.h"
 #include "game/game_save.h"
 #include "platform/app_context.h"
 #include "profile/kovo_player.h"
@@ -75,6 +76,17 @@ void Continue() {
     AppContext::Active().Log().UsageEvent("TournamentContinued",
                                           {{"round", std::to_string(record.CurrentRoundIndex + 1)},
                                            {"rounds", std::to_string(record.TotalRounds())}});
+}
+
+void SimulateUnplayedTables(GameManagerScript& table) {
+    TournoiManagerScript& manager = TournoiManagerScript::Instance();
+    const TournoiGameData& record = TournoiGameData::Current();
+    const auto round = static_cast<std::size_t>(record.CurrentRoundIndex);
+    for (int t = 0; t < static_cast<int>(record.Tables.size()); ++t) {
+        const int firstSeat = record.Tables[static_cast<std::size_t>(t)][0];
+        if (record.RegisteredPlayers[static_cast<std::size_t>(firstSeat)].Scores.size() > round) continue;
+        manager.ProcessTableResult(t, table.SimulateGame());
+    }
 }
 
 std::optional<FinalResult> Complete() {

@@ -9,6 +9,8 @@
 
 namespace zenarch {
 
+class GameManagerScript;
+
 // The steps of a tournament from its choice to its completion, as the menus and the
 // command-line tool take them.
 namespace TournamentProgress {
@@ -30,6 +32,10 @@ Registration Register();
 
 // Continues the stored tournament.
 void Continue();
+
+// Plays every table of the current round not scored yet as a simulated game at `table`
+// (the human's table too): what a tool or a prepared screen needs instead of a real game.
+void SimulateUnplayedTables(GameManagerScript& table);
 
 // What the final result screen shows, taken before the record is cleared.
 struct FinalResult {

@@ -14,6 +14,7 @@
 #include "platform/sdl/sdl_runtime.h"
 #include "tools/app_options_cli.h"
 #include "ui/gorlak_game_scene_script.h"
+#include "ui/menus/menu_launch.h"
 #include "ui/table/table_launch.h"
 
 namespace {
@@ -31,6 +32,7 @@ struct Options {
     TableLaunch launch;
     std::string speed;
     std::string cardSize;
+    std::string menu;
 };
 
 // `--table` and its companions into the launch of an offline table; false after saying why.
@@ -157,6 +159,10 @@ int main(int argc, char** argv) {
                  "The computer plays the human's seat at the --table too");
     app.add_option("--speed", options.speed, "Game speed at the --table: slow, medium or fast");
     app.add_option("--card-size", options.cardSize, "Card size at the --table: 100, 80, 60, 40 or 20");
+    app.add_option(
+        "--menu", options.menu,
+        "Open this menu at start, as the table does when it returns: " + MenuLaunch::MenuNamesList() +
+            ". The tournament's round screens continue the stored tournament");
     AddAppOptions(app, options.app);
     CLI11_PARSE(app, argc, argv);
     if (!ReadTableOptions(options)) return 1;
@@ -179,6 +185,17 @@ int main(int argc, char** argv) {
     }
     auto context = MakeContext(options);
     if (!context) return 1;
+    if (!options.menu.empty()) {
+        const auto menu = MenuLaunch::MenuFromName(options.menu);
+        if (!menu) {
+            std::fprintf(stderr, "zenarch: --menu is one of %s\n", MenuLaunch::MenuNamesList().c_str());
+            return 1;
+        }
+        if (!MenuLaunch::Prepare(*context, *menu, &error)) {
+            std::fprintf(stderr, "zenarch: --menu %s: %s\n", options.menu.c_str(), error.c_str());
+            return 1;
+        }
+    }
     if (options.table && !PrepareOfflineTable(*context, options.launch, &error)) {
         std::fprintf(stderr, "zenarch: %s\n", error.c_str());
         return 1;

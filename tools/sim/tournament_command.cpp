@@ -108,8 +108,8 @@ std::string Marked(const TournoiMirloPlayer& entrant) {
 void PlayRound(GameManagerScript& table) {
     TournoiManagerScript& manager = TournoiManagerScript::Instance();
     fmt::print("Round {} of {}\n", manager.CurrentRound() + 1, manager.TotalRounds());
+    TournamentProgress::SimulateUnplayedTables(table);
     for (int t = 0; t < manager.TableCount; ++t) {
-        manager.ProcessTableResult(t, table.SimulateGame());
         const std::vector<TournoiMirloPlayer> players = manager.GetTablePlayers(t);
         const std::vector<float> points = manager.GetTableRoundScores(t);
         fmt::print("  table {:>2}:", t + 1);
