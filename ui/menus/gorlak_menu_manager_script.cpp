@@ -135,16 +135,26 @@ void GorlakMenuManagerScript::KovoStart() {
     ActivatePanels();
 }
 
-// Once per run of the program. The avatar catalogue, the places data and the stored
-// tournament join this list when the parts that own them are built.
+// Once per run of the program. The avatar catalogue joins this list when its part is built.
 void GorlakMenuManagerScript::RunOneTimeStartUp() {
     Settings::Load();
     Settings& settings = Settings::Current();
     settings.LaunchCount += 1;
     Settings::Save();
+    Context().Get<PlacesData>();
+    // A record already in memory was prepared for this run (zenarch --menu) and is the same.
+    if (!TournoiGameData::HasCurrent()) TournoiGameData::Load();
+    // A tournament whose last round was played but whose final result never showed (the
+    // game ended in between) is completed first, so that its trophy and prize are given.
+    Session& session = Session::Current();
+    if (TournoiGameData::FinishedSaveExists() && !session.TargetMenu)
+        session.TargetMenu = static_cast<int>(Menus::TOURNAMENT_FINAL_RESULT);
     // The window caps the frame rate at 30 frames a second itself; there is no sharing,
     // store-review or advertising component to start on this platform.
 }
+
+static_assert(TournamentTable::ROUND_RESULTS_MENU ==
+              static_cast<int>(GorlakMenuManagerScript::Menus::TOURNAMENT_RESULTS));
 
 void GorlakMenuManagerScript::Pause(bool paused) {
     AppPausePanel->SetActive(paused);

@@ -12,8 +12,9 @@ using menus::Vec2;
 inline constexpr Vec2 LEVEL_BUTTON_SIZE{560.0f, 190.0f};
 inline constexpr Vec2 LEVEL_GRID_CELL{600.0f, 220.0f};
 inline constexpr float LEVEL_GRID_Y = 170.0f;
-inline constexpr float LEVEL_NAME_Y = 30.0f;
-inline constexpr float LEVEL_STATUS_Y = -40.0f;
+inline constexpr float LEVEL_NAME_Y = 28.0f;
+inline constexpr float LEVEL_NAME_WRAP = 360.0f;  // leaves the corner to the lock
+inline constexpr float LEVEL_STATUS_Y = -52.0f;
 inline constexpr Vec2 LOCK_SIZE{60.0f, 72.0f};
 inline constexpr Color LOCK_MASK = Color::FromBytes(0, 0, 0, 120);
 inline constexpr float CONTINUE_BUTTON_Y = -360.0f;
@@ -24,20 +25,20 @@ inline constexpr float PLACE_VIEW_Y = -60.0f;
 inline constexpr Vec2 DEPARTEMENT_BUTTON_SIZE{150.0f, 90.0f};
 inline constexpr Vec2 DEPARTEMENT_CELL{168.0f, 106.0f};
 inline constexpr int DEPARTEMENTS_PER_LINE = 8;
-inline constexpr Vec2 REGION_BUTTON_SIZE{430.0f, 90.0f};
-inline constexpr Vec2 REGION_CELL{450.0f, 106.0f};
-inline constexpr int REGIONS_PER_LINE = 3;
+inline constexpr Vec2 REGION_BUTTON_SIZE{620.0f, 90.0f};
+inline constexpr Vec2 REGION_CELL{650.0f, 106.0f};
+inline constexpr int REGIONS_PER_LINE = 2;
 
 // ---- Poster ----
 inline constexpr Vec2 POSTER_SIZE{900.0f, 800.0f};
-inline constexpr float POSTER_Y = -20.0f;
+inline constexpr float POSTER_Y = 10.0f;
 inline constexpr Color POSTER_FILL = Color::FromBytes(250, 244, 230);
 inline constexpr Color POSTER_INK = Color::FromBytes(38, 30, 22);
 inline constexpr Color POSTER_RED = Color::FromBytes(170, 40, 34);
 inline constexpr float CITY_FONT_SIZE = 84.0f;
 inline constexpr Vec2 POSTER_TITLE_SIZE{240.0f, 140.0f};
 inline constexpr float PRIZE_LINE_HEIGHT = 52.0f;
-inline constexpr float REGISTER_BUTTON_Y = -470.0f;
+inline constexpr float REGISTER_BUTTON_Y = -455.0f;
 
 // ---- Table cards ----
 inline constexpr Vec2 TABLE_CARD_SIZE{410.0f, 300.0f};

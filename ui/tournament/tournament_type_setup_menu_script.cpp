@@ -56,9 +56,10 @@ TournamentTypeSetupButtonScript::TournamentTypeSetupButtonScript(std::string nam
     : MenuButton(std::move(name), std::move(title), look::LEVEL_BUTTON_SIZE, ButtonStyle::Secondary),
       m_competition(competition) {
     TextLabel().SetPosition(0, look::LEVEL_NAME_Y);
-    TextLabel().SetWrapWidth(look::LEVEL_BUTTON_SIZE.x - 60);
+    TextLabel().SetWrapWidth(look::LEVEL_NAME_WRAP);
+    TextLabel().SetFontSize(BODY_FONT_SIZE);
     m_statusLabel =
-        &AddMenuLabel(*this, "StatusLabel", {}, {0, look::LEVEL_STATUS_Y}, BODY_FONT_SIZE, TEXT_DARK);
+        &AddMenuLabel(*this, "StatusLabel", {}, {0, look::LEVEL_STATUS_Y}, SMALL_FONT_SIZE, TEXT_DARK);
     m_statusLabel->SetDepth(2);
     m_lockMask =
         &AddMenuSprite(*this, "LockMask", SPRITE_BUTTON, {0, 0}, look::LEVEL_BUTTON_SIZE, look::LOCK_MASK);
@@ -66,7 +67,7 @@ TournamentTypeSetupButtonScript::TournamentTypeSetupButtonScript(std::string nam
                                     BUTTON_NINE_PATCH_BORDER, BUTTON_NINE_PATCH_BORDER});
     m_lockMask->SetDepth(3);
     m_lockSprite = &AddMenuSprite(*this, "LockSprite", "Tournament_Lock",
-                                  {look::LEVEL_BUTTON_SIZE.x / 2 - 60, look::LEVEL_BUTTON_SIZE.y / 2 - 50},
+                                  {look::LEVEL_BUTTON_SIZE.x / 2 - 50, look::LEVEL_BUTTON_SIZE.y / 2 - 52},
                                   look::LOCK_SIZE);
     m_lockSprite->SetDepth(4);
 }
@@ -97,6 +98,7 @@ TournamentTypeSetupMenuScript::TournamentTypeSetupMenuScript(AppContext& context
     ContinueButton = &AddMenuButton(*this, "ContinueButton", {}, {0, look::CONTINUE_BUTTON_Y},
                                     WhenInteractive([this] { ContinueTournament(); }), ButtonStyle::Primary,
                                     {1100.0f, 112.0f});
+    ContinueButton->TextLabel().SetFontSize(BODY_FONT_SIZE);
 }
 
 scene::Grid& TournamentTypeSetupMenuScript::AddGrid(const char* name) {
