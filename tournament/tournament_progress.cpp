@@ -70,6 +70,9 @@ Registration Register() {
 }
 
 void Continue() {
+    // The stored round, its tables and earlier points: a round left half-simulated (the
+    // table scene gone during its next step) leaves nothing of itself in memory.
+    TournoiGameData::Load();
     const TournoiGameData& record = TournoiGameData::Current();
     TournoiManagerScript::Instance().Init(record);
     GameConfiguration::SetupTournament();

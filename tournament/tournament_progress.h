@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "tournament/tournament_trophy.h"
+#include "profile/tournament_trophy.h"
 #include "tournament/tournoi_manager_script.h"
 
 namespace zenarch {
@@ -30,7 +30,7 @@ enum class Registration { Registered, NotEnoughTokens };
 // crash never takes the fee without the tournament, nor stores it unpaid.
 Registration Register();
 
-// Continues the stored tournament.
+// Continues the stored tournament, as stored.
 void Continue();
 
 // Plays every table of the current round not scored yet as a simulated game at `table`

@@ -75,7 +75,7 @@ void TournamentTable::SimulateFrom(int tableIndex, int humanTable) {
     }
     TournoiManagerScript& manager = TournoiManagerScript::Instance();
     if (tableIndex == humanTable) ++tableIndex;
-    if (tableIndex >= manager.TableCount) return FinishSimulation();
+    if (tableIndex >= static_cast<int>(TournoiGameData::Current().Tables.size())) return FinishSimulation();
     GameManagerScript& table = m_context.Get<GameManagerScript>();
     manager.ProcessTableResult(tableIndex, table.SimulateGame());
     m_context.Schedule().Invoke(m_lifetime, "SimulateTableScores", 0.0,

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tournament/tournament_competition.h"
+#include "profile/tournament_competition.h"
 #include "tournament/tournoi_mirlo_player.h"
 
 namespace zenarch {

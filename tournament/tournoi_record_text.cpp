@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "profile/text_pieces.h"
+#include "core/text_pieces.h"
 #include "tournament/tournoi_manager_script.h"
 
 namespace zenarch::TournoiRecordText {

@@ -128,6 +128,17 @@ TEST_F(TournamentProgressTest, StartingANewTournamentDropsTheStoredOneAndTheSave
     EXPECT_FALSE(Store().HasKey(std::string(GameSave::TOURNAMENT_PREFIX) + "LastGameScores"));
 }
 
+TEST_F(TournamentProgressTest, ContinuingDropsARoundLeftHalfSimulatedInMemory) {
+    Manager().Init(Competition::DEPARTEMENTAL);
+    ASSERT_TRUE(Manager().SaveData());
+    Manager().ProcessTableResult(0, {Deal({0, 1, 2, 3})});  // the table scene went during the next step
+    Manager().ProcessTableResult(1, {Deal({0, 1, 2, 3})});
+    TournamentProgress::Continue();
+    for (const auto& entrant : Record().RegisteredPlayers) EXPECT_TRUE(entrant.Scores.empty());
+    EXPECT_EQ(Manager().TableCount, 5);
+    EXPECT_TRUE(TournoiGameData::SaveExists());
+}
+
 TEST(TournamentLevels, ALevelOpensWithAPodiumInTheOneBelow) {
     using Results = std::array<std::int32_t, 4>;
     const auto french = TournamentProgress::LevelList(true);

@@ -72,7 +72,7 @@ TournamentTypeSetupButtonScript::TournamentTypeSetupButtonScript(std::string nam
     m_lockSprite->SetDepth(4);
 }
 
-void TournamentTypeSetupButtonScript::Setup(bool isOpen, int /*bestResult*/, const std::string& statusText) {
+void TournamentTypeSetupButtonScript::Setup(bool isOpen, const std::string& statusText) {
     IsLocked = !isOpen;
     m_statusLabel->SetText(statusText);
     m_lockMask->SetActive(IsLocked);
@@ -142,7 +142,7 @@ void TournamentTypeSetupMenuScript::SetupButtons(std::vector<TournamentTypeSetup
                 ? Text("CompetitionOpen")
                 : Texts().GetFormatted("BestCompetitionResult",
                                        {std::to_string(result) + LocalizationTools::GetRankingLabel(result)});
-        buttons[i]->Setup(open, result, status);
+        buttons[i]->Setup(open, status);
     }
 }
 

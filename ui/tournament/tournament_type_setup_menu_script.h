@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/scene/grid.h"
-#include "tournament/tournament_competition.h"
+#include "profile/tournament_competition.h"
 #include "ui/menus/gorlak_menu_panel.h"
 #include "ui/menus/menu_widgets.h"
 
@@ -21,8 +21,7 @@ public:
     scene::Sprite& LockMask() { return *m_lockMask; }
     scene::Sprite& LockSprite() { return *m_lockSprite; }
     scene::Label& StatusLabel() { return *m_statusLabel; }
-    // `bestResult` 0 when the level was never finished.
-    void Setup(bool isOpen, int bestResult, const std::string& statusText);
+    void Setup(bool isOpen, const std::string& statusText);
 
 private:
     TournamentCompetition m_competition;
