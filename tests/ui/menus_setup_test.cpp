@@ -89,7 +89,6 @@ TEST_P(ComingSoonTest, AScreenNotBuiltYetAnswersComingSoonAndStaysPut) {
 
 INSTANTIATE_TEST_SUITE_P(Entries, ComingSoonTest,
                          ::testing::Values(ComingSoonCase{{"PlayOnlineButton"}},
-                                           ComingSoonCase{{"PlayOfflineButton", "ChampionshipButton"}},
                                            ComingSoonCase{{"OptionsButton", "PlayerAvatarButton"}},
                                            ComingSoonCase{{"OptionsButton", "AvatarButton3"}}));
 

@@ -3,7 +3,7 @@
 // again half-way: what lands in the profile, and that the stored tournament goes.
 #include "game/game_manager_script.h"
 #include "profile/tokens_data.h"
-#include "tests/ui/menus_app_fixture.h"
+#include "ui/menus_app_fixture.h"
 #include "tournament/tournoi_game_data.h"
 #include "ui/gorlak_game_scene_script.h"
 #include "ui/tournament/tournament_final_result_menu_script.h"
@@ -119,6 +119,8 @@ TEST_F(TournamentMenusTest, LockedLevelsTellWhyAndTheEnglishGridOffersTwoLevels)
         KovoPlayer::Save();
     }
     for (const char* tap : {"PlayOfflineButton", "ChampionshipButton"}) app->TapAndSettle(tap);
+    EXPECT_EQ(app->CurrentPanel(), "TournamentTypeSetup") << "the championship is built";
+    EXPECT_EQ(app->Header(), app->ctx.Texts().Get("TournamentTypeSetupTitle"));
     auto& panel = app->Find<TournamentTypeSetupMenuScript>("TournamentTypeSetup");
     EXPECT_TRUE(panel.FrenchButtons[1]->IsLocked) << "a 4th place keeps the regional level locked";
     EXPECT_TRUE(panel.FrenchButtons[1]->LockSprite().ActiveInHierarchy());

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/rules.h"
+#include "profile/rule_settings.h"
 #include "game/game_manager_script.h"
 #include "platform/app_context.h"
 #include "profile/damage_notice.h"
@@ -154,7 +154,7 @@ int RunTournament(const TournamentOptions& options, const AppOptions& shared) {
     } else if (!TournoiGameData::FinishedSaveExists() && !StartTournament(options, context)) {
         return 2;
     }
-    Rules::Load(false);
+    RuleSettings::Load(false);
     GameManagerScript& table = context.Get<GameManagerScript>();
     TournoiManagerScript& manager = TournoiManagerScript::Instance();
     const int rounds = options.rounds.value_or(MAX_ROUNDS);

@@ -20,6 +20,7 @@ namespace {
 char32_t UpperCodePoint(char32_t c) {
     if (c >= U'a' && c <= U'z') return c - 32;
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+    if (c == 0xFF) return 0x178;   // ÿ
     if (c == 0x153) return 0x152;  // œ
     return c;
 }
