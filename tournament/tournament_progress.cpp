@@ -49,7 +49,7 @@ bool IsLevelOpen(std::span<const TournamentCompetition> list, std::size_t positi
 }
 
 void StartNew(TournamentCompetition type) {
-    GameSave::ResetTournamentGameSave();
+    GameSave::ResetTournamentGameSave(AppContext::Active());
     TournoiGameData::Clear();
     TournoiManagerScript::Instance().Init(type);
     GameConfiguration::SetupTournament();
@@ -104,7 +104,7 @@ std::optional<FinalResult> Complete() {
     result.placeId = record.TournamentPlaceId;
 
     // The record goes first: every flush below carries its removal with the award.
-    GameSave::ResetTournamentGameSave();
+    GameSave::ResetTournamentGameSave(AppContext::Active());
     TournoiGameData::Clear();
     KovoPlayer& profile = KovoPlayer::Current();
     if (result.humanRank < 3) {
