@@ -13,7 +13,9 @@
 #include "platform/app_options.h"
 #include "platform/sdl/font_locator.h"
 #include "platform/sdl/sdl_runtime.h"
+#include "profile/session.h"
 #include "ui/gorlak_game_scene_script.h"
+#include "ui/menus/gorlak_menu_manager_script.h"
 #include "ui/menus/menu_launch.h"
 #include "ui/table/table_launch.h"
 
@@ -150,6 +152,15 @@ int main(int argc, char** argv) {
     app.add_option("--script-file", options.scriptFile,
                    "Read the screenshot's steps from FILE (one per line)")
         ->check(CLI::ExistingFile);
+    app.add_option("--menu", options.menu,
+                   "Open this menu after the start (a named player only), for example AVATAR_EDITOR or "
+                   "tournament_tables (any case). The tournament's round screens continue the stored "
+                   "tournament; TOURNAMENT_RESULTS first plays the round's tables not played yet")
+        ->check(CLI::Validator(
+            [](std::string& value) {
+                return MenuLaunch::MenuFromName(value) ? std::string() : "not a menu name";
+            },
+            "MENU"));
     app.add_flag("--table", options.table, "Open an offline table directly");
     app.add_option("--players", options.launch.players, "Players at the --table, 3 to 7")
         ->capture_default_str();
@@ -159,10 +170,6 @@ int main(int argc, char** argv) {
                  "The computer plays the human's seat at the --table too");
     app.add_option("--speed", options.speed, "Game speed at the --table: slow, medium or fast");
     app.add_option("--card-size", options.cardSize, "Card size at the --table: 100, 80, 60, 40 or 20");
-    app.add_option(
-        "--menu", options.menu,
-        "Open this menu at start, as the table does when it returns: " + MenuLaunch::MenuNamesList() +
-            ". The tournament's round screens continue the stored tournament");
     AddAppOptions(app, options.app);
     CLI11_PARSE(app, argc, argv);
     if (!ReadTableOptions(options)) return 1;
@@ -186,12 +193,7 @@ int main(int argc, char** argv) {
     auto context = MakeContext(options);
     if (!context) return 1;
     if (!options.menu.empty()) {
-        const auto menu = MenuLaunch::MenuFromName(options.menu);
-        if (!menu) {
-            std::fprintf(stderr, "zenarch: --menu is one of %s\n", MenuLaunch::MenuNamesList().c_str());
-            return 1;
-        }
-        if (!MenuLaunch::Prepare(*context, *menu, &error)) {
+        if (!MenuLaunch::Prepare(*context, *MenuLaunch::MenuFromName(options.menu), &error)) {
             std::fprintf(stderr, "zenarch: --menu %s: %s\n", options.menu.c_str(), error.c_str());
             return 1;
         }

@@ -88,9 +88,7 @@ TEST_P(ComingSoonTest, AScreenNotBuiltYetAnswersComingSoonAndStaysPut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ComingSoonTest,
-                         ::testing::Values(ComingSoonCase{{"PlayOnlineButton"}},
-                                           ComingSoonCase{{"OptionsButton", "PlayerAvatarButton"}},
-                                           ComingSoonCase{{"OptionsButton", "AvatarButton3"}}));
+                         ::testing::Values(ComingSoonCase{{"PlayOnlineButton"}}));
 
 TEST_F(MenuAppTest, TheAvatarButtonsSayWhichAvatarIsToBeEdited) {
     LaunchOnMainMenu();

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
         "                                             play a whole game, log every event\n"
         "  zenarch-sim tournament --level national --seed 3 --data-dir /tmp/t --rounds 2\n"
         "                                             play two rounds of a stored tournament\n"
+        "  zenarch-sim avatar --random 20 --sex male print random avatars\n"
+        "  zenarch-sim avatar --badges                the badge of every kind of trophy\n"
         "  zenarch-sim load --server 127.0.0.1:7700 --rooms 10 --seconds 5\n"
         "                                             load a room server with simulated players\n"
         "Run 'zenarch-sim COMMAND --help' for the options of a command.");
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
     zenarch::sim::AddDealCommand(app, shared, exitCode);
     zenarch::sim::AddGameCommand(app, shared, exitCode);
     zenarch::sim::AddTournamentCommand(app, shared, exitCode);
+    zenarch::sim::AddAvatarCommand(app, shared, exitCode);
     zenarch::sim::AddLoadCommand(app);
 
     CLI11_PARSE(app, argc, argv);

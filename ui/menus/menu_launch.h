@@ -13,11 +13,9 @@ class AppContext;
 // Opening a menu at start (zenarch --menu NAME), as the table does when it returns.
 namespace MenuLaunch {
 
-// The menu of a name such as "main" or "tournament_tables" (the enumeration's names in
-// lower case); absent for any other.
+// The menu of an enumeration name in any case ("AVATAR_EDITOR", "tournament_tables");
+// absent for any other.
 std::optional<GorlakMenuManagerScript::Menus> MenuFromName(std::string_view name);
-// Every name, for the help and the error message.
-std::string MenuNamesList();
 
 // Asks the menus to open `menu` once they start. The tournament's round screens continue the
 // stored tournament, and the round results play the round's tables that were not played

@@ -12,7 +12,6 @@ using namespace menus;
 namespace {
 
 constexpr std::array<const char*, 3> MEDAL_KEYS = {"WinGoldMedal", "WinSilverMedal", "WinBronzeMedal"};
-constexpr std::array<Color, 3> MEDAL_COLOURS = {look::GOLD, look::SILVER, look::BRONZE};
 // The podium: second on the left, first in the middle and higher, third on the right.
 constexpr std::array<float, 3> PODIUM_X = {0.0f, -look::PODIUM_SPACING, look::PODIUM_SPACING};
 constexpr std::array<float, 3> PODIUM_RISE = {60.0f, 0.0f, -30.0f};
@@ -27,11 +26,10 @@ TournamentFinalResultMenuScript::TournamentFinalResultMenuScript(AppContext& con
     ResultLabel2->SetWrapWidth(2 * SAFE_HALF_WIDTH);
     for (std::size_t i = 0; i < NameLabels.size(); ++i) {
         const Vec2 at{PODIUM_X[i], look::PODIUM_Y + PODIUM_RISE[i]};
-        // A medal in the podium colour until the trophy badges are drawn here.
-        Badges[i] = &AddMenuSprite(*this, "Badge" + std::to_string(i), "Tournament_Medal", at,
-                                   look::MEDAL_SIZE, MEDAL_COLOURS[i]);
+        Badges[i] = &AddChild<BadgeRendererScript>(context, "Badge" + std::to_string(i), look::BADGE_SIZE);
+        Badges[i]->SetPosition(at);
         NameLabels[i] = &AddMenuLabel(*this, "NameLabel" + std::to_string(i), {},
-                                      {at.x, at.y - look::MEDAL_SIZE.y / 2 - 40}, BUTTON_FONT_SIZE);
+                                      {at.x, at.y - look::BADGE_SIZE / 2 - 40}, BUTTON_FONT_SIZE);
     }
     AddMenuButton(*this, "ExitButton", Text("BackToMenu"), {0, -440},
                   WhenInteractive([this] { Open(Menus::MAIN); }));
@@ -57,7 +55,11 @@ void TournamentFinalResultMenuScript::Show(const TournamentProgress::FinalResult
         ResultLabel1->SetText(Texts().GetFormatted("TournamentFinalResultLabel1Lose", {ordinal}));
         ResultLabel2->SetText(Text("TournamentFinalResultLabel2Lose"));
     }
-    for (std::size_t i = 0; i < NameLabels.size(); ++i) NameLabels[i]->SetText(result.podiumNames[i]);
+    for (std::size_t i = 0; i < NameLabels.size(); ++i) {
+        NameLabels[i]->SetText(result.podiumNames[i]);
+        Badges[i]->Setup(
+            TournamentTrophy(static_cast<TournamentTrophy::CLASS>(i), result.competition, result.placeId));
+    }
 }
 
 }  // namespace zenarch

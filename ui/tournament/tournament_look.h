@@ -79,9 +79,6 @@ inline constexpr float RESULT_LABEL1_Y = 330.0f;
 inline constexpr float RESULT_LABEL2_Y = 250.0f;
 inline constexpr float PODIUM_Y = -60.0f;
 inline constexpr float PODIUM_SPACING = 420.0f;
-inline constexpr Vec2 MEDAL_SIZE{150.0f, 200.0f};
-inline constexpr Color GOLD = Color::FromBytes(236, 190, 60);
-inline constexpr Color SILVER = Color::FromBytes(200, 206, 214);
-inline constexpr Color BRONZE = Color::FromBytes(196, 124, 70);
+inline constexpr float BADGE_SIZE = 200.0f;
 
 }  // namespace zenarch::tournament_look
