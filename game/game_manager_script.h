@@ -128,6 +128,7 @@ public:
     void PauseRestartClick();
     void ScoreMenuNewGameClick();
     void ScoreSummaryPanelMenuClick();
+    void ScoreSummaryPanelTournoiNextStepClick();
     void GoToMenu();
     void LoadMenu();
     // The back key (Escape on the desktop).

@@ -19,6 +19,8 @@ void AddAvatarCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
 void AddGameCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
 // The hash of the game logs of a fixed set of games: a signature of how the game plays.
 void AddBenchCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
+// Tournament rounds played through the stored record, every table simulated.
+void AddTournamentCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
 
 // The context a subcommand runs in, made active, with the shared options applied. Without
 // --data-dir its store lives in memory, so a simulation never touches the player's own data.
