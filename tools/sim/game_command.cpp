@@ -169,6 +169,8 @@ void AddGameCommand(CLI::App& app, const AppOptions& shared, int& exitCode) {
         "--seed is the seed of the first game; game k of a run has seed + k, so any game replays alone.\n"
         "Here --log is the game log (JSON Lines, docs/game-log.md); the diagnostic log is\n"
         "'zenarch-sim --log FILE game ...' or $ZENARCH_LOG.\n"
+        "A game in which two tricks in a row end with no card laid is stopped there, with its seed;\n"
+        "the exit status is then 3.\n"
         "Example: zenarch-sim game --players 4 --rounds 5 --seed 1 --log game.jsonl");
     command->add_option("--players", options->players, "Seats at the table, 3 to 7")
         ->default_val(4)
