@@ -25,6 +25,12 @@ DisconnectCause CauseOf(ErrorCode code) {
 
 }  // namespace
 
+WireLimits ClientLimits::ReadLimits(std::uint32_t serverFrameBytes) {
+    WireLimits limits = WireLimits::Ceilings();
+    limits.maxFrameBytes = std::min(serverFrameBytes, MAX_FRAME_BYTES) + kRelayMarginBytes;
+    return limits;
+}
+
 void RoomClient::HandleFrame(const FrameView& frame) {
     auto read = [&](auto& msg) {
         if (DecodeMessage(frame.payload, msg, m_readLimits)) return true;
@@ -79,6 +85,8 @@ void RoomClient::HandleFrame(const FrameView& frame) {
         case MessageType::PlayerEntered: {
             PlayerEntered m;
             if (!read(m)) return;
+            if (m_room.actors.size() >= ClientLimits::MAX_ACTORS)
+                return OverLimits("too many players in the room");
             const int actor = static_cast<int>(m.actor);
             m_room.actors.insert(std::upper_bound(m_room.actors.begin(), m_room.actors.end(), actor), actor);
             return m_listener->OnPlayerEntered(actor);
@@ -105,6 +113,8 @@ void RoomClient::HandleFrame(const FrameView& frame) {
             RoomPropertiesChanged m;
             if (!read(m)) return;
             for (const auto& p : m.properties) SetProperty(m_room.properties, p.key, p.value);
+            if (m_room.properties.size() > ClientLimits::MAX_PROPERTIES)
+                return OverLimits("too many room properties");
             return m_listener->OnRoomPropertiesChanged(m.properties);
         }
         case MessageType::CallRelayed: {
@@ -139,7 +149,7 @@ void RoomClient::OnWelcome(const Welcome& m) {
     if (m_state != ConnectionState::Connecting) return;
     m_clientId = m.clientId;
     m_limits = m.limits;
-    m_readLimits.maxFrameBytes = m.limits.maxFrameBytes + 1024;  // a relayed frame is a little larger
+    m_readLimits = ClientLimits::ReadLimits(m.limits.maxFrameBytes);
     if (m_assembler) m_assembler->SetMaxFrameBytes(m_readLimits.maxFrameBytes);
     m_state = ConnectionState::Connected;
     m_lastSent = m_now;
@@ -152,6 +162,8 @@ void RoomClient::OnWelcome(const Welcome& m) {
 }
 
 void RoomClient::OnJoined(const Joined& m) {
+    if (m.actors.size() > ClientLimits::MAX_ACTORS || m.owners.size() > ClientLimits::MAX_OWNED_OBJECTS)
+        return OverLimits("a room larger than a room can be");
     m_state = ConnectionState::InRoom;
     m_actor = static_cast<int>(m.actor);
     m_room = RoomInfo{};
@@ -211,6 +223,8 @@ void RoomClient::OnStreamRelayed(const StreamRelayed& m) {
 void RoomClient::OnOwnershipChanged(const Ownership& o) {
     if (o.owner == 0)
         m_room.owners.erase(o.objectId);
+    else if (m_room.owners.size() >= ClientLimits::MAX_OWNED_OBJECTS && !m_room.owners.contains(o.objectId))
+        return OverLimits("too many owned objects");
     else
         m_room.owners[o.objectId] = static_cast<int>(o.owner);
     m_listener->OnOwnershipChanged(o.objectId, OwnerOf(o.objectId));

@@ -101,6 +101,7 @@ private:
 
     Room* FindJoinable(Version& v, const JoinRandom& m);
     Room* MakeRoom(Client& c, RoomOptions options);
+    bool JoinAnswerFits(RoomOptions& options, std::size_t owners) const;
     void Enter(Client& c, Room& room, bool created);
     void LeaveCurrentRoom(Client& c);
     void UpdateJoinable(Room& room);
