@@ -9,7 +9,10 @@
 namespace zenarch::room {
 
 RoomHost::Room* RoomHost::FindJoinable(Version& v, const JoinRandom& m) {
-    for (auto& [id, room] : v.joinable) {
+    // Not a structured binding: the lambda below captures the room, which C++20 allows
+    // only for plain variables.
+    for (const auto& entry : v.joinable) {
+        Room* room = entry.second;
         if (m.maxPlayers != 0 && room->options.maxPlayers != m.maxPlayers) continue;
         const bool matches = std::all_of(m.filter.begin(), m.filter.end(), [&](const Property& p) {
             const auto& keys = room->options.lobbyKeys;
