@@ -88,6 +88,18 @@ private:
     void Fail(Client& c, ErrorCode code);
     void Forget(Client& c);
 
+    void Handle(Client& c, Hello& m, double now);
+    void Handle(Client& c, Ping& m, double now);
+    void Handle(Client& c, PlayersOnlineRequest& m, double now);
+    void Handle(Client& c, JoinRandom& m, double now);
+    void Handle(Client& c, CreateRoom& m, double now);
+    void Handle(Client& c, LeaveRoom& m, double now);
+    void Handle(Client& c, SetRoomFlags& m, double now);
+    void Handle(Client& c, SetRoomProperties& m, double now);
+    void Handle(Client& c, Call& m, double now);
+    void Handle(Client& c, StreamBatch& m, double now);
+    void Handle(Client& c, TransferOwnership& m, double now);
+    void Handle(Client& c, Background& m, double now);
     void OnHello(Client& c, const Hello& m);
     void OnJoinRandom(Client& c, JoinRandom& m);
     void OnCreateRoom(Client& c, RoomOptions& options);
