@@ -137,7 +137,7 @@ void GorlakMenuManagerScript::KovoStart() {
 void GorlakMenuManagerScript::RunOneTimeStartUp() {
     Settings::Load();
     Settings& settings = Settings::Current();
-    settings.LaunchCount += 1;
+    settings.CountLaunch();
     Settings::Save();
     // The window caps the frame rate at 30 frames a second itself; there is no sharing,
     // store-review or advertising component to start on this platform.
