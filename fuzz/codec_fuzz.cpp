@@ -1,7 +1,7 @@
 // The protocol codec: every frame that decodes encodes back to the same bytes, and no
 // decode reads past its frame (each payload is decoded from its own exact copy).
 #include "fuzz/fuzz_support.h"
-#include "platform/room/protocol.h"
+#include "room/protocol.h"
 
 using namespace zenarch;
 using namespace zenarch::room;

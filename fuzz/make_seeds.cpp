@@ -9,9 +9,9 @@
 #include "fuzz/fuzz_support.h"
 #include "game/game_save.h"
 #include "platform/app_context.h"
-#include "platform/room/protocol.h"
 #include "profile/kovo_player.h"
 #include "profile/settings.h"
+#include "room/protocol.h"
 
 using namespace zenarch;
 using namespace zenarch::room;
@@ -158,7 +158,7 @@ void StoreSeeds() {
         save.PlayersCount = 4;
         save.DealerIndex = 1;
         save.RoundLimit = 10;
-        GameSave::Save(save, GameSave::QUICKPLAY_PREFIX);
+        GameSave::Save(app, save, GameSave::QUICKPLAY_PREFIX);
     }
     std::ifstream in(folder / "preferences.dat", std::ios::binary);
     Bytes file = {1};

@@ -3,8 +3,8 @@
 #include <deque>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/room/protocol.h"
 #include "platform/room/room_client.h"
+#include "room/protocol.h"
 
 using namespace zenarch;
 using namespace zenarch::room;

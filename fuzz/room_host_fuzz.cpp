@@ -3,8 +3,8 @@
 #include <map>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/room/protocol.h"
-#include "platform/room/room_host.h"
+#include "room/protocol.h"
+#include "room/room_host.h"
 
 using namespace zenarch;
 using namespace zenarch::room;

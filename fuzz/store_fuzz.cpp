@@ -73,13 +73,13 @@ const std::filesystem::path& Folder() {
     return folder;
 }
 
-void LoadEverything() {
+void LoadEverything(AppContext& app) {
     Settings::Load();
     Settings::Current().CountLaunch();
     KovoPlayer::Load();
     KovoTokenManager::Load();
-    GameSave::Load();
-    GameSave::QuickPlaySaveExists();
+    GameSave::Load(app);
+    GameSave::QuickPlaySaveExists(app);
     (void)KovoPlayer::Current().GetSeasonRank();
     (void)KovoPlayer::TokensCount();
 }
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         AppContext app(AppPaths{Folder(), {}}, 1);
         AppContext::Scope active(app);
         if (!wholeFile) FillStore(app.Preferences(), in);
-        LoadEverything();
+        LoadEverything(app);
         Settings::Save();
         KovoPlayer::Save();
         KovoTokenManager::Save();
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         AppContext app(AppPaths{Folder(), {}}, 1);
         AppContext::Scope active(app);
-        LoadEverything();
+        LoadEverything(app);
         Settings::Save();
         KovoPlayer::Save();
         first = std::string(
@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         AppContext app(AppPaths{Folder(), {}}, 1);
         AppContext::Scope active(app);
-        LoadEverything();
+        LoadEverything(app);
         Settings::Save();
         KovoPlayer::Save();
         const std::string second(

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/room/room_host.h"
+#include "room/room_host.h"
 #include "server/accept_backoff.h"
 #include "server/output_queue.h"
 #include "server/settings.h"

@@ -1,6 +1,6 @@
 #include "core/game_configuration.h"
 #include "game/game_save.h"
-#include "tests/ui/menus_app_fixture.h"
+#include "ui/menus_app_fixture.h"
 
 namespace zenarch::testing {
 namespace {
@@ -25,7 +25,7 @@ protected:
         LaunchOnMainMenu();
         {
             AppContext::Scope active(app->ctx);
-            ASSERT_TRUE(GameSave::Save(save, GameSave::QUICKPLAY_PREFIX));
+            ASSERT_TRUE(GameSave::Save(app->ctx, save, GameSave::QUICKPLAY_PREFIX));
         }
         app->TapAndSettle("PlayOfflineButton");
         app->TapAndSettle("QuickGameButton");

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/room/protocol.h"
+#include "room/protocol.h"
 #include "platform/room/room_client.h"
 
 namespace zenarch::room {
