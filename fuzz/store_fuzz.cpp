@@ -75,7 +75,6 @@ const std::filesystem::path& Folder() {
 
 void LoadEverything(AppContext& app) {
     Settings::Load();
-    Settings::Current().CountLaunch();
     KovoPlayer::Load();
     KovoTokenManager::Load();
     GameSave::Load(app);
@@ -115,6 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         AppContext::Scope active(app);
         if (!wholeFile) FillStore(app.Preferences(), in);
         LoadEverything(app);
+        Settings::Current().CountLaunch();  // as the start-up does
         Settings::Save();
         KovoPlayer::Save();
         KovoTokenManager::Save();
