@@ -11,8 +11,10 @@
 #include "ui/card_script.h"
 #include "ui/game_status_script.h"
 #include "ui/gorlak_seat_script.h"
+#include "ui/how_to_play_panel_script.h"
 #include "ui/pause_panel_script.h"
 #include "ui/score_total_script.h"
+#include "ui/table/trick_label_script.h"
 #include "ui/token_gain_panel_script.h"
 
 namespace zenarch {
@@ -79,9 +81,13 @@ public:
     TokenGainPanelScript& TokenGainPanel() { return m_tokenGainPanel; }
     scene::Sprite& RevolutionToken() { return m_revolutionToken; }
     const std::vector<CardScript*>& PlayedCards() const { return m_cardsToPlay; }
+    TrickLabelScript& TrickLabel() { return m_trickLabel; }
+    HowToPlayPanelScript& HowToPlay() { return m_howToPlay; }
 
 private:
     void CreatePlayedCards(int count);
+    std::string ExchangePartnerName(int place, int playerCount) const;
+    std::string TrickLeaderName() const;
     void DressTokenGainPanel();
     scene::Vec2 PlayedCardTargetPosition();
     float PlayedCardScale() const;
@@ -90,6 +96,7 @@ private:
     AppContext& m_context;
     GameManagerScript& m_table;
     scene::Element& m_playedCardsRoot;
+    TrickLabelScript& m_trickLabel;
     std::array<GorlakSeatScript*, 7> m_seats{};
     GameStatusScript& m_gameStatus;
     scene::Sprite& m_revolutionToken;
@@ -97,6 +104,7 @@ private:
     ScoreTotalScript& m_scorePanel;
     TokenGainPanelScript& m_tokenGainPanel;
     PausePanelScript& m_pausePanel;
+    HowToPlayPanelScript& m_howToPlay;
     scene::Panel& m_loadingPanel;
     scene::Panel& m_tournamentLoadingPanel;
     std::vector<CardScript*> m_cardsToPlay;

@@ -5,9 +5,12 @@
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
 #include "players/seat_display.h"
+#include "ui/avatar/avatar_renderer_script.h"
 #include "ui/gorlak_player_hand_script.h"
 #include "ui/multi_cards_selection_panel_script.h"
 #include "ui/player_status_script.h"
+#include "ui/table/human_turn_script.h"
+#include "ui/table/seat_title_badge.h"
 
 namespace zenarch {
 
@@ -51,11 +54,19 @@ public:
     GorlakPlayerHandScript* Hand() { return m_hand; }
     MultiCardsSelectionPanelScript* MultiCardsPanel() { return m_multiCardsPanel; }
     scene::Button* PassButton() { return m_passButton; }
+    HumanTurnScript* HumanTurn() { return m_humanTurn; }
+    SeatTitleBadge& TitleBadge() { return m_titleBadge; }
+
+    // The seat's portrait: drawn over the placeholder once the seat's player is known.
+    AvatarRendererScript& Portrait() { return m_portrait; }
 
 private:
     void BuildPlate();
+    void ShowPortrait();
 
     AppContext& m_context;
+    GorlakPlayerScript& m_seat;
+    bool m_isHumanSeat;
     scene::Element& m_plate;
     scene::Sprite& m_glow;
     scene::Element& m_stateTag;
@@ -64,10 +75,13 @@ private:
     scene::Label& m_cardCountLabel;
     scene::Sprite& m_dealerToken;
     scene::Sprite& m_disconnectedToken;
+    AvatarRendererScript& m_portrait;
     PlayerStatusScript& m_status;
     GorlakPlayerHandScript* m_hand = nullptr;
     MultiCardsSelectionPanelScript* m_multiCardsPanel = nullptr;
     scene::Button* m_passButton = nullptr;
+    HumanTurnScript* m_humanTurn = nullptr;
+    SeatTitleBadge& m_titleBadge;
 };
 
 }  // namespace zenarch
