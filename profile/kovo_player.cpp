@@ -60,6 +60,10 @@ void KovoPlayer::AddTokens(int amount) { KovoTokenManager::AddTokens(TOKENNAME, 
 
 bool KovoPlayer::TryUseTokens(int amount) { return KovoTokenManager::TryUseTokens(TOKENNAME, amount); }
 
+bool KovoPlayer::TryUseTokensWithoutFlush(int amount) {
+    return KovoTokenManager::TryUseTokensWithoutFlush(TOKENNAME, amount);
+}
+
 void KovoPlayer::GrantInitialTokens() {
     AddTokens(TokensData::INITIAL_TOKEN_AMOUNT);
     Settings::Current().AreInitialTokensGranted = true;

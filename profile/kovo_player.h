@@ -76,6 +76,8 @@ public:
     static int TokensCount();
     static void AddTokens(int amount);
     static bool TryUseTokens(int amount);
+    // The debit of a purchase that Save writes next, in the same flush.
+    static bool TryUseTokensWithoutFlush(int amount);
     // The starting gift: adds INITIAL_TOKEN_AMOUNT and records in the settings that it was
     // given.
     static void GrantInitialTokens();

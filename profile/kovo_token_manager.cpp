@@ -45,14 +45,26 @@ void KovoTokenManager::AddTokens(const std::string& currencyName, int amount) {
 
 bool KovoTokenManager::TryUseTokens(const std::string& currencyName, int amount) {
     auto& self = Instance();
+    if (!self.Debit(currencyName, amount)) return false;
+    self.SaveToStore();
+    return true;
+}
+
+bool KovoTokenManager::TryUseTokensWithoutFlush(const std::string& currencyName, int amount) {
+    auto& self = Instance();
+    if (!self.Debit(currencyName, amount)) return false;
+    self.WriteEntries();
+    return true;
+}
+
+bool KovoTokenManager::Debit(const std::string& currencyName, int amount) {
     if (amount < 0) {
-        self.m_context.Log().Write("Refused a negative token use: " + std::to_string(amount));
+        m_context.Log().Write("Refused a negative token use: " + std::to_string(amount));
         return false;
     }
-    const auto it = self.Tokens.find(currencyName);
-    if (it == self.Tokens.end() || it->second < amount) return false;
+    const auto it = Tokens.find(currencyName);
+    if (it == Tokens.end() || it->second < amount) return false;
     it->second -= amount;
-    self.SaveToStore();
     return true;
 }
 
@@ -106,16 +118,21 @@ void KovoTokenManager::RecoverUnlistedCurrencies() {
     }
 }
 
-bool KovoTokenManager::SaveToStore() {
+bool KovoTokenManager::WriteEntries() {
     std::string names;
     for (const auto& [name, balance] : Tokens) names += name + ";";
     for (const auto& name : m_unreadCurrencies)
         if (!Tokens.count(name)) names += name + ";";
-    if (names.empty()) return true;
+    if (names.empty()) return false;
     auto& store = m_context.Preferences();
     store.SetString(CURRENCY_LIST_SAVE_FILE, names);
     for (const auto& [name, balance] : Tokens) store.SetInt(BalanceKey(name), balance);
-    if (store.Flush()) return true;
+    return true;
+}
+
+bool KovoTokenManager::SaveToStore() {
+    if (!WriteEntries()) return true;
+    if (m_context.Preferences().Flush()) return true;
     m_context.Log().Write("Could not write the token balance to the preferences store");
     return false;
 }
