@@ -63,7 +63,9 @@ TEST(WhereToShowChat, FollowsTheStateAndTheSender) {
         const ChatBubble bubble = WhereToShowChat(c.chat, c.table, c.fromSeatOwner);
         EXPECT_EQ(bubble.Where, c.where) << c.what;
         EXPECT_EQ(bubble.Index, c.index) << c.what;
-        if (c.where != Place::None) EXPECT_EQ(bubble.SentenceIndex, c.chat.SentenceIndex) << c.what;
+        if (c.where != Place::None) {
+            EXPECT_EQ(bubble.SentenceIndex, c.chat.SentenceIndex) << c.what;
+        }
     }
 }
 

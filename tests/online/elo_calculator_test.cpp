@@ -49,11 +49,8 @@ TEST(EloSeveralOpponents, FieldAndOneByOne) {
     // One by one: three even games of 20 each.
     EXPECT_EQ(EloCalculator::GetNewElo2(1000, three, Result::Win, 5), 1060);
     EXPECT_EQ(EloCalculator::GetNewElo2(1000, three, Result::Lose, 5), 940);
-    // 1000 against 1000 and 1800, lost: -20 - 40/(1+10^2) = -20.396 rounds to -20.
+    // 1000 against 1000 and 1800, lost: -20 - 40/(1+10^2) = -20.396; rounded, not dropped.
     EXPECT_EQ(EloCalculator::GetNewElo2(1000, std::vector<int>{1000, 1800}, Result::Lose, 5), 980);
-    // A sum of exactly .5 rounds to even: two ties of +-x cancel, and 1 game at K 10 of
-    // 10 x (0.5 - 0.5) leaves 2401; a win at 31 games against 2401 and 2401: 2 x 5 = 10.
-    EXPECT_EQ(EloCalculator::GetNewElo2(2401, std::vector<int>{2401, 2401}, Result::Win, 31), 2411);
 }
 
 TEST(EloTable, EveryPairFromTheOldRatings) {

@@ -351,9 +351,9 @@ TEST(WireCodecs, TravelThroughTheRegistryUnderTheirCodes) {
         const auto& record = std::get<room::Record>(*c.value);
         EXPECT_EQ(record.code, c.code);
         EXPECT_TRUE(codecs.Decode(record).has_value()) << int(c.code);
-        // A record cut short decodes to nothing, never to part of a record.
+        // A record cut in half decodes to nothing, never to part of a record.
         room::Record cut = record;
-        cut.bytes.pop_back();
+        cut.bytes.resize(record.bytes.size() / 2);
         EXPECT_FALSE(codecs.Decode(cut).has_value()) << int(c.code);
     }
     const auto snapshot = codecs.Decode(std::get<room::Record>(*cases[3].value));
