@@ -5,6 +5,7 @@
 #include "game/seat_index_checks.h"
 #include "platform/app_context.h"
 #include "profile/kovo_player.h"
+#include "profile/kovo_token_manager.h"
 #include "profile/tokens_data.h"
 
 namespace zenarch {
@@ -71,7 +72,7 @@ void ChatSender::BuyChat(std::string_view sentence, int localGameIndex) {
         AppContext::Active().Log().Write(" Try to buy sentences alredy possessed");
         return;
     }
-    if (KovoPlayer::TryUseTokensWithoutFlush(TokensData::CHAT_SENTENCE_PRICE)) {
+    if (KovoTokenManager::TryUseTokensUnflushed(KovoPlayer::TOKENNAME, TokensData::CHAT_SENTENCE_PRICE)) {
         profile.UnlockedSentences.push_back(*index);
         KovoPlayer::Save();
         ProcessChat(sentence, localGameIndex);

@@ -60,10 +60,6 @@ void KovoPlayer::AddTokens(int amount) { KovoTokenManager::AddTokens(TOKENNAME, 
 
 bool KovoPlayer::TryUseTokens(int amount) { return KovoTokenManager::TryUseTokens(TOKENNAME, amount); }
 
-bool KovoPlayer::TryUseTokensWithoutFlush(int amount) {
-    return KovoTokenManager::TryUseTokensWithoutFlush(TOKENNAME, amount);
-}
-
 void KovoPlayer::GrantInitialTokens() {
     AddTokens(TokensData::INITIAL_TOKEN_AMOUNT);
     Settings::Current().AreInitialTokensGranted = true;
@@ -96,6 +92,12 @@ bool KovoPlayer::IsItemUnlocked(const std::string& exportId) const {
 
 bool KovoPlayer::IsItemRevealed(const std::string& exportId) const {
     return Contains(RevealedItems, exportId);
+}
+
+bool KovoPlayer::BuyItem(KovoPlayerItem& item) {
+    if (!KovoTokenManager::TryUseTokensUnflushed(TOKENNAME, item.UnlockPrice)) return false;
+    UnlockItem(item);
+    return true;
 }
 
 void KovoPlayer::UnlockItem(KovoPlayerItem& item) {

@@ -44,20 +44,14 @@ void KovoTokenManager::AddTokens(const std::string& currencyName, int amount) {
 }
 
 bool KovoTokenManager::TryUseTokens(const std::string& currencyName, int amount) {
-    auto& self = Instance();
-    if (!self.Debit(currencyName, amount)) return false;
-    self.SaveToStore();
-    return true;
+    return Instance().Use(currencyName, amount, true);
 }
 
-bool KovoTokenManager::TryUseTokensWithoutFlush(const std::string& currencyName, int amount) {
-    auto& self = Instance();
-    if (!self.Debit(currencyName, amount)) return false;
-    self.WriteEntries();
-    return true;
+bool KovoTokenManager::TryUseTokensUnflushed(const std::string& currencyName, int amount) {
+    return Instance().Use(currencyName, amount, false);
 }
 
-bool KovoTokenManager::Debit(const std::string& currencyName, int amount) {
+bool KovoTokenManager::Use(const std::string& currencyName, int amount, bool flush) {
     if (amount < 0) {
         m_context.Log().Write("Refused a negative token use: " + std::to_string(amount));
         return false;
@@ -65,6 +59,7 @@ bool KovoTokenManager::Debit(const std::string& currencyName, int amount) {
     const auto it = Tokens.find(currencyName);
     if (it == Tokens.end() || it->second < amount) return false;
     it->second -= amount;
+    SaveToStore(flush);
     return true;
 }
 
@@ -118,21 +113,16 @@ void KovoTokenManager::RecoverUnlistedCurrencies() {
     }
 }
 
-bool KovoTokenManager::WriteEntries() {
+bool KovoTokenManager::SaveToStore(bool flush) {
     std::string names;
     for (const auto& [name, balance] : Tokens) names += name + ";";
     for (const auto& name : m_unreadCurrencies)
         if (!Tokens.count(name)) names += name + ";";
-    if (names.empty()) return false;
+    if (names.empty()) return true;
     auto& store = m_context.Preferences();
     store.SetString(CURRENCY_LIST_SAVE_FILE, names);
     for (const auto& [name, balance] : Tokens) store.SetInt(BalanceKey(name), balance);
-    return true;
-}
-
-bool KovoTokenManager::SaveToStore() {
-    if (!WriteEntries()) return true;
-    if (m_context.Preferences().Flush()) return true;
+    if (!flush || store.Flush()) return true;
     m_context.Log().Write("Could not write the token balance to the preferences store");
     return false;
 }

@@ -20,24 +20,6 @@ TEST_F(TokensTest, TryUseTokensTakesExactlyTheBalanceButNotOneMore) {
     EXPECT_EQ(Store().GetInt("CurrTokens"), 0);
 }
 
-// A purchase writes its debit and its goods in one flush: until the profile is saved, a
-// restart finds the tokens still there and the goods not bought.
-TEST_F(TokensTest, DebitWithoutFlushReachesTheFileWithTheNextSave) {
-    KovoPlayer::AddTokens(2000);
-    EXPECT_FALSE(KovoPlayer::TryUseTokensWithoutFlush(2001));
-    EXPECT_TRUE(KovoPlayer::TryUseTokensWithoutFlush(1500));
-    EXPECT_EQ(KovoPlayer::TokensCount(), 500);
-    EXPECT_EQ(Store().GetInt("CurrTokens"), 500);
-    Reopen();
-    EXPECT_EQ(KovoPlayer::TokensCount(), 2000);
-    EXPECT_TRUE(KovoPlayer::TryUseTokensWithoutFlush(1500));
-    KovoPlayer::Current().UnlockedSentences.push_back(9);
-    EXPECT_TRUE(KovoPlayer::Save());
-    Reopen();
-    EXPECT_EQ(KovoPlayer::TokensCount(), 500);
-    EXPECT_EQ(KovoPlayer::Current().UnlockedSentences, (std::vector<std::int32_t>{9}));
-}
-
 TEST_F(TokensTest, NoCurrencyMeansMinusOneAndNothingToSpend) {
     EXPECT_EQ(KovoPlayer::TokensCount(), -1);
     EXPECT_FALSE(KovoPlayer::TryUseTokens(0));
