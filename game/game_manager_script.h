@@ -63,6 +63,10 @@ public:
     // a test plugs in another chooser. An empty choice is a pass.
     using TurnChooser = std::function<CardList(GorlakPlayerScript& seat)>;
     void SetTurnChooser(TurnChooser chooser) { m_turnChooser = std::move(chooser); }
+    // Who chooses the exchange gift of a computer seat at the top of the previous round
+    // (`count` cards): the computer player's weakest cards by group size unless one is plugged in.
+    using GiftChooser = std::function<CardList(GorlakPlayerScript& seat, int count)>;
+    void SetGiftChooser(GiftChooser chooser) { m_giftChooser = std::move(chooser); }
     // The seat objects of the table: 0 is the human's, 1 to 6 the others in visual order.
     GorlakPlayerScript& SeatObject(int index) { return *m_seatObjects[static_cast<std::size_t>(index)]; }
 
@@ -287,6 +291,7 @@ private:
     TableDisplay* m_display;
     GameEventListener* m_listener = nullptr;
     TurnChooser m_turnChooser;
+    GiftChooser m_giftChooser;
     OnlineTableSeam* m_onlineSeam = nullptr;
     TournamentTableSeam* m_tournamentSeam = nullptr;
     std::vector<std::unique_ptr<GorlakPlayerScript>> m_seatObjects;

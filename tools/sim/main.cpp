@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     zenarch::sim::AddDealCommand(app, shared, exitCode);
     zenarch::sim::AddGameCommand(app, shared, exitCode);
+    zenarch::sim::AddDuelCommand(app, shared, exitCode);
     zenarch::sim::AddLoadCommand(app);
 
     CLI11_PARSE(app, argc, argv);
