@@ -22,10 +22,10 @@ enum class ComputerLevel : std::int32_t { Standard = 0, Expert = 1 };
 std::optional<ComputerLevel> ComputerLevelFromName(std::string_view name);
 const char* ComputerLevelName(ComputerLevel level);
 
-// The table's computer seats at their levels. It listens to the table (and passes every
-// event on to the listener it replaces) to keep what each seat has seen of the round, and
-// chooses the plays and gifts of the expert seats; standard seats choose as they always do,
-// with the same draws, so a table of standard seats plays the games it always played.
+// The table's computer seats at their levels (an object that must not outlive its table). It listens to the
+// table (and passes every event on to the listener it replaces) to keep what each seat has seen of the round,
+// and chooses the plays and gifts of the expert seats; standard seats choose as they always do, with the same
+// draws, so a table of standard seats plays the games it always played.
 class ComputerLevels : public GameEventListener {
 public:
     ComputerLevels(GameManagerScript& table, std::uint64_t gameSeed, ExpertSettings settings = {});
@@ -44,6 +44,9 @@ public:
     // gift of `count` cards in the exchange. Also the human's hint; neither changes the game.
     CardList ExpertCards(const GorlakPlayerScript& seat) const;
     CardList ExpertGift(const GorlakPlayerScript& seat, int count) const;
+
+    // What the table has shown of the round so far.
+    const RoundKnowledge& Knowledge() const { return m_knowledge; }
 
     // Seconds each decision of a level took, for the measurements of zenarch-sim.
     const std::vector<double>& DecisionSeconds(ComputerLevel level) const {
