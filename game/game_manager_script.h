@@ -211,6 +211,10 @@ public:
     void SetupSimulationSeats();
     bool IsGameSimulation() const { return m_simulation.isGameSimulation; }
     const std::vector<RoundScore>& SimulatedScores() const { return m_simulation.simulatedScores; }
+    // An unobserved simulated game (no listener, no plugged-in chooser) is played on the
+    // compact round, which gives the same rounds from the same draws; off, it is played
+    // through the table's own steps (the benchmarks compare the two).
+    void SetFastSimulation(bool fast) { m_simulation.fastWhenUnobserved = fast; }
 
 private:
     // The steps a simulated game runs "at once". They go through a queue drained by the
@@ -255,6 +259,7 @@ private:
         bool isGameSimulation = false;
         std::vector<RoundScore> simulatedScores;
         std::deque<SimulationStep> steps;
+        bool fastWhenUnobserved = true;
     };
 
     // game_manager_flow.cpp
@@ -283,6 +288,7 @@ private:
     void CreditTokens();
     // game_manager_simulation.cpp
     void RunAtOnce(SimulationStep step);
+    std::vector<RoundScore> SimulateFast();
     void RunSimulationSteps();
 
     AppContext& m_context;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/exchange_rules.h"
+#include "core/fast_round_exchange.h"
 #include "platform/random_source.h"
 #include "players/expert_deals.h"
 #include "players/fast_computer_player.h"
@@ -58,37 +58,11 @@ std::vector<FastMove> Candidates(const FastRound& round) {
     return candidates;
 }
 
-// ---- The exchange on counts (normal order: no revolution during an exchange) ----
-
-FastRound::Counts WorstByGroupSize(const FastRound::Counts& hand, int count) {
-    FastRound::Counts gift{};
-    int taken = 0;
-    for (int group = 1; group <= 4 && taken < count; ++group)
-        for (int slot = 0; slot < SLOTS && taken < count; ++slot) {
-            if (hand[static_cast<std::size_t>(slot)] != group) continue;
-            const int take = std::min(group, count - taken);
-            gift[static_cast<std::size_t>(slot)] = static_cast<std::int8_t>(take);
-            taken += take;
-        }
-    return gift;
-}
-
-FastRound::Counts Best(const FastRound::Counts& hand, int count) {
-    FastRound::Counts gift{};
-    int taken = 0;
-    for (int slot = SLOTS - 1; slot >= 0 && taken < count; --slot) {
-        const int take = std::min<int>(hand[static_cast<std::size_t>(slot)], count - taken);
-        gift[static_cast<std::size_t>(slot)] = static_cast<std::int8_t>(take);
-        taken += take;
-    }
-    return gift;
-}
-
 std::vector<FastRound::Counts> GiftCandidates(const FastRound::Counts& hand, int count) {
     std::vector<int> slots;
     for (int slot = 0; slot < SLOTS && static_cast<int>(slots.size()) < GIFT_SLOTS; ++slot)
         if (hand[static_cast<std::size_t>(slot)] > 0) slots.push_back(slot);
-    std::vector<FastRound::Counts> gifts{WorstByGroupSize(hand, count)};
+    std::vector<FastRound::Counts> gifts{FastRoundExchange::WorstByGroupSize(hand, count)};
     const auto add = [&gifts](const FastRound::Counts& gift) {
         if (std::find(gifts.begin(), gifts.end(), gift) == gifts.end()) gifts.push_back(gift);
     };
@@ -110,31 +84,6 @@ std::vector<FastRound::Counts> GiftCandidates(const FastRound::Counts& hand, int
         }
     }
     return gifts;
-}
-
-struct Exchange {
-    int top = -1;
-    int bottom = -1;
-    int count = 0;
-};
-
-// Every pair's gifts, as the table makes them: the top seat's chosen (by `seat`'s candidate
-// or by the standard procedure), the bottom's forced; all leave before any arrives.
-void ApplyExchange(FastRound& round, const std::vector<Exchange>& pairs, int seat,
-                   const FastRound::Counts& seatGift) {
-    std::vector<std::pair<FastRound::Counts, FastRound::Counts>> gifts;
-    for (const Exchange& pair : pairs) {
-        const FastRound::Counts down =
-            pair.top == seat ? seatGift : WorstByGroupSize(round.Hand(pair.top), pair.count);
-        gifts.emplace_back(down, Best(round.Hand(pair.bottom), pair.count));
-    }
-    for (std::size_t i = 0; i < pairs.size(); ++i)
-        for (int slot = 0; slot < SLOTS; ++slot) {
-            const int down = gifts[i].first[static_cast<std::size_t>(slot)];
-            const int up = gifts[i].second[static_cast<std::size_t>(slot)];
-            round.AddCards(pairs[i].top, slot, up - down);
-            round.AddCards(pairs[i].bottom, slot, down - up);
-        }
 }
 
 }  // namespace
@@ -181,16 +130,6 @@ FastRound::Counts ExpertPlayer::ChooseGift(const FastRound& round, int seat, int
                                            int leader, bool placeFeedsExchange, std::uint64_t seed) const {
     const std::vector<FastRound::Counts> gifts = GiftCandidates(round.Hand(seat), count);
     const int players = round.Players();
-    std::vector<Exchange> pairs;
-    for (int top = 0; top < players; ++top) {
-        const int place = previousPlaces[static_cast<std::size_t>(top)];
-        if (ExchangeRules::GiftCount(place, players) == 0 || ExchangeRules::GiftIsForced(place, players))
-            continue;
-        const int partnerPlace = ExchangeRules::PartnerPlace(place, players);
-        for (int bottom = 0; bottom < players; ++bottom)
-            if (previousPlaces[static_cast<std::size_t>(bottom)] == partnerPlace)
-                pairs.push_back(Exchange{top, bottom, ExchangeRules::GiftCount(place, players)});
-    }
     if (gifts.size() == 1) return gifts.front();
     const int perGift =
         std::max(m_settings.minPlayoutsPerMove, m_settings.playouts / static_cast<int>(gifts.size()));
@@ -203,7 +142,7 @@ FastRound::Counts ExpertPlayer::ChooseGift(const FastRound& round, int seat, int
         const std::uint64_t playSeed = Mix(seed, static_cast<std::uint64_t>(2 * sample + 1));
         for (std::size_t g = 0; g < gifts.size(); ++g) {
             FastRound playout = deal;
-            ApplyExchange(playout, pairs, seat, gifts[g]);
+            FastRoundExchange::Apply(playout, previousPlaces, seat, gifts[g]);
             playout.StartTrick(leader);
             RandomSource playing(playSeed);
             const int place = PlayOut(playout, seat, playing);
