@@ -15,7 +15,7 @@ namespace zenarch {
 // give the same move on any machine, however loaded.
 struct ExpertSettings {
     // Playouts per decision, shared among the candidate moves.
-    int playouts = 480;
+    int playouts = 2000;
     // Each candidate gets at least this many, however many there are.
     int minPlayoutsPerMove = 12;
     // What finishing first (or last) is worth in the next round's exchange, in points:
