@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "profile/text_pieces.h"
+#include "core/text_pieces.h"
 
 namespace zenarch {
 namespace {

@@ -2,8 +2,8 @@
 // of service logic makes per second. bench/room_load.sh measures the same over TCP.
 #include <benchmark/benchmark.h>
 
-#include "platform/room/protocol.h"
-#include "platform/room/room_host.h"
+#include "room/protocol.h"
+#include "room/room_host.h"
 
 namespace zenarch::room {
 namespace {

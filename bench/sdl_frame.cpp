@@ -6,11 +6,11 @@
 
 #include <string>
 
+#include "app/offscreen_game.h"
 #include "platform/app_context.h"
 #include "platform/resources.h"
 #include "platform/scene/scene.h"
 #include "platform/sdl/font_locator.h"
-#include "platform/sdl/offscreen_game.h"
 #include "platform/sdl/sdl_runtime.h"
 
 namespace {
@@ -83,7 +83,7 @@ struct Table {
         fonts = *sdl::FindDejaVuSans();
         context = std::make_unique<AppContext>(AppPaths{{}, Resources::FindAssetsFolder()}, 1);
         context->Activate();
-        game = sdl::OffscreenGame::Create(*context, fonts, 1280, 720, &error);
+        game = app::OffscreenGame::Create(*context, fonts, 1280, 720, &error);
         game->Session().Scenes().Register(BENCH_SCENE,
                                           [this](scene::Element& root) { BuildTable(root, cards); });
         game->Start(BENCH_SCENE, &error);
@@ -97,7 +97,7 @@ struct Table {
     sdl::SdlRuntime runtime;
     sdl::FontFiles fonts;
     std::unique_ptr<AppContext> context;
-    std::unique_ptr<sdl::OffscreenGame> game;
+    std::unique_ptr<app::OffscreenGame> game;
     std::vector<scene::Element*> cards;
 };
 

@@ -8,12 +8,12 @@
 
 #include <cstdlib>
 
+#include "app/game_loop.h"
+#include "app/test_scene.h"
 #include "platform/app_context.h"
 #include "platform/resources.h"
 #include "platform/sdl/font_locator.h"
-#include "platform/sdl/game_loop.h"
 #include "platform/sdl/sdl_runtime.h"
-#include "platform/sdl/test_scene.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void MeasureIdle(benchmark::State& state, const char* sceneName) {
     }
     AppContext context(AppPaths{{}, Resources::FindAssetsFolder()}, 1);
     context.Activate();
-    auto loop = sdl::GameLoop::Open(context, *sdl::FindDejaVuSans(), sceneName, &error);
+    auto loop = app::GameLoop::Open(context, *sdl::FindDejaVuSans(), sceneName, &error);
     if (!loop) {
         state.SkipWithError(error.c_str());
         return;
@@ -59,10 +59,10 @@ void MeasureIdle(benchmark::State& state, const char* sceneName) {
     }
 }
 
-void BM_IdleWindowStillScene(benchmark::State& state) { MeasureIdle(state, sdl::TestScene::STILL_NAME); }
+void BM_IdleWindowStillScene(benchmark::State& state) { MeasureIdle(state, app::TestScene::STILL_NAME); }
 BENCHMARK(BM_IdleWindowStillScene)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-void BM_WindowMovingScene(benchmark::State& state) { MeasureIdle(state, sdl::TestScene::NAME); }
+void BM_WindowMovingScene(benchmark::State& state) { MeasureIdle(state, app::TestScene::NAME); }
 BENCHMARK(BM_WindowMovingScene)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "app/offscreen_game.h"
 #include "game/game_manager_script.h"
 #include "platform/app_context.h"
 #include "platform/resources.h"
 #include "platform/scene/scene.h"
 #include "platform/sdl/font_locator.h"
-#include "platform/sdl/offscreen_game.h"
 #include "platform/sdl/sdl_runtime.h"
 #include "ui/gorlak_game_scene_script.h"
 #include "ui/table/table_launch.h"
@@ -34,7 +34,7 @@ struct SevenSeatTable {
         launch.players = 7;
         launch.speed = Settings::SPEED::FAST;
         PrepareOfflineTable(*context, launch, &error);
-        game = sdl::OffscreenGame::Create(*context, fonts, 1280, 720, &error);
+        game = app::OffscreenGame::Create(*context, fonts, 1280, 720, &error);
         game->Start(GorlakGameSceneScript::SCENE_NAME, &error);
         scene = game->Session().Scenes().Root().FindDescendant<GorlakGameSceneScript>(
             GorlakGameSceneScript::SCENE_NAME);
@@ -72,7 +72,7 @@ struct SevenSeatTable {
     sdl::SdlRuntime runtime;
     sdl::FontFiles fonts;
     std::unique_ptr<AppContext> context;
-    std::unique_ptr<sdl::OffscreenGame> game;
+    std::unique_ptr<app::OffscreenGame> game;
     GorlakGameSceneScript* scene = nullptr;
     CardScript* flying = nullptr;
 };

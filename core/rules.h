@@ -12,9 +12,9 @@ struct RuleFlags {
     bool operator==(const RuleFlags&) const = default;
 };
 
-// The rule options read by the trick rules and the computer player. Offline games take
-// them from the player's settings; online games from the remote configuration, so that
-// every peer of a table plays by the same rules.
+// The rule options read by the trick rules and the computer player. `RuleSettings` (in
+// profile/) fills them before a game: offline from the player's settings, online from the
+// remote configuration.
 //
 //     if (Rules::AllowRevolution()) ...        reading
 //     Rules::Current().AllowRevolution = on;   writing (the rule screens)
@@ -33,15 +33,6 @@ public:
     static bool FinishWith2TurnGorlak() { return Current().FinishWith2TurnGorlak; }
     static bool AllowRevolution() { return Current().AllowRevolution; }
     static bool AllowJumpTurnIf2CardsSameValue() { return Current().AllowJumpTurnIf2CardsSameValue; }
-
-    // Offline: reloads the settings and takes their rule options; returns false.
-    // Online: takes the remote rule set (with built-in defaults for missing keys) and
-    // returns true exactly when it differs from the online rules last seen on this
-    // device, which it then stores.
-    static bool Load(bool isOnlineGame);
-    // Offline: stores the flags as the player's rule options. Online: does nothing, the
-    // player never chooses online rules.
-    static void Save(bool isOnlineGame);
 };
 
 }  // namespace zenarch

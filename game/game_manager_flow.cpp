@@ -11,6 +11,7 @@
 #include "game/table_pacing.h"
 #include "platform/app_context.h"
 #include "profile/kovo_player.h"
+#include "profile/rule_settings.h"
 #include "profile/session.h"
 #include "profile/settings.h"
 
@@ -130,7 +131,7 @@ std::function<void()> GameManagerScript::GuardedByGame(void (GameManagerScript::
 
 void GameManagerScript::InitGame() {
     const bool online = IsOnlineGame();
-    Rules::Load(online);
+    RuleSettings::Load(online);
     const RuleFlags& rules = Rules::Current();
     m_context.Log().UsageEvent("Rules", {{"equal", std::to_string(rules.AllowToPlayEqualCard)},
                                          {"finish2", std::to_string(rules.FinishWith2TurnGorlak)},

@@ -1,7 +1,7 @@
 #include "profile/damage_notice.h"
 
+#include "core/text_pieces.h"
 #include "platform/app_context.h"
-#include "profile/text_pieces.h"
 
 namespace zenarch {
 

@@ -11,8 +11,8 @@
 #include "avatar/kovo_player_avatar.h"
 #include "avatar/kovo_player_item.h"
 #include "profile/login_date.h"
+#include "profile/tournament_trophy.h"
 #include "profile/unread_keys.h"
-#include "tournament/tournament_trophy.h"
 
 namespace zenarch {
 

@@ -1,9 +1,9 @@
 #include "profile/kovo_player_reader.h"
 
+#include "core/text_pieces.h"
 #include "platform/app_context.h"
 #include "profile/damage_notice.h"
 #include "profile/kovo_player_storage.h"
-#include "profile/text_pieces.h"
 
 namespace zenarch {
 namespace {

@@ -1,8 +1,8 @@
 #include "profile/kovo_player_storage.h"
 
+#include "core/text_pieces.h"
 #include "platform/app_context.h"
 #include "profile/kovo_player_reader.h"
-#include "profile/text_pieces.h"
 
 namespace zenarch {
 

@@ -2,9 +2,9 @@
 
 #include <limits>
 
+#include "core/text_pieces.h"
 #include "platform/app_context.h"
 #include "profile/damage_notice.h"
-#include "profile/text_pieces.h"
 
 namespace zenarch {
 namespace {

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "profile/text_pieces.h"
+#include "core/text_pieces.h"
 
 namespace zenarch {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "tournament/tournament_competition.h"
+#include "profile/tournament_competition.h"
 
 namespace zenarch {
 

@@ -5,7 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "platform/room/room_host.h"
+#include "room/room_host.h"
 
 namespace zenarch::server {
 

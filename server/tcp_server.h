@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/room/room_host.h"
+#include "room/room_host.h"
 #include "server/settings.h"
 
 namespace zenarch::server {

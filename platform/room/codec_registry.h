@@ -9,7 +9,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/room/protocol_value.h"
+#include "room/protocol_value.h"
 
 namespace zenarch::room {
 

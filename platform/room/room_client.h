@@ -9,9 +9,9 @@
 #include "platform/diagnostic_log.h"
 #include "platform/lifetime.h"
 #include "platform/remote_config.h"
-#include "platform/room/protocol.h"
 #include "platform/room/room_service.h"
 #include "platform/room/transport.h"
+#include "room/protocol.h"
 
 namespace zenarch {
 class AppContext;

@@ -4,7 +4,7 @@
 
 #include "platform/random_source.h"
 #include "platform/room/room_client.h"
-#include "platform/room/room_host.h"
+#include "room/room_host.h"
 
 namespace zenarch {
 class AppContext;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/room/protocol_messages.h"
+#include "room/protocol_messages.h"
 
 namespace zenarch::room {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tournament/tournament_trophy.h"
+#include "profile/tournament_trophy.h"
 
 namespace zenarch {
 namespace {

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "platform/random_source.h"
-#include "platform/room/protocol.h"
-#include "platform/room/room_host.h"
+#include "room/protocol.h"
+#include "room/room_host.h"
 
 namespace zenarch::room {
 namespace {

@@ -8,12 +8,12 @@
 
 #include "platform/app_context.h"
 #include "platform/application.h"
+#include "platform/platform_test_support.h"
 #include "platform/scene/key_navigation.h"
 #include "platform/scene/scene.h"
 #include "profile/kovo_player.h"
 #include "profile/session.h"
 #include "profile/settings.h"
-#include "tests/platform/platform_test_support.h"
 #include "ui/menus/gorlak_menu_manager_script.h"
 #include "ui/menus/menu_header_script.h"
 #include "ui/menus/menu_keyboard_navigator.h"

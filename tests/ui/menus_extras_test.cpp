@@ -1,9 +1,9 @@
 #include "profile/kovo_token_manager.h"
-#include "tests/ui/menus_app_fixture.h"
 #include "ui/menus/about_menu_script.h"
 #include "ui/menus/rate_panel_script.h"
 #include "ui/menus/support_contact.h"
 #include "ui/menus/token_store_panel_script.h"
+#include "ui/menus_app_fixture.h"
 
 namespace zenarch::testing {
 namespace {

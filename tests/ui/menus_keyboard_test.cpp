@@ -1,5 +1,5 @@
-#include "tests/ui/menus_navigation_fixture.h"
 #include "ui/menus/menu_keyboard_navigator.h"
+#include "ui/menus_navigation_fixture.h"
 
 namespace zenarch::testing {
 namespace {

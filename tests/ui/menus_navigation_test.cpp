@@ -1,4 +1,4 @@
-#include "tests/ui/menus_navigation_fixture.h"
+#include "ui/menus_navigation_fixture.h"
 
 namespace zenarch::testing {
 namespace {

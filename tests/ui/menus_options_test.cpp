@@ -1,5 +1,5 @@
-#include "tests/ui/menus_app_fixture.h"
 #include "ui/menus/options_menu_script.h"
+#include "ui/menus_app_fixture.h"
 
 namespace zenarch::testing {
 namespace {

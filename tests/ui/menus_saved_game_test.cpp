@@ -1,6 +1,6 @@
 #include "core/game_configuration.h"
 #include "game/game_save.h"
-#include "tests/ui/menus_app_fixture.h"
+#include "ui/menus_app_fixture.h"
 
 namespace zenarch::testing {
 namespace {

@@ -1,5 +1,5 @@
 #include "core/game_configuration.h"
-#include "tests/ui/menus_app_fixture.h"
+#include "ui/menus_app_fixture.h"
 
 namespace zenarch::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/ui/menus_app_fixture.h"
+#include "ui/menus_app_fixture.h"
 
 namespace zenarch::testing {
 namespace {

@@ -2,8 +2,8 @@
 // played by the computer for the player, and back to the menus: the flow a player follows.
 #include "core/game_configuration.h"
 #include "game/game_manager_script.h"
-#include "tests/ui/menus_app_fixture.h"
 #include "ui/gorlak_game_scene_script.h"
+#include "ui/menus_app_fixture.h"
 
 namespace zenarch::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include <CLI/CLI.hpp>
 
-#include "tools/app_options_cli.h"
+#include "app/app_options_cli.h"
 #include "tools/sim/commands.h"
 #include "tools/sim/load.h"
 

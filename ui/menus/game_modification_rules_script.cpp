@@ -2,6 +2,7 @@
 
 #include "core/rules.h"
 #include "platform/app_context.h"
+#include "profile/rule_settings.h"
 #include "ui/menus/option_row.h"
 
 namespace zenarch {
@@ -40,7 +41,7 @@ GameModificationRulesScript::GameModificationRulesScript(AppContext& context)
 
 void GameModificationRulesScript::OnNavigatedTo() {
     AppContext::Scope active(Context());
-    Rules::Load(false);
+    RuleSettings::Load(false);
     const RuleFlags& rules = Rules::Current();
     m_allowToPlayEqualCard = rules.AllowToPlayEqualCard;
     m_finishWith2TurnGorlak = rules.FinishWith2TurnGorlak;
@@ -76,7 +77,7 @@ void GameModificationRulesScript::OnNavigateFrom(NavigationEvent& /*event*/) {
     rules.FinishWith2TurnGorlak = m_finishWith2TurnGorlak;
     rules.AllowRevolution = m_allowRevolution;
     rules.AllowJumpTurnIf2CardsSameValue = m_allowJumpTurnIf2CardsSameValue;
-    Rules::Save(false);
+    RuleSettings::Save(false);
 }
 
 }  // namespace zenarch
