@@ -11,13 +11,6 @@
 namespace zenarch {
 namespace {
 
-std::uint64_t Mix(std::uint64_t seed, std::uint64_t value) {
-    std::uint64_t z = seed ^ (value + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2));
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
 FastRound::TrickState TrickOfTable(const GameManagerScript& table) {
     FastRound::TrickState trick;
     const CardList& pli = table.PliCards();
@@ -66,7 +59,9 @@ ComputerLevels::ComputerLevels(GameManagerScript& table, std::uint64_t gameSeed,
     m_levels.fill(ComputerLevel::Standard);
 }
 
-ComputerLevels::~ComputerLevels() {
+ComputerLevels::~ComputerLevels() = default;
+
+void ComputerLevels::Uninstall() {
     m_table.SetTurnChooser(nullptr);
     m_table.SetGiftChooser(nullptr);
     m_table.SetEventListener(m_next);
@@ -112,11 +107,11 @@ bool ComputerLevels::PlaceFeedsExchange() const {
 }
 
 std::uint64_t ComputerLevels::DecisionSeed(const GorlakPlayerScript& seat) const {
-    std::uint64_t seed = Mix(m_gameSeed, m_table.GameScores().size());
-    seed = Mix(seed, static_cast<std::uint64_t>(m_table.PliIndex()));
-    seed = Mix(seed, static_cast<std::uint64_t>(Deck::PlayedCards().Count()));
-    seed = Mix(seed, static_cast<std::uint64_t>(seat.GameIndex()));
-    return Mix(seed, static_cast<std::uint64_t>(seat.Hand.Count()));
+    std::uint64_t seed = MixSeed(m_gameSeed, m_table.GameScores().size());
+    seed = MixSeed(seed, static_cast<std::uint64_t>(m_table.PliIndex()));
+    seed = MixSeed(seed, static_cast<std::uint64_t>(Deck::PlayedCards().Count()));
+    seed = MixSeed(seed, static_cast<std::uint64_t>(seat.GameIndex()));
+    return MixSeed(seed, static_cast<std::uint64_t>(seat.Hand.Count()));
 }
 
 CardList ComputerLevels::ExpertCards(const GorlakPlayerScript& seat) const {

@@ -22,7 +22,7 @@ enum class ComputerLevel : std::int32_t { Standard = 0, Expert = 1 };
 std::optional<ComputerLevel> ComputerLevelFromName(std::string_view name);
 const char* ComputerLevelName(ComputerLevel level);
 
-// The table's computer seats at their levels (an object that must not outlive its table). It listens to the
+// The table's computer seats at their levels (uninstalled before its table goes). It listens to the
 // table (and passes every event on to the listener it replaces) to keep what each seat has seen of the round,
 // and chooses the plays and gifts of the expert seats; standard seats choose as they always do, with the same
 // draws, so a table of standard seats plays the games it always played.
@@ -39,6 +39,8 @@ public:
     void SetGameSeed(std::uint64_t seed) { m_gameSeed = seed; }
     // Becomes the table's listener (passing events on to `next`), turn and gift chooser.
     void Install(GameEventListener* next);
+    // Gives the table back its own choosers and listener.
+    void Uninstall();
 
     // The expert's choice for `seat` now: its play or pass (empty) on its turn, and the
     // gift of `count` cards in the exchange. Also the human's hint; neither changes the game.

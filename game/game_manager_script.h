@@ -57,6 +57,7 @@ public:
     void AttachDisplay(TableDisplay* display);
     TableDisplay& Display() { return *m_display; }
     void SetEventListener(GameEventListener* listener) { m_listener = listener; }
+    GameEventListener* EventListener() const { return m_listener; }
     void SetOnlineSeam(OnlineTableSeam* seam) { m_onlineSeam = seam; }
     void SetTournamentSeam(TournamentTableSeam* seam) { m_tournamentSeam = seam; }
     // Who chooses the cards of the seats no person plays: the computer player (on the seat) unless a tool or

@@ -18,14 +18,6 @@ constexpr int MAX_PLAYOUT_CHOICES = 1000;
 // The weakest values a gift is chosen among.
 constexpr int GIFT_SLOTS = 7;
 
-// Seeds that differ in every bit for neighbouring inputs (splitmix64's finaliser).
-std::uint64_t Mix(std::uint64_t seed, std::uint64_t salt) {
-    std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * (salt + 1);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
 // Plays the round out, every seat by the standard procedure; the place `seat` ends in.
 int PlayOut(FastRound& round, int seat, RandomSource& random) {
     for (int choice = 0; choice < MAX_PLAYOUT_CHOICES && !round.IsOver(); ++choice)
@@ -88,6 +80,13 @@ std::vector<FastRound::Counts> GiftCandidates(const FastRound::Counts& hand, int
 
 }  // namespace
 
+std::uint64_t MixSeed(std::uint64_t seed, std::uint64_t salt) {
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * (salt + 1);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
 double ExpertPlayer::PlaceValue(int place, int players, bool placeFeedsExchange) const {
     double value = players - 1 - place;
     if (!placeFeedsExchange) return value;
@@ -108,11 +107,11 @@ FastMove ExpertPlayer::ChooseMove(const FastRound& round, const RoundKnowledge::
     std::vector<Tally> tallies(candidates.size());
     FastRound deal;
     for (int sample = 0; sample < perMove; ++sample) {
-        RandomSource dealing(Mix(seed, static_cast<std::uint64_t>(2 * sample)));
+        RandomSource dealing(MixSeed(seed, static_cast<std::uint64_t>(2 * sample)));
         SampleDeal(round, seat, knowledge, dealing, deal);
         // One deal and one stream of draws for every candidate, so their means differ by
         // the move rather than by luck.
-        const std::uint64_t playSeed = Mix(seed, static_cast<std::uint64_t>(2 * sample + 1));
+        const std::uint64_t playSeed = MixSeed(seed, static_cast<std::uint64_t>(2 * sample + 1));
         for (std::size_t c = 0; c < candidates.size(); ++c) {
             FastRound playout = deal;
             playout.Apply(candidates[c]);
@@ -137,9 +136,9 @@ FastRound::Counts ExpertPlayer::ChooseGift(const FastRound& round, int seat, int
     FastRound deal;
     const RoundKnowledge::View nothingKnown = RoundKnowledge{}.ViewOf(seat);
     for (int sample = 0; sample < perGift; ++sample) {
-        RandomSource dealing(Mix(seed, static_cast<std::uint64_t>(2 * sample)));
+        RandomSource dealing(MixSeed(seed, static_cast<std::uint64_t>(2 * sample)));
         SampleDeal(round, seat, nothingKnown, dealing, deal);
-        const std::uint64_t playSeed = Mix(seed, static_cast<std::uint64_t>(2 * sample + 1));
+        const std::uint64_t playSeed = MixSeed(seed, static_cast<std::uint64_t>(2 * sample + 1));
         for (std::size_t g = 0; g < gifts.size(); ++g) {
             FastRound playout = deal;
             FastRoundExchange::Apply(playout, previousPlaces, seat, gifts[g]);

@@ -23,6 +23,10 @@ struct ExpertSettings {
     double exchangeWeight = 1.0;
 };
 
+// A seed that differs in every bit for neighbouring inputs (splitmix64's finaliser): each
+// decision, deal and playout draws from its own.
+std::uint64_t MixSeed(std::uint64_t seed, std::uint64_t salt);
+
 class ExpertPlayer {
 public:
     explicit ExpertPlayer(ExpertSettings settings = {}) : m_settings(settings) {}

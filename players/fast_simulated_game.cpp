@@ -1,6 +1,7 @@
 #include "players/fast_simulated_game.h"
 
 #include "core/card.h"
+#include "core/fast_round_cards.h"
 #include "core/fast_round_exchange.h"
 #include "players/fast_computer_player.h"
 
@@ -9,12 +10,6 @@ namespace {
 
 constexpr int TOTAL_CARDS = 52;
 constexpr int MAX_CHOICES_PER_ROUND = 5000;
-
-int SlotOf(std::int32_t value) {
-    for (int slot = 0; slot < FastRound::SLOTS; ++slot)
-        if (Card::DefaultCardOrder[static_cast<std::size_t>(slot)] == value) return slot;
-    return 0;
-}
 
 }  // namespace
 
@@ -25,7 +20,7 @@ std::array<std::int8_t, TOTAL_CARDS> ShuffledSlots(RandomSource& random) {
     int count = 0;
     for (int color = 0; color < 4; ++color)
         for (std::int32_t value = Card::AS; value <= Card::ROI; ++value)
-            source[static_cast<std::size_t>(count++)] = static_cast<std::int8_t>(SlotOf(value));
+            source[static_cast<std::size_t>(count++)] = static_cast<std::int8_t>(FastRoundCards::SlotOfValue(value));
     std::array<std::int8_t, TOTAL_CARDS> shuffled{};
     for (int taken = 0; taken < TOTAL_CARDS; ++taken) {
         const int index = random.Range(0, count);

@@ -40,6 +40,7 @@ constexpr StoredField STORED_FIELDS[] = {
     {S::ONLINE_FINISH_WITH_2_TURN_GORLAK_KEY, &S::OnlineFinishWith2TurnGorlak},
     {S::ONLINE_ALLOW_REVOLUTION_KEY, &S::OnlineAllowRevolution},
     {S::ONLINE_ALLOW_JUMP_TURN_KEY, &S::OnlineAllowJumpTurnIf2CardsSameValue},
+    {S::EXPERT_COMPUTER_PLAYERS_KEY, &S::ExpertComputerPlayers},
 };
 
 constexpr StoredField DEV_FIELDS_READ[] = {

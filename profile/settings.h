@@ -46,6 +46,7 @@ public:
     static constexpr const char* ONLINE_FINISH_WITH_2_TURN_GORLAK_KEY = "OnlineFinishWith2TurnGorlak";
     static constexpr const char* ONLINE_ALLOW_REVOLUTION_KEY = "OnlineAlloWRevolution";
     static constexpr const char* ONLINE_ALLOW_JUMP_TURN_KEY = "OnlineAllowJumpTurnIf2CardsSameValueKey";
+    static constexpr const char* EXPERT_COMPUTER_PLAYERS_KEY = "ExpertComputerPlayers";
     static constexpr const char* DEBUG_FAST_PLAY_KEY = "DebugFastPlay";
     static constexpr const char* DEBUG_FAST_LOBBY_KEY = "DebugFastLobby";
     static constexpr const char* DEBUG_FAST_EXCHANGE_KEY = "DebugFastExchange";
@@ -65,6 +66,9 @@ public:
     bool FinishWith2TurnGorlak = false;
     bool AllowRevolution = false;
     bool AllowJumpTurnIf2CardsSameValue = false;
+    // The computer players of offline tables play at the expert level rather than the
+    // standard one.
+    bool ExpertComputerPlayers = false;
     // The online rule set as last received from the remote configuration.
     bool OnlineAllowToPlayEqualCard = true;
     bool OnlineFinishWith2TurnGorlak = false;

@@ -99,13 +99,49 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
         return true;
     });
     m_table.AttachDisplay(this);
+    InstallLevels();
     m_table.Start();
+}
+
+// Offline quick-play tables play at the level the options chose; the hint is the expert's
+// advice, so it is offered at those tables whatever their level.
+void GorlakGameSceneScript::InstallLevels() {
+    if (m_table.IsOnlineGame() || m_table.IsTournamentGame()) return;
+    m_levels = std::make_unique<ComputerLevels>(m_table, m_context.Random().SeedUsed());
+    const ComputerLevel level =
+        Settings::Current().ExpertComputerPlayers ? ComputerLevel::Expert : ComputerLevel::Standard;
+    for (int seat = 1; seat < FastRound::MAX_SEATS; ++seat) m_levels->SetLevel(seat, level);
+    m_levels->Install(m_table.EventListener());
+    m_seats[0]->SetHint([this] { ShowHint(); });
+}
+
+bool GorlakGameSceneScript::ShowHint() {
+    GorlakPlayerScript& human = m_table.HumanPlayerScript();
+    if (!m_levels || m_pausePanel.IsPauseVisible()) return false;
+    if (m_table.CurrentGameState() == GameState::CARDS_EXCHANGE) {
+        const int count = human.CardsToExchangeCount;
+        if (count == 0 || human.LastRank >= 2) return false;
+        human.CardsToExchange = m_levels->ExpertGift(human, count);
+        human.SetCardsAsSelected(human.CardsToExchange);
+        m_table.UpdateCardExchangeState();
+        return true;
+    }
+    if (!m_table.IsLocalHumanPlayerTurn() || m_table.CurrentGameState() != GameState::GAME || human.Passed ||
+        human.IsEmpty() || human.WasCardPlayed())
+        return false;
+    const CardList cards = m_levels->ExpertCards(human);
+    if (cards.IsEmpty())
+        m_seats[0]->LightPassButton();
+    else
+        human.SetCardsAsSelected(cards);
+    return true;
 }
 
 GorlakGameSceneScript::~GorlakGameSceneScript() {
     // The controller and its seats live as long as the table scene, unless the app is going
     // away and took the controller first.
     if (!m_context.Has<GameManagerScript>() || &m_context.Get<GameManagerScript>() != &m_table) return;
+    if (m_levels) m_levels->Uninstall();
     m_table.AttachDisplay(nullptr);
     m_context.Reset<GameManagerScript>();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
+#include "game/computer_levels.h"
 #include "game/table_display.h"
 #include "platform/scene/element.h"
 #include "platform/scene/panel.h"
@@ -79,6 +81,13 @@ public:
     TokenGainPanelScript& TokenGainPanel() { return m_tokenGainPanel; }
     scene::Sprite& RevolutionToken() { return m_revolutionToken; }
     const std::vector<CardScript*>& PlayedCards() const { return m_cardsToPlay; }
+    // The levels of an offline table's computer seats; null at online and tournament tables.
+    ComputerLevels* Levels() { return m_levels.get(); }
+
+    // On the human's turn, raises the cards the expert would lay (or lights the pass button);
+    // in his exchange, chooses the gift the expert would give, for him to confirm. Plays
+    // nothing. False when there is nothing to advise now.
+    bool ShowHint();
 
 private:
     void CreatePlayedCards(int count);
@@ -86,6 +95,7 @@ private:
     scene::Vec2 PlayedCardTargetPosition();
     float PlayedCardScale() const;
     void PlaySound(const std::string& clip);
+    void InstallLevels();
 
     AppContext& m_context;
     GameManagerScript& m_table;
@@ -100,6 +110,7 @@ private:
     scene::Panel& m_loadingPanel;
     scene::Panel& m_tournamentLoadingPanel;
     std::vector<CardScript*> m_cardsToPlay;
+    std::unique_ptr<ComputerLevels> m_levels;
 };
 
 }  // namespace zenarch

@@ -59,6 +59,14 @@ GorlakSeatScript::GorlakSeatScript(std::string name, AppContext& context, Gorlak
             if (GameManagerScript* table = seat.Table()) table->HumanPlayerPassClick();
         });
         m_passButton->SetActive(false);
+        m_hintButton = &AddChild<scene::Button>(HINT_BUTTON);
+        m_hintButton->SetPosition(right + TableScene::HINT_BUTTON_POSITION.x,
+                                  TableScene::HINT_BUTTON_POSITION.y);
+        m_hintButton->SetDepth(2000);
+        m_hintButton->AddChild<scene::Label>("Label", context.Texts().Get("Hint"));
+        look::DressButton(*m_hintButton, look::BLUE_BUTTON, TableScene::HINT_BUTTON_SIZE,
+                          look::BUTTON_TEXT_SIZE);
+        m_hintButton->SetActive(false);
     }
     seat.AttachDisplays(this, m_hand, panel);
 }
@@ -148,7 +156,23 @@ void GorlakSeatScript::EndActiveTurn() {
 }
 
 void GorlakSeatScript::ShowPassButton(bool shown) {
-    if (m_passButton) m_passButton->SetActive(shown);
+    if (m_passButton) {
+        m_passButton->SetActive(shown);
+        m_passButton->SetScale(1.0f);
+    }
+    if (m_hintButton) m_hintButton->SetActive(shown && m_onHint != nullptr);
+}
+
+void GorlakSeatScript::SetHint(std::function<void()> onHint) {
+    m_onHint = std::move(onHint);
+    if (!m_hintButton) return;
+    m_hintButton->SetOnPress([this] {
+        if (m_onHint) m_onHint();
+    });
+}
+
+void GorlakSeatScript::LightPassButton() {
+    if (m_passButton) m_passButton->SetScale(TableScene::HINTED_PASS_BUTTON_SCALE);
 }
 
 }  // namespace zenarch

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/scene/button.h"
 #include "platform/scene/element.h"
 #include "platform/scene/label.h"
@@ -25,6 +27,7 @@ public:
     static constexpr const char* DEALER_TOKEN = "DealerToken";
     static constexpr const char* DISCONNECTED_TOKEN = "DisconnectedToken";
     static constexpr const char* PASS_BUTTON = "PassButton";
+    static constexpr const char* HINT_BUTTON = "HintButton";
     static constexpr const char* HAND = "Hand";
     static constexpr const char* MULTI_CARDS_PANEL = "MultiCardsPanel";
 
@@ -51,6 +54,11 @@ public:
     GorlakPlayerHandScript* Hand() { return m_hand; }
     MultiCardsSelectionPanelScript* MultiCardsPanel() { return m_multiCardsPanel; }
     scene::Button* PassButton() { return m_passButton; }
+    // Shown with the pass button when a hint can be asked for; pressing it calls `onHint`.
+    scene::Button* HintButton() { return m_hintButton; }
+    void SetHint(std::function<void()> onHint);
+    // The pass button stands out: the hint is to pass.
+    void LightPassButton();
 
 private:
     void BuildPlate();
@@ -68,6 +76,8 @@ private:
     GorlakPlayerHandScript* m_hand = nullptr;
     MultiCardsSelectionPanelScript* m_multiCardsPanel = nullptr;
     scene::Button* m_passButton = nullptr;
+    scene::Button* m_hintButton = nullptr;
+    std::function<void()> m_onHint;
 };
 
 }  // namespace zenarch
