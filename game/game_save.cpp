@@ -1,5 +1,7 @@
 #include "game/game_save.h"
 
+#include "core/game_configuration.h"
+
 #include <algorithm>
 
 #include "game/game_manager_script.h"
@@ -54,6 +56,7 @@ GameSave GameSave::SetupAndSave() {
     save.PlayersCount = table.PlayerCount();
     save.DealerIndex = table.DealerIndex();
     save.RoundLimit = table.GameLimit();
+    save.ExpertComputers = GameConfiguration::Current().ExpertComputers;
     return save;
 }
 
@@ -77,6 +80,7 @@ bool GameSave::Save(const GameSave& save, const std::string& prefix) {
     store.SetInt(prefix + PLAYERS_COUNT_KEY, save.PlayersCount);
     store.SetInt(prefix + DEALER_INDEX_KEY, save.DealerIndex);
     store.SetInt(prefix + ROUND_LIMIT_KEY, save.RoundLimit);
+    store.SetInt(prefix + EXPERT_COMPUTERS_KEY, save.ExpertComputers ? 1 : 0);
     return store.Flush();
 }
 
@@ -91,6 +95,7 @@ GameSave GameSave::Load(const std::string& prefix) {
     save.PlayersCount = store.GetInt(prefix + PLAYERS_COUNT_KEY, 0);
     save.DealerIndex = store.GetInt(prefix + DEALER_INDEX_KEY, 0);
     save.RoundLimit = store.GetInt(prefix + ROUND_LIMIT_KEY, 0);
+    save.ExpertComputers = store.GetInt(prefix + EXPERT_COMPUTERS_KEY, 0) == 1;
     return save;
 }
 
@@ -106,7 +111,7 @@ void GameSave::Reset(const std::string& prefix) {
         LastQuickPlayGame() = GameSave();
     PreferencesStore& store = Store();
     for (const char* key : {SCORES_KEY, PLAYERS_COUNT_KEY, DEALER_INDEX_KEY, ROUND_LIMIT_KEY, GAME_TYPE_KEY,
-                            HUMAN_GAME_INDEX_KEY})
+                            HUMAN_GAME_INDEX_KEY, EXPERT_COMPUTERS_KEY})
         store.DeleteKey(prefix + key);
     store.Flush();
 }

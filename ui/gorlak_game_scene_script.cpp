@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_configuration.h"
 #include "game/game_manager_script.h"
 #include "game/table_pacing.h"
 #include "platform/app_context.h"
@@ -101,6 +102,12 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
     m_table.AttachDisplay(this);
     InstallLevels();
     m_table.Start();
+    // After the start: a continued game plays on at the level it was saved with.
+    if (m_levels) {
+        const ComputerLevel level =
+            GameConfiguration::Current().ExpertComputers ? ComputerLevel::Expert : ComputerLevel::Standard;
+        for (int seat = 1; seat < FastRound::MAX_SEATS; ++seat) m_levels->SetLevel(seat, level);
+    }
 }
 
 // Offline quick-play tables play at the level the options chose; the hint is the expert's
@@ -108,9 +115,7 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
 void GorlakGameSceneScript::InstallLevels() {
     if (m_table.IsOnlineGame() || m_table.IsTournamentGame()) return;
     m_levels = std::make_unique<ComputerLevels>(m_table, m_context.Random().SeedUsed());
-    const ComputerLevel level =
-        Settings::Current().ExpertComputerPlayers ? ComputerLevel::Expert : ComputerLevel::Standard;
-    for (int seat = 1; seat < FastRound::MAX_SEATS; ++seat) m_levels->SetLevel(seat, level);
+    GameConfiguration::Current().ExpertComputers = Settings::Current().ExpertComputerPlayers;
     m_levels->Install(m_table.EventListener());
     m_seats[0]->SetHint([this] { ShowHint(); });
 }
