@@ -67,7 +67,7 @@ std::vector<RoundScore> GameManagerScript::SimulateFast() {
     if (game.stalledRounds > 0 && m_context.Log().Enabled())
         m_context.Log().Write("Simulated rounds stopped without an end: " +
                               std::to_string(game.stalledRounds));
-    m_flow.currentGameState = GameState::END_ROUND;
+    m_flow.currentGameState = GameState::SCORE;
     return m_simulation.simulatedScores;
 }
 

@@ -19,7 +19,6 @@ struct Outcome {
     int dealer = 0;
     GameState state = GameState::NONE;
     std::uint64_t nextDraw = 0;
-    bool operator==(const Outcome&) const = default;
 };
 
 std::vector<std::vector<int>> RanksOf(const std::vector<RoundScore>& scores) {
@@ -60,7 +59,19 @@ TEST_P(FastSimulation, LeavesTheTableAsItsOwnStepsDo) {
     for (int players = 3; players <= 7; ++players) {
         const std::vector<Outcome> slow = Play(players, GetParam(), false);
         ASSERT_EQ(slow.front().rounds.size(), 5u);
-        EXPECT_TRUE(Play(players, GetParam(), true) == slow) << players << " players";
+        const std::vector<Outcome> fast = Play(players, GetParam(), true);
+        ASSERT_EQ(fast.size(), slow.size());
+        for (std::size_t game = 0; game < slow.size(); ++game) {
+            const Outcome& a = fast[game];
+            const Outcome& b = slow[game];
+            EXPECT_EQ(a.rounds, b.rounds) << players << " players, game " << game;
+            EXPECT_EQ(a.simulated, b.simulated) << players << " players, game " << game;
+            EXPECT_EQ(a.lastRanks, b.lastRanks) << players << " players, game " << game;
+            EXPECT_EQ(a.order, b.order) << players << " players, game " << game;
+            EXPECT_EQ(a.dealer, b.dealer) << players << " players, game " << game;
+            EXPECT_EQ(a.state, b.state) << players << " players, game " << game;
+            EXPECT_EQ(a.nextDraw, b.nextDraw) << players << " players, game " << game;
+        }
     }
 }
 
