@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/trick_rules.h"
+#include "game/game_save.h"
 #include "platform/scene/key_navigation.h"
+#include "profile/session.h"
 #include "ui/table_scene_fixture.h"
 
 namespace zenarch {
@@ -67,6 +69,37 @@ TEST_F(TableHint, OutsideTheHumansTurnTheKeyDoesNothing) {
     ASSERT_FALSE(Table().IsLocalHumanPlayerTurn() && !Table().HumanPlayerScript().Passed);
     EXPECT_FALSE(Scene().ShowHint());
     EXPECT_FALSE(Shown(HumanSeat().HintButton()));
+}
+
+// The computer seats take the options' level; the human's seat is never played for him.
+TEST_F(TableHint, TheComputerSeatsPlayAtTheChosenLevel) {
+    for (const bool expert : {false, true}) {
+        Settings::Current().ExpertComputerPlayers = expert;
+        OpenTable(4, 5);
+        ASSERT_NE(Scene().Levels(), nullptr);
+        EXPECT_EQ(Scene().Levels()->Level(0), ComputerLevel::Standard);
+        for (int seat = 1; seat < 4; ++seat)
+            EXPECT_EQ(Scene().Levels()->Level(seat),
+                      expert ? ComputerLevel::Expert : ComputerLevel::Standard);
+        EXPECT_EQ(Table().ExpertComputers(), expert);
+    }
+}
+
+// A continued game plays on at the level it was saved with, whatever the options say now.
+TEST_F(TableHint, AContinuedGameKeepsTheLevelItWasSavedWith) {
+    GameSave save;
+    save.Scores = std::vector<RoundScore>{RoundScore()};
+    save.Scores->front().Ranks = {0, 1, 2, 3};
+    save.PlayersCount = 4;
+    save.DealerIndex = 0;
+    save.RoundLimit = 5;
+    save.ExpertComputers = true;
+    ASSERT_TRUE(GameSave::Save(context, save, GameSave::QUICKPLAY_PREFIX));
+    Settings::Current().ExpertComputerPlayers = false;
+    Session::Current().LoadExistingGame = true;
+    OpenTable(4, 5);
+    ASSERT_EQ(Table().GameScores().size(), 1u) << "the saved game was continued";
+    EXPECT_EQ(Scene().Levels()->Level(2), ComputerLevel::Expert);
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ TEST_F(TableLaunchTest, TheGameSpeedAndCardSizeHoldForThisRunOnly) {
     launch.resume = true;
     launch.speed = TableLaunch::SpeedFromName("fast");
     launch.cardSize = TableLaunch::CardSizeFromPercent("40");
+    launch.expert = TableLaunch::ExpertFromLevelName("expert");
     ASSERT_TRUE(PrepareOfflineTable(context, launch, nullptr));
+    EXPECT_TRUE(Settings::Current().ExpertComputerPlayers);
     EXPECT_EQ(Settings::Current().GameSpeed, Settings::SPEED::FAST);
     EXPECT_EQ(Settings::Current().InterfaceScale, Settings::INTERFACE_SCALE::XSMALL);
     EXPECT_EQ(GameConfiguration::Current().NbPlayers, 6);
@@ -48,15 +50,19 @@ TEST_F(TableLaunchTest, TheGameSpeedAndCardSizeHoldForThisRunOnly) {
     EXPECT_TRUE(Session::Current().LoadExistingGame);
     Settings::Load();
     EXPECT_EQ(Settings::Current().GameSpeed, Settings::SPEED::SLOW) << "the stored speed is the player's";
+    EXPECT_FALSE(Settings::Current().ExpertComputerPlayers) << "and so is the stored level";
 }
 
-TEST_F(TableLaunchTest, NamesOfSpeedsAndCardSizesAreThoseTheOptionsShow) {
+TEST_F(TableLaunchTest, NamesOfSpeedsCardSizesAndLevelsAreThoseTheOptionsShow) {
     EXPECT_EQ(TableLaunch::SpeedFromName("slow"), Settings::SPEED::SLOW);
     EXPECT_EQ(TableLaunch::SpeedFromName("medium"), Settings::SPEED::MEDIUM);
     EXPECT_FALSE(TableLaunch::SpeedFromName("online")) << "online pace is not offered offline";
     EXPECT_EQ(TableLaunch::CardSizeFromPercent("100"), Settings::INTERFACE_SCALE::LARGE);
     EXPECT_EQ(TableLaunch::CardSizeFromPercent("20"), Settings::INTERFACE_SCALE::XXSMALL);
     EXPECT_FALSE(TableLaunch::CardSizeFromPercent("50"));
+    EXPECT_EQ(TableLaunch::ExpertFromLevelName("standard"), false);
+    EXPECT_EQ(TableLaunch::ExpertFromLevelName("expert"), true);
+    EXPECT_FALSE(TableLaunch::ExpertFromLevelName("hard"));
 }
 
 }  // namespace
