@@ -13,8 +13,10 @@
 #include "ui/card_script.h"
 #include "ui/game_status_script.h"
 #include "ui/gorlak_seat_script.h"
+#include "ui/how_to_play_panel_script.h"
 #include "ui/pause_panel_script.h"
 #include "ui/score_total_script.h"
+#include "ui/table/trick_label_script.h"
 #include "ui/token_gain_panel_script.h"
 
 namespace zenarch {
@@ -81,6 +83,8 @@ public:
     TokenGainPanelScript& TokenGainPanel() { return m_tokenGainPanel; }
     scene::Sprite& RevolutionToken() { return m_revolutionToken; }
     const std::vector<CardScript*>& PlayedCards() const { return m_cardsToPlay; }
+    TrickLabelScript& TrickLabel() { return m_trickLabel; }
+    HowToPlayPanelScript& HowToPlay() { return m_howToPlay; }
     // The levels of an offline table's computer seats; null at online and tournament tables.
     ComputerLevels* Levels() { return m_levels.get(); }
 
@@ -91,6 +95,8 @@ public:
 
 private:
     void CreatePlayedCards(int count);
+    std::string ExchangePartnerName(int place, int playerCount) const;
+    std::string TrickLeaderName() const;
     void DressTokenGainPanel();
     scene::Vec2 PlayedCardTargetPosition();
     float PlayedCardScale() const;
@@ -100,6 +106,7 @@ private:
     AppContext& m_context;
     GameManagerScript& m_table;
     scene::Element& m_playedCardsRoot;
+    TrickLabelScript& m_trickLabel;
     std::array<GorlakSeatScript*, 7> m_seats{};
     GameStatusScript& m_gameStatus;
     scene::Sprite& m_revolutionToken;
@@ -107,6 +114,7 @@ private:
     ScoreTotalScript& m_scorePanel;
     TokenGainPanelScript& m_tokenGainPanel;
     PausePanelScript& m_pausePanel;
+    HowToPlayPanelScript& m_howToPlay;
     scene::Panel& m_loadingPanel;
     scene::Panel& m_tournamentLoadingPanel;
     std::vector<CardScript*> m_cardsToPlay;

@@ -30,6 +30,8 @@ GorlakSeatScript::GorlakSeatScript(std::string name, AppContext& context, Gorlak
                                    bool isHumanSeat)
     : scene::Element(std::move(name)),
       m_context(context),
+      m_seat(seat),
+      m_isHumanSeat(isHumanSeat),
       m_plate(AddChild<scene::Element>("Plate")),
       m_glow(m_plate.AddChild<scene::Sprite>("ActiveGlow", "SeatActive_9Patch")),
       m_stateTag(m_plate.AddChild<scene::Element>("StateTag")),
@@ -38,7 +40,9 @@ GorlakSeatScript::GorlakSeatScript(std::string name, AppContext& context, Gorlak
       m_cardCountLabel(m_plate.AddChild<scene::Label>(CARD_COUNT_LABEL)),
       m_dealerToken(m_plate.AddChild<scene::Sprite>(DEALER_TOKEN, "DealerToken")),
       m_disconnectedToken(m_plate.AddChild<scene::Sprite>(DISCONNECTED_TOKEN, "DisconnectedToken")),
-      m_status(AddChild<PlayerStatusScript>("Status", context)) {
+      m_portrait(m_plate.AddChild<AvatarRendererScript>(context, "Portrait", look::SEAT_AVATAR_SIZE)),
+      m_status(AddChild<PlayerStatusScript>("Status", context)),
+      m_titleBadge(m_plate.AddChild<SeatTitleBadge>(SeatTitleBadge::NAME, context, seat)) {
     BuildPlate();
     MultiCardsChoiceDisplay* panel = nullptr;
     if (isHumanSeat) {
@@ -67,6 +71,7 @@ GorlakSeatScript::GorlakSeatScript(std::string name, AppContext& context, Gorlak
         look::DressButton(*m_hintButton, look::BLUE_BUTTON, TableScene::HINT_BUTTON_SIZE,
                           look::BUTTON_TEXT_SIZE);
         m_hintButton->SetActive(false);
+        m_humanTurn = &AddChild<HumanTurnScript>("HumanTurn", context, *this, seat);
     }
     seat.AttachDisplays(this, m_hand, panel);
 }
@@ -80,6 +85,7 @@ void GorlakSeatScript::BuildPlate() {
     m_glow.SetDepth(GLOW_DEPTH);
     m_glow.SetActive(false);
     AddPicture(m_plate, "Avatar", "AvatarPlaceholder", look::SEAT_AVATAR_POS, look::SEAT_AVATAR_SIZE);
+    m_portrait.SetPosition(look::SEAT_AVATAR_POS);
     look::StyleText(m_nameLabel, look::SEAT_NAME_SIZE, TableScene::InactivePlayerColor);
     m_nameLabel.SetPosition(look::SEAT_NAME_POS);
     AddPicture(m_plate, "CardCountIcon", "CardCountIcon", look::SEAT_COUNT_ICON_POS,
@@ -108,13 +114,21 @@ void GorlakSeatScript::SetPlateOffset(scene::Vec2 offset) {
     m_status.SetPosition(offset);
 }
 
+// The local human shows his avatar and a computer seat the computer look of its sex. No
+// avatar travels with a remote person, so that seat keeps the placeholder.
+void GorlakSeatScript::ShowPortrait() {
+    const auto& player = m_seat.PlayerData;
+    const bool drawn = player && player->KovoData && (m_isHumanSeat || !player->IsHuman);
+    m_plate.Find<scene::Sprite>("Avatar")->SetActive(!drawn);
+    m_portrait.SetActive(drawn);
+    if (drawn) m_portrait.Setup(!player->IsHuman, *player->KovoData);
+}
+
 void GorlakSeatScript::ShowName(const std::string& name) {
     m_nameLabel.SetText(name);
+    ShowPortrait();
     // A long name is set smaller rather than run over the plate's edge.
-    m_nameLabel.SetFontSize(look::SEAT_NAME_SIZE);
-    const float width = m_nameLabel.Size().x;
-    if (width > look::SEAT_NAME_WIDTH)
-        m_nameLabel.SetFontSize(look::SEAT_NAME_SIZE * look::SEAT_NAME_WIDTH / width);
+    look::FitText(m_nameLabel, look::SEAT_NAME_SIZE, look::SEAT_NAME_WIDTH);
 }
 
 void GorlakSeatScript::ShowStatusText(const std::string& text) {
@@ -155,12 +169,10 @@ void GorlakSeatScript::EndActiveTurn() {
     m_nameLabel.SetColor(TableScene::InactivePlayerColor);
 }
 
-void GorlakSeatScript::ShowPassButton(bool shown) {
-    if (m_passButton) {
-        m_passButton->SetActive(shown);
-        m_passButton->SetScale(1.0f);
-    }
-    if (m_hintButton) m_hintButton->SetActive(shown && m_onHint != nullptr);
+// The pass button follows whether the human may act, whatever the caller asks: the table
+// tells it when that may have changed.
+void GorlakSeatScript::ShowPassButton(bool /*shown*/) {
+    if (m_humanTurn) m_humanTurn->Follow();
 }
 
 void GorlakSeatScript::SetHint(std::function<void()> onHint) {
@@ -173,6 +185,12 @@ void GorlakSeatScript::SetHint(std::function<void()> onHint) {
 
 void GorlakSeatScript::LightPassButton() {
     if (m_passButton) m_passButton->SetScale(TableScene::HINTED_PASS_BUTTON_SCALE);
+}
+
+void GorlakSeatScript::FollowHintButton(bool mayAct) {
+    if (m_hintButton && m_hintButton->ActiveSelf() != (mayAct && m_onHint))
+        m_hintButton->SetActive(mayAct && m_onHint);
+    if (!mayAct && m_passButton) m_passButton->SetScale(1.0f);
 }
 
 }  // namespace zenarch

@@ -7,9 +7,12 @@
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
 #include "players/seat_display.h"
+#include "ui/avatar/avatar_renderer_script.h"
 #include "ui/gorlak_player_hand_script.h"
 #include "ui/multi_cards_selection_panel_script.h"
 #include "ui/player_status_script.h"
+#include "ui/table/human_turn_script.h"
+#include "ui/table/seat_title_badge.h"
 
 namespace zenarch {
 
@@ -54,16 +57,27 @@ public:
     GorlakPlayerHandScript* Hand() { return m_hand; }
     MultiCardsSelectionPanelScript* MultiCardsPanel() { return m_multiCardsPanel; }
     scene::Button* PassButton() { return m_passButton; }
+    HumanTurnScript* HumanTurn() { return m_humanTurn; }
+    SeatTitleBadge& TitleBadge() { return m_titleBadge; }
+
+    // The seat's portrait: drawn over the placeholder once the seat's player is known.
+    AvatarRendererScript& Portrait() { return m_portrait; }
     // Shown with the pass button when a hint can be asked for; pressing it calls `onHint`.
     scene::Button* HintButton() { return m_hintButton; }
     void SetHint(std::function<void()> onHint);
     // The pass button stands out: the hint is to pass.
     void LightPassButton();
+    // The hint button goes with the pass button; the pass button loses its light when the
+    // human may no longer act.
+    void FollowHintButton(bool mayAct);
 
 private:
     void BuildPlate();
+    void ShowPortrait();
 
     AppContext& m_context;
+    GorlakPlayerScript& m_seat;
+    bool m_isHumanSeat;
     scene::Element& m_plate;
     scene::Sprite& m_glow;
     scene::Element& m_stateTag;
@@ -72,10 +86,13 @@ private:
     scene::Label& m_cardCountLabel;
     scene::Sprite& m_dealerToken;
     scene::Sprite& m_disconnectedToken;
+    AvatarRendererScript& m_portrait;
     PlayerStatusScript& m_status;
     GorlakPlayerHandScript* m_hand = nullptr;
     MultiCardsSelectionPanelScript* m_multiCardsPanel = nullptr;
     scene::Button* m_passButton = nullptr;
+    HumanTurnScript* m_humanTurn = nullptr;
+    SeatTitleBadge& m_titleBadge;
     scene::Button* m_hintButton = nullptr;
     std::function<void()> m_onHint;
 };

@@ -41,6 +41,7 @@ public:
     scene::Grid& EndOfGameTournoiButtonsGrid() { return m_endOfTournamentGame; }
 
 private:
+    void FitTitle();
     scene::Button& AddButton(scene::Grid& group, const char* name, const char* textKey,
                              std::function<void()> press);
 

@@ -45,10 +45,8 @@ bool PrepareOfflineTable(AppContext& context, const TableLaunch& launch, std::st
     AppContext::Scope active(context);
     Settings::Load();
     Settings& settings = Settings::Current();
-    if (launch.speed) settings.GameSpeed = *launch.speed;
-    if (launch.cardSize) settings.InterfaceScale = *launch.cardSize;
+    Settings::HoldForThisRun({launch.speed, launch.cardSize, launch.expert});
     if (launch.autoplay) settings.DebugFastPlay = true;
-    if (launch.expert) settings.ExpertComputerPlayers = *launch.expert;
     GameConfiguration::Setup(launch.players, launch.rounds);
     Session::Current().LoadExistingGame = launch.resume;
     return true;
