@@ -62,8 +62,8 @@ ComputerLevels::ComputerLevels(GameManagerScript& table, std::uint64_t gameSeed,
 ComputerLevels::~ComputerLevels() = default;
 
 void ComputerLevels::Uninstall() {
-    m_table.SetTurnChooser(nullptr);
-    m_table.SetGiftChooser(nullptr);
+    m_table.SetTurnChooser(m_standardTurns);
+    m_table.SetGiftChooser(m_standardGifts);
     m_table.SetEventListener(m_next);
 }
 
@@ -79,6 +79,8 @@ ComputerLevel ComputerLevels::Level(int gameIndex) const {
 
 void ComputerLevels::Install(GameEventListener* next) {
     m_next = next;
+    m_standardTurns = m_table.PluggedTurnChooser();
+    m_standardGifts = m_table.PluggedGiftChooser();
     m_table.SetEventListener(this);
     m_table.SetTurnChooser([this](GorlakPlayerScript& seat) { return Choose(seat); });
     m_table.SetGiftChooser([this](GorlakPlayerScript& seat, int count) { return Gift(seat, count); });
@@ -91,15 +93,17 @@ void ComputerLevels::ClearDecisionSeconds() {
 CardList ComputerLevels::Choose(GorlakPlayerScript& seat) {
     const ComputerLevel level = Level(seat.GameIndex());
     const auto start = std::chrono::steady_clock::now();
-    CardList cards = level == ComputerLevel::Expert ? ExpertCards(seat) : seat.GetCardsToPlay();
+    CardList cards = level == ComputerLevel::Expert ? ExpertCards(seat)
+                     : m_standardTurns              ? m_standardTurns(seat)
+                                                    : seat.GetCardsToPlay();
     m_seconds[static_cast<std::size_t>(level)].push_back(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return cards;
 }
 
 CardList ComputerLevels::Gift(GorlakPlayerScript& seat, int count) {
-    if (Level(seat.GameIndex()) != ComputerLevel::Expert) return seat.GetWorstCardsByGroupSize(count);
-    return ExpertGift(seat, count);
+    if (Level(seat.GameIndex()) == ComputerLevel::Expert) return ExpertGift(seat, count);
+    return m_standardGifts ? m_standardGifts(seat, count) : seat.GetWorstCardsByGroupSize(count);
 }
 
 bool ComputerLevels::PlaceFeedsExchange() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,10 @@ public:
     // The seed every expert choice of the game derives from (each game of a run its own).
     void SetGameSeed(std::uint64_t seed) { m_gameSeed = seed; }
     // Becomes the table's listener (passing events on to `next`), turn and gift chooser.
+    // Choosers already plugged into the table (a tool's, a test's) keep choosing for the
+    // standard seats.
     void Install(GameEventListener* next);
-    // Gives the table back its own choosers and listener.
+    // Gives the table back the choosers and listener it had.
     void Uninstall();
 
     // The expert's choice for `seat` now: its play or pass (empty) on its turn, and the
@@ -82,6 +85,8 @@ private:
     std::array<ComputerLevel, FastRound::MAX_SEATS> m_levels{};
     RoundKnowledge m_knowledge;
     GameEventListener* m_next = nullptr;
+    std::function<CardList(GorlakPlayerScript&)> m_standardTurns;
+    std::function<CardList(GorlakPlayerScript&, int)> m_standardGifts;
     std::array<std::vector<double>, 2> m_seconds;
 };
 

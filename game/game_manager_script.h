@@ -65,10 +65,12 @@ public:
     // a test plugs in another chooser. An empty choice is a pass.
     using TurnChooser = std::function<CardList(GorlakPlayerScript& seat)>;
     void SetTurnChooser(TurnChooser chooser) { m_turnChooser = std::move(chooser); }
+    const TurnChooser& PluggedTurnChooser() const { return m_turnChooser; }
     // Who chooses the exchange gift of a computer seat at the top of the previous round
     // (`count` cards): the computer player's weakest cards by group size unless one is plugged in.
     using GiftChooser = std::function<CardList(GorlakPlayerScript& seat, int count)>;
     void SetGiftChooser(GiftChooser chooser) { m_giftChooser = std::move(chooser); }
+    const GiftChooser& PluggedGiftChooser() const { return m_giftChooser; }
     // The seat objects of the table: 0 is the human's, 1 to 6 the others in visual order.
     GorlakPlayerScript& SeatObject(int index) { return *m_seatObjects[static_cast<std::size_t>(index)]; }
 
