@@ -45,6 +45,8 @@ void GameManagerScript::Start() {
         return;
     }
     if (IsTournamentGame() && !m_tournamentSeam) return FailToStart("No tournament for a tournament table");
+    if (IsTournamentGame() && m_tournamentSeam->LocalPlayerTournamentGameIndex() < 0)
+        return FailToStart("The tournament seats no human at any table");
     SetGameState(GameState::INIT_OFFLINE);
 }
 
@@ -476,6 +478,10 @@ void GameManagerScript::ScoreSummaryPanelMenuClick() {
             GameSave::ResetQuickPlayGameSave(m_context);
     }
     GoToMenu();
+}
+
+void GameManagerScript::ScoreSummaryPanelTournoiNextStepClick() {
+    if (IsTournamentGame() && m_tournamentSeam) m_tournamentSeam->NextStep(*this);
 }
 
 void GameManagerScript::GoToMenu() {

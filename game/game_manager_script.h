@@ -136,6 +136,7 @@ public:
     void PauseRestartClick();
     void ScoreMenuNewGameClick();
     void ScoreSummaryPanelMenuClick();
+    void ScoreSummaryPanelTournoiNextStepClick();
     void GoToMenu();
     void LoadMenu();
     // The back key (Escape on the desktop).

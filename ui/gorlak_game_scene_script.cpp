@@ -14,6 +14,7 @@
 #include "platform/scene/tween_manager.h"
 #include "platform/sound_clips.h"
 #include "profile/settings.h"
+#include "tournament/tournament_table.h"
 #include "ui/table/seat_layout.h"
 #include "ui/table/table_keyboard_script.h"
 #include "ui/table/table_look.h"
@@ -99,7 +100,7 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
     m_loadingPanel.SetSize(screen.Width(), screen.Height());
     m_loadingPanel.SetDepth(6000);
     m_loadingPanel.SetActive(false);
-    m_tournamentLoadingPanel.SetActive(false);
+    DressTournamentLoadingPanel(screen.Width(), screen.Height());
     CreatePlayedCards(TableScene::InitialPlayedCardsInstantiated);
     AddChild<TableKeyboardScript>("Keyboard", context, *this);
     context.Get<scene::InputDispatcher>().SubscribeBackKey(*this, [this] {
@@ -107,6 +108,7 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
         return true;
     });
     m_table.AttachDisplay(this);
+    m_table.SetTournamentSeam(&context.Get<TournamentTable>());
     InstallLevels();
     m_table.Start();
     // After the start: a continued game plays on at the level it was saved with.
@@ -156,6 +158,21 @@ GorlakGameSceneScript::~GorlakGameSceneScript() {
     if (m_levels) m_levels->Uninstall();
     m_table.AttachDisplay(nullptr);
     m_context.Reset<GameManagerScript>();
+}
+
+// The other tables of the round are played behind this panel, over the finished table.
+void GorlakGameSceneScript::DressTournamentLoadingPanel(float width, float height) {
+    auto& dim = m_tournamentLoadingPanel.AddChild<scene::Sprite>("Dim", "White");
+    dim.SetSize(width, height);
+    dim.SetTint(look::DIM_COLOR);
+    look::AddBackground(m_tournamentLoadingPanel, look::PANEL_FRAME, look::TOURNAMENT_LOADING_SIZE);
+    look::StyleText(m_tournamentLoadingPanel.AddChild<scene::Label>(
+                        "Label", m_context.Texts().Get("TournamentScoreGenerationLoading")),
+                    look::PANEL_TITLE_SIZE, look::TEXT_LIGHT);
+    m_tournamentLoadingPanel.SetInteractive(true);  // no tap reaches the finished table
+    m_tournamentLoadingPanel.SetSize(width, height);
+    m_tournamentLoadingPanel.SetDepth(5900);
+    m_tournamentLoadingPanel.SetActive(false);
 }
 
 // The token gain shows inside the score panel, under its title: a coin beside the message.

@@ -70,6 +70,7 @@ public:
     void ClearScores() override { m_scorePanel.ClearScores(); }
     void ShowTokenGain(int amount) override { m_tokenGainPanel.SetupAndShow(amount); }
     void ShowLoadingPanel() override { m_loadingPanel.Show(); }
+    void ShowTournamentLoadingPanel() override { m_tournamentLoadingPanel.Show(); }
     void HideTournamentLoadingPanel() override { m_tournamentLoadingPanel.Hide(); }
     void LoadMenuScene() override;
 
@@ -98,6 +99,7 @@ private:
     std::string ExchangePartnerName(int place, int playerCount) const;
     std::string TrickLeaderName() const;
     void DressTokenGainPanel();
+    void DressTournamentLoadingPanel(float width, float height);
     scene::Vec2 PlayedCardTargetPosition();
     float PlayedCardScale() const;
     void PlaySound(const std::string& clip);

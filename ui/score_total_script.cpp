@@ -57,7 +57,10 @@ ScoreTotalScript::ScoreTotalScript(std::string name, AppContext& context, GameMa
     AddButton(m_endOfOfflineGame, MENU_BUTTON, "BackToMenu",
               [&table] { table.ScoreSummaryPanelMenuClick(); });
     AddButton(m_endOfOnlineGame, MENU_BUTTON, "BackToMenu", [&table] { table.ScoreSummaryPanelMenuClick(); });
-    // The tournament's buttons come with the tournament screens.
+    AddButton(m_endOfTournamentGame, NEXT_STEP_BUTTON, "TournamentNextStep",
+              [&table] { table.ScoreSummaryPanelTournoiNextStepClick(); });
+    AddButton(m_endOfTournamentGame, MENU_BUTTON, "BackToMenu",
+              [&table] { table.ScoreSummaryPanelMenuClick(); });
     SetActive(false);
 }
 

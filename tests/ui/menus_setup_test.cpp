@@ -89,8 +89,7 @@ TEST_P(ComingSoonTest, AScreenNotBuiltYetAnswersComingSoonAndStaysPut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ComingSoonTest,
-                         ::testing::Values(ComingSoonCase{{"PlayOnlineButton"}},
-                                           ComingSoonCase{{"PlayOfflineButton", "ChampionshipButton"}}));
+                         ::testing::Values(ComingSoonCase{{"PlayOnlineButton"}}));
 
 TEST_F(MenuAppTest, TheAvatarButtonsSayWhichAvatarIsToBeEdited) {
     LaunchOnMainMenu();

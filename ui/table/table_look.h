@@ -152,6 +152,7 @@ inline constexpr float SCORE_TEXT_SIZE = 32.0f;
 inline constexpr Vec2 SCORE_ROWS_VIEW{1400.0f, 380.0f};
 inline constexpr float SCORE_HEADER_Y = 230.0f;
 inline constexpr float SCORE_BUTTONS_Y = 350.0f;
+inline constexpr Vec2 TOURNAMENT_LOADING_SIZE{1300.0f, 220.0f};
 inline constexpr Vec2 TOKEN_PANEL_POS{0.0f, 305.0f};  // between the score panel's title and names
 inline constexpr Vec2 TOKEN_PANEL_SIZE{760.0f, 130.0f};
 inline constexpr float TOKEN_ICON_SIZE = 90.0f;
