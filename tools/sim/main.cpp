@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     zenarch::sim::AddDealCommand(app, shared, exitCode);
     zenarch::sim::AddGameCommand(app, shared, exitCode);
     zenarch::sim::AddBenchCommand(app, shared, exitCode);
+    zenarch::sim::AddDuelCommand(app, shared, exitCode);
     zenarch::sim::AddTournamentCommand(app, shared, exitCode);
     zenarch::sim::AddAvatarCommand(app, shared, exitCode);
     zenarch::sim::AddLoadCommand(app);

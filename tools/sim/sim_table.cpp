@@ -8,20 +8,6 @@
 
 namespace zenarch::sim {
 
-std::string RulesText(const RuleFlags& rules) {
-    std::string text;
-    const auto add = [&text](bool on, const char* name) {
-        if (!on) return;
-        if (!text.empty()) text += ',';
-        text += name;
-    };
-    add(rules.AllowToPlayEqualCard, "equal");
-    add(rules.FinishWith2TurnGorlak, "finish2");
-    add(rules.AllowRevolution, "revolution");
-    add(rules.AllowJumpTurnIf2CardsSameValue, "jump");
-    return text.empty() ? "none" : text;
-}
-
 std::unique_ptr<SimTable> SimTable::Make(const AppOptions& shared, const SimTableSetup& setup,
                                          std::ostream& errors) {
     std::unique_ptr<AppContext> context = MakeSimContext(shared, errors);

@@ -23,9 +23,6 @@ struct SimTableSetup {
     RuleFlags rules;
 };
 
-// "equal,finish2,revolution,jump" for the options that are on; "none" for none.
-std::string RulesText(const RuleFlags& rules);
-
 // A table of computer players in a context of its own, playing whole games from chosen
 // seeds. The game of a seed is the same whichever games the table played before, so a
 // game of any run replays alone. Every game is watched by a StallGuard: a game that goes
@@ -41,7 +38,11 @@ public:
     bool Play(std::uint64_t seed, GameLogWriter* log);
 
     AppContext& Context() { return *m_context; }
+    GameManagerScript& Table() { return *m_table; }
     const GameManagerScript& Table() const { return *m_table; }
+    // What the table tells: the guard, which passes each event on to the game's log. A
+    // listener put between the table and the guard passes them on to this.
+    GameEventListener* Listener() { return &m_guard; }
     const SimTableSetup& Setup() const { return m_setup; }
     const StallGuard& Guard() const { return m_guard; }
     // "the game of seed 12571 (3 players, rules: revolution) went round the table ...".
