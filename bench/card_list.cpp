@@ -14,8 +14,8 @@ public:
     void SetUp(const benchmark::State&) override {
         context = std::make_unique<AppContext>(AppPaths{}, 3);
         context->Activate();
-        Deck::Init();
-        hand = Deck::Cards().GetRange(0, 13);
+        AppContext::Active().Get<Deck>().Init(AppContext::Active().Random());
+        hand = AppContext::Active().Get<Deck>().Cards().GetRange(0, 13);
     }
     void TearDown(const benchmark::State&) override {
         hand = CardList();

@@ -16,8 +16,8 @@ namespace {
 void MeasureDecision(benchmark::State& state, bool following, int turn) {
     AppContext context(AppPaths{}, 7);
     AppContext::Scope active(context);
-    GameConfiguration::Setup(4, 1);
-    Rules::Current() = RuleFlags{true, false, true, true};
+    AppContext::Active().Get<GameConfiguration>().Setup(4, 1, AppContext::Active().Log());
+    AppContext::Active().Get<RuleFlags>() = RuleFlags{true, false, true, true};
     GameManagerScript& table = context.Get<GameManagerScript>();
     table.SetupSimulationSeats();
     int seen = 0;

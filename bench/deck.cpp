@@ -12,11 +12,11 @@ void BM_DeckInitShuffleDealFour(benchmark::State& state) {
     AppContext context(AppPaths{}, 1);
     AppContext::Scope active(context);
     for (auto _ : state) {
-        Deck::Init();
+        AppContext::Active().Get<Deck>().Init(AppContext::Active().Random());
         CardList hands[4];
         for (int card = 0; card < Deck::TOTAL_CARDS; ++card) {
-            hands[card % 4].Add(Deck::Cards()[0]);
-            Deck::Cards().RemoveAt(0);
+            hands[card % 4].Add(AppContext::Active().Get<Deck>().Cards()[0]);
+            AppContext::Active().Get<Deck>().Cards().RemoveAt(0);
         }
         benchmark::DoNotOptimize(hands);
     }
@@ -27,8 +27,8 @@ void BM_DeckInitShuffle(benchmark::State& state) {
     AppContext context(AppPaths{}, 1);
     AppContext::Scope active(context);
     for (auto _ : state) {
-        Deck::Init();
-        benchmark::DoNotOptimize(Deck::Cards().Count());
+        AppContext::Active().Get<Deck>().Init(AppContext::Active().Random());
+        benchmark::DoNotOptimize(AppContext::Active().Get<Deck>().Cards().Count());
     }
 }
 BENCHMARK(BM_DeckInitShuffle);

@@ -22,8 +22,8 @@ template <typename Measure>
 void AtDecision(benchmark::State& state, bool following, int turn, Measure measure) {
     AppContext context(AppPaths{}, 7);
     AppContext::Scope active(context);
-    GameConfiguration::Setup(4, 1);
-    Rules::Current() = BENCH_RULES;
+    AppContext::Active().Get<GameConfiguration>().Setup(4, 1, AppContext::Active().Log());
+    AppContext::Active().Get<RuleFlags>() = BENCH_RULES;
     GameManagerScript& table = context.Get<GameManagerScript>();
     table.SetupSimulationSeats();
     ComputerLevels levels(table, 7);

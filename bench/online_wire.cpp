@@ -15,14 +15,14 @@ public:
     void SetUp(const benchmark::State&) override {
         context = std::make_unique<AppContext>(AppPaths{}, 3);
         context->Activate();
-        Deck::Init();
-        deck = WireFormat::SerializeRoundData(Deck::Cards());
+        AppContext::Active().Get<Deck>().Init(AppContext::Active().Random());
+        deck = WireFormat::SerializeRoundData(AppContext::Active().Get<Deck>().Cards());
         PliData data;
         data.TargetGameIndex = 1;
         for (int seat = 0; seat < 4; ++seat)
-            data.PlayersHand.push_back(Deck::Cards().GetRange(seat * 10, 10));
-        data.PlayedCards = Deck::Cards().GetRange(40, 10);
-        data.PliCards = Deck::Cards().GetRange(50, 2);
+            data.PlayersHand.push_back(AppContext::Active().Get<Deck>().Cards().GetRange(seat * 10, 10));
+        data.PlayedCards = AppContext::Active().Get<Deck>().Cards().GetRange(40, 10);
+        data.PliCards = AppContext::Active().Get<Deck>().Cards().GetRange(50, 2);
         data.Ranks = {-1, -1, -1, -1};
         data.PassedPlayers = {2};
         snapshot = WireFormat::SerializePliData(data);

@@ -46,11 +46,12 @@ struct OpenEditor {
         fonts = *sdl::FindDejaVuSans();
         context = std::make_unique<AppContext>(AppPaths{{}, Resources::FindAssetsFolder()}, 3);
         context->Activate();
-        KovoPlayer& player = KovoPlayer::Current();
+        KovoPlayer& player = KovoPlayer::Current(AppContext::Active());
         player.Name = "Bench";
         player.WonTrophies = ManyTrophies();
-        KovoPlayer::Save();
-        Session::Current().TargetMenu = static_cast<int>(GorlakMenuManagerScript::Menus::AVATAR_EDITOR);
+        KovoPlayer::Save(AppContext::Active());
+        Session::Current(AppContext::Active()).TargetMenu =
+            static_cast<int>(GorlakMenuManagerScript::Menus::AVATAR_EDITOR);
         game = app::OffscreenGame::Create(*context, fonts, 1280, 720, &error);
         game->Start(GorlakMenuManagerScript::MENU_SCENE, &error);
         for (int frame = 0; frame < MAX_START_FRAMES && !Shown(); ++frame) game->Frame();

@@ -19,8 +19,8 @@ struct SimulatedTable {
     GameManagerScript& table = context.Get<GameManagerScript>();
 
     SimulatedTable(int players, int rounds, bool fast) {
-        GameConfiguration::Setup(players, rounds);
-        Rules::Current() = RuleFlags{true, false, false, false};
+        AppContext::Active().Get<GameConfiguration>().Setup(players, rounds, AppContext::Active().Log());
+        AppContext::Active().Get<RuleFlags>() = RuleFlags{true, false, false, false};
         table.SetupSimulationSeats();
         table.SetFastSimulation(fast);
     }

@@ -19,8 +19,8 @@ struct InternationalTournament {
     GameManagerScript& table = context.Get<GameManagerScript>();
 
     InternationalTournament() {
-        KovoPlayer::Current().Name = "Player";
-        Rules::Current() = RuleFlags{true, false, false, false};
+        KovoPlayer::Current(AppContext::Active()).Name = "Player";
+        AppContext::Active().Get<RuleFlags>() = RuleFlags{true, false, false, false};
         Form();
         table.SetupSimulationSeats();
     }

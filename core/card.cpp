@@ -1,7 +1,7 @@
 #include "core/card.h"
 
 #include "core/card_order.h"
-#include "platform/app_context.h"
+#include "platform/localization.h"
 
 namespace zenarch {
 namespace {
@@ -43,9 +43,8 @@ Card::DisplayColor Card::Color() const {
     return WHITE;  // a colour number outside the model, decoded from a byte
 }
 
-std::string Card::CardValueString() const {
+std::string Card::CardValueString(const Localization& texts) const {
     if (IsJoker()) return "J";
-    const Localization& texts = AppContext::Active().Texts();
     switch (m_value) {
         case VALET:
             return texts.Get("ValetShort");
@@ -58,11 +57,10 @@ std::string Card::CardValueString() const {
     }
 }
 
-std::string Card::CardString() const {
-    const Localization& texts = AppContext::Active().Texts();
+std::string Card::CardString(const Localization& texts) const {
     // A colour number outside the model has no name; it is shown without one.
     const std::string colorName = IsKnownColor(m_color) ? texts.Get(CCOLOR_NAMES[ColorIndex(m_color)]) : "";
-    return CardValueString() + " " + texts.Get("CardOf") + " " + colorName;
+    return CardValueString(texts) + " " + texts.Get("CardOf") + " " + colorName;
 }
 
 std::string Card::ShortCardString() const {

@@ -7,6 +7,8 @@
 
 namespace zenarch {
 
+class Localization;
+
 class CardOrderState;
 class CardRef;
 
@@ -94,8 +96,8 @@ public:
     DisplayColor Color() const;
 
     // Localised texts for display: "R", "10", "R de Pique"…
-    std::string CardValueString() const;
-    std::string CardString() const;
+    std::string CardValueString(const Localization& texts) const;
+    std::string CardString(const Localization& texts) const;
     // Value and colour code for the diagnostic log: "12P", "1C".
     std::string ShortCardString() const;
 

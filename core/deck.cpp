@@ -1,34 +1,26 @@
 #include "core/deck.h"
 
-#include <memory>
-
-#include "platform/app_context.h"
-
 namespace zenarch {
 
-Deck& Deck::Instance() { return AppContext::Active().Get<Deck>(); }
-
-void Deck::Init() {
-    auto deck = std::make_unique<Deck>();
+void Deck::Init(RandomSource& random) {
+    m_cards = CardList();
+    m_playedCards = CardList();
     for (int color = 0; color < 4; ++color)
         for (std::int32_t value = Card::AS; value <= Card::ROI; ++value)
-            deck->m_cards.Add(Card::Make(static_cast<Card::COLOR>(color), value));
-    AppContext::Active().Replace<Deck>(std::move(deck));
-    Shuffle();
+            m_cards.Add(Card::Make(static_cast<Card::COLOR>(color), value));
+    Shuffle(random);
 }
 
 // Draws the cards one by one from what is left, each index uniform over the remaining
 // cards, so every order is equally likely. Only a full deck is ever shuffled, which makes
 // this exactly TOTAL_CARDS draws; a list of another size is shuffled whole rather than
 // losing or over-reading cards.
-void Deck::Shuffle() {
-    Deck& deck = Instance();
-    CardList source = std::move(deck.m_cards);
-    deck.m_cards = CardList();
-    RandomSource& random = AppContext::Active().Random();
+void Deck::Shuffle(RandomSource& random) {
+    CardList source = std::move(m_cards);
+    m_cards = CardList();
     while (!source.IsEmpty()) {
         const int index = random.Range(0, source.Count());
-        deck.m_cards.Add(source[index]);
+        m_cards.Add(source[index]);
         source.RemoveAt(index);
     }
 }

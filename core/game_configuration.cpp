@@ -2,27 +2,21 @@
 
 #include <string>
 
-#include "platform/app_context.h"
-
 namespace zenarch {
 
-GameConfiguration& GameConfiguration::Current() { return AppContext::Active().Get<GameConfiguration>(); }
-
-bool GameConfiguration::WasInitialized() { return AppContext::Active().Has<GameConfiguration>(); }
-
-void GameConfiguration::Setup(std::int32_t nbPlayers, std::int32_t roundNumber) {
-    Apply(nbPlayers, roundNumber, OFFLINE);
+void GameConfiguration::Setup(std::int32_t nbPlayers, std::int32_t roundNumber, DiagnosticLog& log) {
+    Apply(nbPlayers, roundNumber, OFFLINE, log);
 }
 
-void GameConfiguration::Setup(const GameConfiguration& config) {
-    Apply(config.NbPlayers, config.GameLimit, OFFLINE);
+void GameConfiguration::Setup(const GameConfiguration& config, DiagnosticLog& log) {
+    Apply(config.NbPlayers, config.GameLimit, OFFLINE, log);
 }
 
-void GameConfiguration::SetupOnline(GAME_TYPE type) { Apply(4, 5, type); }
+void GameConfiguration::SetupOnline(GAME_TYPE type, DiagnosticLog& log) { Apply(4, 5, type, log); }
 
-void GameConfiguration::SetupTournament() { Apply(4, 5, TOURNAMENT); }
+void GameConfiguration::SetupTournament(DiagnosticLog& log) { Apply(4, 5, TOURNAMENT, log); }
 
-void GameConfiguration::SetupDailyDeal() { Apply(4, 4, DAILY_DEAL); }
+void GameConfiguration::SetupDailyDeal(DiagnosticLog& log) { Apply(4, 4, DAILY_DEAL, log); }
 
 const char* GameConfiguration::TypeName(GAME_TYPE type) {
     switch (type) {
@@ -40,14 +34,14 @@ const char* GameConfiguration::TypeName(GAME_TYPE type) {
     return "UNKNOWN";
 }
 
-void GameConfiguration::Apply(std::int32_t nbPlayers, std::int32_t gameLimit, GAME_TYPE type) {
-    GameConfiguration& current = Current();
-    current.NbPlayers = nbPlayers;
-    current.GameLimit = gameLimit;
-    current.GameType = type;
-    AppContext::Active().Log().UsageEvent("GameSetup", {{"count", std::to_string(nbPlayers)},
-                                                        {"limit", std::to_string(gameLimit)},
-                                                        {"type", TypeName(type)}});
+void GameConfiguration::Apply(std::int32_t nbPlayers, std::int32_t gameLimit, GAME_TYPE type,
+                              DiagnosticLog& log) {
+    NbPlayers = nbPlayers;
+    GameLimit = gameLimit;
+    GameType = type;
+    log.UsageEvent("GameSetup", {{"count", std::to_string(nbPlayers)},
+                                 {"limit", std::to_string(gameLimit)},
+                                 {"type", TypeName(type)}});
 }
 
 }  // namespace zenarch

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 
+#include "platform/diagnostic_log.h"
+
 namespace zenarch {
 
 // What game the menus asked for: the table's controller reads it when the table is made.
-// One per app context, created empty (no players, no rounds, OFFLINE) on first access.
+// One per app context (`context.Get<GameConfiguration>()`), created empty (no players, no
+// rounds, OFFLINE) on first access.
 class GameConfiguration {
 public:
     enum GAME_TYPE : std::int32_t {
@@ -24,21 +27,19 @@ public:
     // options' choice when the game starts, the saved game's when it is continued).
     bool ExpertComputers = false;
 
-    static GameConfiguration& Current();
-    static bool WasInitialized();
-
-    // Each set-up reports a usage event with the player count, the round limit and the type.
-    static void Setup(std::int32_t nbPlayers, std::int32_t roundNumber);
+    // Each set-up reports a usage event to `log` with the player count, the round limit and
+    // the type.
+    void Setup(std::int32_t nbPlayers, std::int32_t roundNumber, DiagnosticLog& log);
     // The counts of a record the set-up menus filled in; the game is always an offline one.
-    static void Setup(const GameConfiguration& config);
-    static void SetupOnline(GAME_TYPE type);
-    static void SetupTournament();
-    static void SetupDailyDeal();
+    void Setup(const GameConfiguration& config, DiagnosticLog& log);
+    void SetupOnline(GAME_TYPE type, DiagnosticLog& log);
+    void SetupTournament(DiagnosticLog& log);
+    void SetupDailyDeal(DiagnosticLog& log);
 
     static const char* TypeName(GAME_TYPE type);
 
 private:
-    static void Apply(std::int32_t nbPlayers, std::int32_t gameLimit, GAME_TYPE type);
+    void Apply(std::int32_t nbPlayers, std::int32_t gameLimit, GAME_TYPE type, DiagnosticLog& log);
 };
 
 }  // namespace zenarch

@@ -1,6 +1,6 @@
 #include "core/round_score.h"
 
-#include "platform/app_context.h"
+#include "platform/localization.h"
 
 namespace zenarch {
 namespace {
@@ -40,9 +40,9 @@ int RoundScore::PointsOf(int position, int playerCount) {
     return playerCount - 1 - position;
 }
 
-std::string RoundScore::GetTitleLabel(int title) {
+std::string RoundScore::GetTitleLabel(int title, const Localization& texts) {
     if (title < 0 || title >= TITLE_COUNT) return "";
-    return AppContext::Active().Texts().Get(TITLE_KEYS[static_cast<std::size_t>(title)]);
+    return texts.Get(TITLE_KEYS[static_cast<std::size_t>(title)]);
 }
 
 }  // namespace zenarch

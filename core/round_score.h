@@ -9,6 +9,8 @@
 
 namespace zenarch {
 
+class Localization;
+
 // The finishing order of one round, and the titles that finishing positions carry.
 class RoundScore {
 public:
@@ -40,7 +42,7 @@ public:
     // that finished after it (the last out gets none). 0 outside the table.
     static int PointsOf(int position, int playerCount);
     // The localised name of a title; empty for a number that is not a title.
-    static std::string GetTitleLabel(int title);
+    static std::string GetTitleLabel(int title, const Localization& texts);
 };
 
 }  // namespace zenarch

@@ -12,12 +12,10 @@ struct RuleFlags {
     bool operator==(const RuleFlags&) const = default;
 };
 
-// The rule options read by the trick rules and the computer player. `RuleSettings` (in
-// profile/) fills them before a game: offline from the player's settings, online from the
-// remote configuration.
-//
-//     if (Rules::AllowRevolution()) ...        reading
-//     Rules::Current().AllowRevolution = on;   writing (the rule screens)
+// The rule options read by the trick rules and the computer player. The flags live in the
+// app context (`context.Get<RuleFlags>()`); `RuleSettings` (in profile/) fills them before a
+// game: offline from the player's settings, online from the remote configuration. Core code
+// takes them as a value or a reference.
 class Rules {
 public:
     // Remote configuration keys of the online rule set.
@@ -25,14 +23,6 @@ public:
     static constexpr const char* FINISH_WITH_2_TURN_GORLAK_KEY = "FinishWith2TurnGorlak";
     static constexpr const char* ALLOW_REVOLUTION_KEY = "AllowRevolution";
     static constexpr const char* ALLOW_JUMP_TURN_KEY = "AllowJumpTurnIf2CardsSameValue";
-
-    // The active context's flags.
-    static RuleFlags& Current();
-
-    static bool AllowToPlayEqualCard() { return Current().AllowToPlayEqualCard; }
-    static bool FinishWith2TurnGorlak() { return Current().FinishWith2TurnGorlak; }
-    static bool AllowRevolution() { return Current().AllowRevolution; }
-    static bool AllowJumpTurnIf2CardsSameValue() { return Current().AllowJumpTurnIf2CardsSameValue; }
 };
 
 }  // namespace zenarch

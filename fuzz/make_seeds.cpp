@@ -139,17 +139,17 @@ void StoreSeeds() {
     {
         AppContext app(AppPaths{folder, {}}, 3);
         AppContext::Scope active(app);
-        Settings::Load();
-        Settings::Current().LaunchCount = 12;
-        Settings::Save();
-        KovoPlayer& player = KovoPlayer::Load();
+        Settings::Load(AppContext::Active());
+        Settings::Current(AppContext::Active()).LaunchCount = 12;
+        Settings::Save(AppContext::Active());
+        KovoPlayer& player = KovoPlayer::Load(AppContext::Active());
         player.Name = "Camille";
         player.TotalMatchPlayed = 17;
         player.SeasonTotalProgress = 250;
         player.UnlockedSentences = {1, 4, 9};
         player.BestCompetitionResults = {0, 2, 0, 0};
-        KovoPlayer::Save();
-        KovoPlayer::AddTokens(40);
+        KovoPlayer::Save(AppContext::Active());
+        KovoPlayer::AddTokens(AppContext::Active(), 40);
         GameSave save;
         RoundScore first, second;
         first.Ranks = {0, 2, 1, 3};

@@ -74,13 +74,13 @@ const std::filesystem::path& Folder() {
 }
 
 void LoadEverything(AppContext& app) {
-    Settings::Load();
-    KovoPlayer::Load();
-    KovoTokenManager::Load();
+    Settings::Load(AppContext::Active());
+    KovoPlayer::Load(AppContext::Active());
+    KovoTokenManager::Load(AppContext::Active());
     GameSave::Load(app);
     GameSave::QuickPlaySaveExists(app);
-    (void)KovoPlayer::Current().GetSeasonRank();
-    (void)KovoPlayer::TokensCount();
+    (void)KovoPlayer::Current(AppContext::Active()).GetSeasonRank();
+    (void)KovoPlayer::TokensCount(AppContext::Active());
 }
 
 // Values given to the store one by one: [key index][kind][length][bytes]...
@@ -114,10 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         AppContext::Scope active(app);
         if (!wholeFile) FillStore(app.Preferences(), in);
         LoadEverything(app);
-        Settings::Current().CountLaunch();  // as the start-up does
-        Settings::Save();
-        KovoPlayer::Save();
-        KovoTokenManager::Save();
+        Settings::Current(AppContext::Active()).CountLaunch();  // as the start-up does
+        Settings::Save(AppContext::Active());
+        KovoPlayer::Save(AppContext::Active());
+        KovoTokenManager::Save(AppContext::Active());
     }
     // What was saved is read again as it was saved: a second round changes nothing.
     std::string first;
@@ -125,8 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         AppContext app(AppPaths{Folder(), {}}, 1);
         AppContext::Scope active(app);
         LoadEverything(app);
-        Settings::Save();
-        KovoPlayer::Save();
+        Settings::Save(AppContext::Active());
+        KovoPlayer::Save(AppContext::Active());
         first = std::string(
             std::istreambuf_iterator<char>(std::ifstream(Folder() / "preferences.dat").rdbuf()), {});
     }
@@ -134,8 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         AppContext app(AppPaths{Folder(), {}}, 1);
         AppContext::Scope active(app);
         LoadEverything(app);
-        Settings::Save();
-        KovoPlayer::Save();
+        Settings::Save(AppContext::Active());
+        KovoPlayer::Save(AppContext::Active());
         const std::string second(
             std::istreambuf_iterator<char>(std::ifstream(Folder() / "preferences.dat").rdbuf()), {});
         if (second != first) fuzz::Broken("a saved store loads and saves again unchanged");

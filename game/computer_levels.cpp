@@ -6,6 +6,7 @@
 #include "core/exchange_rules.h"
 #include "core/fast_round_cards.h"
 #include "game/game_manager_script.h"
+#include "platform/app_context.h"
 #include "players/gorlak_player_script.h"
 
 namespace zenarch {
@@ -42,11 +43,11 @@ const char* ComputerLevelName(ComputerLevel level) {
 
 FastRound FastRoundOfTable(const GameManagerScript& table) {
     const int players = table.PlayerCount();
-    FastRound round(players, Rules::Current());
+    FastRound round(players, table.Context().Get<RuleFlags>());
     for (int g = 0; g < players; ++g)
         round.SetHand(g, FastRoundCards::CountsBySlot(table.PlayerOfGameIndex(g).Hand));
     round.SetRevolution(table.IsRevolution());
-    round.SetPlayed(FastRoundCards::CountsBySlot(Deck::PlayedCards()));
+    round.SetPlayed(FastRoundCards::CountsBySlot(table.Context().Get<Deck>().PlayedCards()));
     const std::vector<std::int32_t>& ranks = table.Ranks();
     for (int place = 0; place < static_cast<int>(ranks.size()) && place < players; ++place)
         round.SetPlace(place, ranks[static_cast<std::size_t>(place)]);
@@ -114,7 +115,7 @@ bool ComputerLevels::PlaceFeedsExchange() const {
 std::uint64_t ComputerLevels::DecisionSeed(const GorlakPlayerScript& seat) const {
     std::uint64_t seed = MixSeed(m_gameSeed, m_table.GameScores().size());
     seed = MixSeed(seed, static_cast<std::uint64_t>(m_table.PliIndex()));
-    seed = MixSeed(seed, static_cast<std::uint64_t>(Deck::PlayedCards().Count()));
+    seed = MixSeed(seed, static_cast<std::uint64_t>(m_table.Context().Get<Deck>().PlayedCards().Count()));
     seed = MixSeed(seed, static_cast<std::uint64_t>(seat.GameIndex()));
     return MixSeed(seed, static_cast<std::uint64_t>(seat.Hand.Count()));
 }
@@ -138,7 +139,7 @@ CardList ComputerLevels::ExpertGift(const GorlakPlayerScript& seat, int count) c
         places[static_cast<std::size_t>(g)] = ranks[static_cast<std::size_t>(g)];
         if (ranks[static_cast<std::size_t>(g)] == players - 1) leader = g;
     }
-    FastRound round(players, Rules::Current());
+    FastRound round(players, m_table.Context().Get<RuleFlags>());
     for (int g = 0; g < players; ++g)
         round.SetHand(g, FastRoundCards::CountsBySlot(m_table.PlayerOfGameIndex(g).Hand));
     const FastRound::Counts gift = m_expert.ChooseGift(round, seat.GameIndex(), count, places, leader,

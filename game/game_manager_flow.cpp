@@ -31,7 +31,7 @@ void GameManagerScript::AttachDisplay(TableDisplay* display) {
 }
 
 void GameManagerScript::Start() {
-    const Settings& settings = Settings::Current();
+    const Settings& settings = Settings::Current(m_context);
     DebugAutoPlay = settings.DebugFastPlay;
     DebugFastLobby = settings.DebugFastLobby;
     DebugFastExchange = settings.DebugFastExchange;
@@ -152,14 +152,14 @@ void GameManagerScript::RunStep(TableStep step) {
 
 void GameManagerScript::InitGame() {
     const bool online = IsOnlineGame();
-    RuleSettings::Load(online);
-    const RuleFlags& rules = Rules::Current();
+    RuleSettings::Load(m_context, online);
+    const RuleFlags& rules = m_context.Get<RuleFlags>();
     m_context.Log().UsageEvent("Rules", {{"equal", std::to_string(rules.AllowToPlayEqualCard)},
                                          {"finish2", std::to_string(rules.FinishWith2TurnGorlak)},
                                          {"revolution", std::to_string(rules.AllowRevolution)},
                                          {"jump", std::to_string(rules.AllowJumpTurnIf2CardsSameValue)}});
     m_context.Log().UsageEvent(
-        "GameType", {{"type", GameConfiguration::TypeName(GameConfiguration::Current().GameType)}});
+        "GameType", {{"type", GameConfiguration::TypeName(m_context.Get<GameConfiguration>().GameType)}});
     GameActionTimer::SetGamePaused(m_context, false);
     m_display->SetupPauseButtons(online               ? TableButtonSet::Multiplayer
                                  : IsTournamentGame() ? TableButtonSet::Tournament
@@ -205,11 +205,12 @@ void GameManagerScript::SetupSeatRecords() {
         if (IsTournamentGame() && m_tournamentSeam)
             seat.Setup(m_tournamentSeam->PlayerRecord(GetTournamentGameIndex(i), i == 0), online);
         else if (i == LOCAL_HUMAN_PLAYER_VISUAL_INDEX)
-            seat.Setup(GorlakPlayer::FromLocalProfile(KovoPlayer::Current(), online), online);
+            seat.Setup(GorlakPlayer::FromLocalProfile(KovoPlayer::Current(m_context), online), online);
         else
-            seat.Setup(GorlakPlayer::ComputerPlayer(i, online, m_context.Random(),
-                                                    Settings::Current().GorlakPlayersNames),
-                       online);
+            seat.Setup(
+                GorlakPlayer::ComputerPlayer(i, online, m_context.Random(), m_context.Texts().IsFrench(),
+                                             Settings::Current(m_context).GorlakPlayersNames),
+                online);
     }
     if (!IsTournamentGame()) GiveComputerSeatsDistinctNames();
 }
@@ -223,7 +224,7 @@ void GameManagerScript::GiveComputerSeatsDistinctNames() {
         std::string name = seat->Name();
         const bool clash = std::find(taken.begin(), taken.end(), name) != taken.end();
         if (clash && !seat->IsHuman() && seat->PlayerData && seat->PlayerData->KovoData) {
-            name = KovoPlayer::GetRandomNameOtherThan(taken);
+            name = KovoPlayer::GetRandomNameOtherThan(m_context, taken);
             GorlakPlayer renamed = *seat->PlayerData;
             renamed.KovoData = std::make_shared<KovoPlayer>(*renamed.KovoData);
             renamed.KovoData->Name = name;
@@ -237,7 +238,7 @@ void GameManagerScript::GiveComputerSeatsDistinctNames() {
 // after the last one saved, with the scores so far, the next dealer, and the finishing
 // order of the last round (which decides the exchange and the first player).
 bool GameManagerScript::ResumeSavedGame() {
-    Session& session = Session::Current();
+    Session& session = Session::Current(m_context);
     if (!session.LoadExistingGame || IsTournamentGame() || IsGameSimulation()) return false;
     session.LoadExistingGame = false;  // once: a new game at this table starts afresh
     const std::optional<GameSave> save =
@@ -248,7 +249,7 @@ bool GameManagerScript::ResumeSavedGame() {
     }
     m_flow.gameScores = *save->Scores;
     m_flow.dealerVisualIndex = (save->DealerIndex + 1) % PlayerCount();
-    GameConfiguration::Current().ExpertComputers = save->ExpertComputers;
+    m_context.Get<GameConfiguration>().ExpertComputers = save->ExpertComputers;
     const RoundScore& last = m_flow.gameScores.back();
     std::vector<std::int32_t> ranks(static_cast<std::size_t>(PlayerCount()), -1);
     for (int g = 0; g < PlayerCount(); ++g) {
@@ -270,7 +271,7 @@ void GameManagerScript::InitRound(RoundDeck deck) {
     if (m_pacer->IsWatched()) m_display->ShowRevolutionToken(false);
     m_pli.ranks.assign(static_cast<std::size_t>(PlayerCount()), -1);
     m_pli.previousPliWasEmpty = false;
-    if (deck == RoundDeck::Shuffle) Deck::Init();
+    if (deck == RoundDeck::Shuffle) m_context.Get<Deck>().Init(m_context.Random());
     for (GorlakPlayerScript* seat : m_players) seat->Reset();
     PlayerAt(m_flow.dealerVisualIndex).SetDealer();
     m_pli.pliIndex = 0;
@@ -301,7 +302,7 @@ void GameManagerScript::DealCards() {
         m_display->ShowStatus(PlayerAt(m_flow.dealerVisualIndex).Name() + " " + m_context.Texts().Get("Deal"),
                               StatusDuration::isShort, nullptr);
     }
-    CardList& deck = Deck::Cards();
+    CardList& deck = m_context.Get<Deck>().Cards();
     const int players = PlayerCount();
     const int total = deck.Count();
     const int undealt = total % players;
@@ -353,9 +354,10 @@ void GameManagerScript::AnnounceWhoStart() {
     const auto title = starter ? RoundScore::TitleOf(starter->LastRank, PlayerCount()) : std::nullopt;
     const std::string text =
         starter && title
-            ? m_context.Texts().GetFormatted("SeatStarts",
-                                             {starter->Name(), RoundScore::GetTitleLabel(*title)})
-            : m_context.Texts().GetFormatted("GorlakStarts", {RoundScore::GetTitleLabel(RoundScore::GORLAK)});
+            ? m_context.Texts().GetFormatted(
+                  "SeatStarts", {starter->Name(), RoundScore::GetTitleLabel(*title, m_context.Texts())})
+            : m_context.Texts().GetFormatted(
+                  "GorlakStarts", {RoundScore::GetTitleLabel(RoundScore::GORLAK, m_context.Texts())});
     m_display->ShowStatus(text, StatusDuration::isShort, nullptr);
 }
 
@@ -393,7 +395,7 @@ void GameManagerScript::HumanTurn(GorlakPlayerScript& seat) {
     }
     if (IsOnlineGame() && m_onlineSeam) m_onlineSeam->OnLocalHumanTurn(*this);
     m_pli.turnWasAlreadyJumped = false;
-    if (seat.NoCardToPlay() && Settings::Current().AutoPass) return PlayerPass();
+    if (seat.NoCardToPlay() && Settings::Current(m_context).AutoPass) return PlayerPass();
     if (!seat.Passed && !seat.IsEmpty()) {
         seat.ScaleHand(true);
         seat.ShowPassButton(true);
@@ -441,7 +443,7 @@ void GameManagerScript::ResetGame() {
     m_display->ClearPauseScores();
     m_display->ClearScores();
     m_display->HideExchangePanel();
-    Deck::Init();
+    m_context.Get<Deck>().Init(m_context.Random());
     HideCards();
     if (GorlakPlayerScript* current = CurrentPlayer()) current->EndActiveTurn();
     SetGameState(GameState::INIT_OFFLINE);
@@ -494,7 +496,7 @@ void GameManagerScript::GoToMenu() {
 }
 
 void GameManagerScript::LoadMenu() {
-    Session::Current().IsBackFromGame = true;
+    Session::Current(m_context).IsBackFromGame = true;
     m_display->LoadMenuScene();
 }
 

@@ -79,20 +79,20 @@ bool GameManagerScript::HumanMayAct() const {
     return !human.WasCardPlayed() && !human.Passed && !human.IsEmpty() && !human.IsJumped();
 }
 
-int GameManagerScript::PlayerCount() const { return GameConfiguration::Current().NbPlayers; }
+int GameManagerScript::PlayerCount() const { return m_context.Get<GameConfiguration>().NbPlayers; }
 
-int GameManagerScript::GameLimit() const { return GameConfiguration::Current().GameLimit; }
+int GameManagerScript::GameLimit() const { return m_context.Get<GameConfiguration>().GameLimit; }
 
-bool GameManagerScript::ExpertComputers() const { return GameConfiguration::Current().ExpertComputers; }
+bool GameManagerScript::ExpertComputers() const { return m_context.Get<GameConfiguration>().ExpertComputers; }
 
 bool GameManagerScript::IsOnlineGame() const {
-    const auto type = GameConfiguration::Current().GameType;
+    const auto type = m_context.Get<GameConfiguration>().GameType;
     return (type == GameConfiguration::ONLINE_CASUAL || type == GameConfiguration::ONLINE_RANKED) &&
            !SwitchedToOffline;
 }
 
 bool GameManagerScript::IsTournamentGame() const {
-    return GameConfiguration::Current().GameType == GameConfiguration::TOURNAMENT;
+    return m_context.Get<GameConfiguration>().GameType == GameConfiguration::TOURNAMENT;
 }
 
 int GameManagerScript::GetTournamentGameIndex(int visualIndex) const {

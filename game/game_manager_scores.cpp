@@ -104,7 +104,7 @@ void GameManagerScript::CreditTokens() {
     const std::vector<int> winners = GetWinners();
     const bool humanWins = std::find(winners.begin(), winners.end(), LocalPlayerGameIndex()) != winners.end();
     const int gain = TokensData::GetSinglePlayerTokenGain(GameLimit(), humanWins);
-    KovoPlayer::AddTokens(gain);
+    KovoPlayer::AddTokens(m_context, gain);
     m_display->ShowTokenGain(gain);
 }
 

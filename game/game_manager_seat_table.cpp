@@ -24,13 +24,13 @@ private:
 
 }  // namespace
 
-const RuleFlags& GameManagerScript::SeatRules() const { return Rules::Current(); }
+const RuleFlags& GameManagerScript::SeatRules() const { return m_context.Get<RuleFlags>(); }
 
 const CardOrderState& GameManagerScript::SeatCardOrder() const { return m_context.Get<CardOrderState>(); }
 
 SeatTable::RoundCounts GameManagerScript::SeatRoundCounts() const {
     RoundCounts counts;
-    const CardList& played = Deck::PlayedCards();
+    const CardList& played = m_context.Get<Deck>().PlayedCards();
     counts.playedByRank = TrickRules::CountByRank(played, SeatCardOrder());
     counts.playedCount = played.Count();
     counts.playerCount = PlayerCount();
@@ -50,7 +50,7 @@ std::unique_ptr<SeatTimer> GameManagerScript::NewSkipStatusTimer(std::function<v
     return std::make_unique<ActionSeatTimer>(m_context, TablePacing::JumpStateDelay, std::move(onEnd));
 }
 
-bool GameManagerScript::ShowDisconnectLogo() const { return Settings::Current().ShowDisconnectLogo; }
+bool GameManagerScript::ShowDisconnectLogo() const { return Settings::Current(m_context).ShowDisconnectLogo; }
 
 SeatTable::TapPhase GameManagerScript::SeatTapPhase() const {
     switch (CurrentGameState()) {

@@ -22,7 +22,8 @@ void GameManagerScript::SetupSimulationSeats() {
         GorlakPlayerScript& seat = PlayerAt(i);
         if (seat.PlayerData) continue;
         GorlakPlayer player =
-            GorlakPlayer::ComputerPlayer(i, false, m_context.Random(), Settings::Current().GorlakPlayersNames);
+            GorlakPlayer::ComputerPlayer(i, false, m_context.Random(), m_context.Texts().IsFrench(),
+                                         Settings::Current(m_context).GorlakPlayersNames);
         player.IsHuman = i == LOCAL_HUMAN_PLAYER_VISUAL_INDEX;
         seat.Setup(std::move(player), false);
     }
@@ -36,7 +37,7 @@ std::vector<RoundScore> GameManagerScript::SimulateGame() {
         return SimulateFast();
     m_pacer = &m_atOncePacer;
     m_atOncePacer.Clear();
-    Deck::Init();
+    m_context.Get<Deck>().Init(m_context.Random());
     m_simulation.simulatedScores.clear();
     m_flow.gameScores.clear();
     InitSimulation();
@@ -49,7 +50,8 @@ std::vector<RoundScore> GameManagerScript::SimulateGame() {
 // seats' last places, the dealer, the last round's order and the state.
 std::vector<RoundScore> GameManagerScript::SimulateFast() {
     const int players = PlayerCount();
-    const FastGameResult game = PlayFastGame(players, GameLimit(), Rules::Current(), m_context.Random());
+    const FastGameResult game =
+        PlayFastGame(players, GameLimit(), m_context.Get<RuleFlags>(), m_context.Random());
     m_flow.gameScores.clear();
     for (const auto& places : game.places) {
         RoundScore score;

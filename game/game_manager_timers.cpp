@@ -12,7 +12,7 @@ namespace zenarch {
 void GameManagerScript::InitTimers() {
     float playDelay = 0.0f;
     if (!DebugAutoPlay) {
-        const auto speed = IsOnlineGame() ? Settings::SPEED::ONLINE : Settings::Current().GameSpeed;
+        const auto speed = IsOnlineGame() ? Settings::SPEED::ONLINE : Settings::Current(m_context).GameSpeed;
         const auto index = std::min(static_cast<std::size_t>(speed), TablePacing::PLAY_PLI_DELAY.size() - 1);
         playDelay = TablePacing::PLAY_PLI_DELAY[index];
     }
@@ -30,7 +30,7 @@ void GameManagerScript::InitTimers() {
 void GameManagerScript::ApplyGameSpeed() {
     GameActionTimer* delay = m_timedPacer.PlayDelayTimer();
     if (!delay || DebugAutoPlay || !m_pacer->IsWatched() || IsOnlineGame()) return;
-    const auto speed = static_cast<std::size_t>(Settings::Current().GameSpeed);
+    const auto speed = static_cast<std::size_t>(Settings::Current(m_context).GameSpeed);
     float seconds = TablePacing::PLAY_PLI_DELAY[std::min(speed, TablePacing::PLAY_PLI_DELAY.size() - 1)];
     if (m_timers.humanOutPace) seconds *= TablePacing::FinishSpeedRatio;
     delay->SetDuration(seconds);

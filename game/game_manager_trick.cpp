@@ -17,7 +17,7 @@ TrickRules::PliView GameManagerScript::CurrentPliView() const {
 }
 
 bool GameManagerScript::IsJumpContext() const {
-    return TrickRules::IsJumpContext(CurrentPliView(), Rules::Current());
+    return TrickRules::IsJumpContext(CurrentPliView(), m_context.Get<RuleFlags>());
 }
 
 bool GameManagerScript::IsRevolution() const { return SeatCardOrder().IsRevolution(); }
@@ -48,7 +48,8 @@ int GameManagerScript::PlayersNotFinishedCount() const { return PlayerCount() - 
 GameManagerScript::BetterCardCounts GameManagerScript::GetBetterCardCountStillInGame(int cardRank) const {
     BetterCardCounts counts;
     counts.fromRank = cardRank + 1;
-    const TrickRules::RankCounts played = TrickRules::CountByRank(Deck::PlayedCards(), SeatCardOrder());
+    const TrickRules::RankCounts played =
+        TrickRules::CountByRank(m_context.Get<Deck>().PlayedCards(), SeatCardOrder());
     for (int rank = std::max(counts.fromRank, 0); rank < Card::ORDER_LENGTH; ++rank)
         counts.outCounts[static_cast<std::size_t>(rank)] =
             static_cast<std::int8_t>(4 - played[static_cast<std::size_t>(rank)]);
@@ -76,7 +77,7 @@ void GameManagerScript::PlayCards(const CardList& cards) {
     DiagnosticLog& log = m_context.Log();
     if (log.Enabled()) log.Write("Play " + std::to_string(gameIndex) + ", " + cards.ToString());
     if (m_listener) m_listener->OnPlay(gameIndex, cards);
-    if (Rules::AllowRevolution() && cards.Count() == 4) SetIsRevolution(!IsRevolution());
+    if (m_context.Get<RuleFlags>().AllowRevolution && cards.Count() == 4) SetIsRevolution(!IsRevolution());
     const bool watched = m_pacer->IsWatched();
     if (watched) HumanPlayerScript().ScaleHand(false);
     m_pli.cardToPlayCount = cards.Count();
@@ -85,7 +86,7 @@ void GameManagerScript::PlayCards(const CardList& cards) {
     if (watched) seat.ShowCardCount();
     const int cardsOnPli = m_pli.pliCards.Count();
     m_pli.pliCards.AddRange(cards);
-    Deck::PlayedCards().AddRange(cards);
+    m_context.Get<Deck>().PlayedCards().AddRange(cards);
     // Two words of capture, so that a simulated play, which never shows the flight, costs no
     // allocation for it.
     const struct {
@@ -102,15 +103,16 @@ void GameManagerScript::PlayCards(const CardList& cards) {
 // rule sends it to the bottom free place; otherwise it takes the top free place.
 void GameManagerScript::TakeFinishingPlace(GorlakPlayerScript& seat, const CardList& cards) {
     const int gameIndex = seat.GameIndex();
-    const bool fromBottom =
-        Rules::FinishWith2TurnGorlak() && cards[0]->CardValue() == Card::BestCardValue(SeatCardOrder());
+    const bool fromBottom = m_context.Get<RuleFlags>().FinishWith2TurnGorlak &&
+                            cards[0]->CardValue() == Card::BestCardValue(SeatCardOrder());
     const int place = TrickRules::TakeFinishingPlace(m_pli.ranks, gameIndex, fromBottom);
     if (place < 0) return;
-    if (const auto title = RoundScore::TitleOf(place, PlayerCount())) seat.SetAsTitle(*title);
+    if (const auto title = RoundScore::TitleOf(place, PlayerCount()))
+        seat.SetAsTitle(*title, m_context.Texts());
     if (!IsOnlineGame() && seat.IsHuman()) {
         // The human now only watches: the rest of the table plays faster, from now on.
         m_pacer->SetPlayDelay(
-            TablePacing::PLAY_PLI_DELAY[static_cast<std::size_t>(Settings::Current().GameSpeed)] *
+            TablePacing::PLAY_PLI_DELAY[static_cast<std::size_t>(Settings::Current(m_context).GameSpeed)] *
             TablePacing::FinishSpeedRatio);
         if (m_pacer->IsWatched()) m_timers.humanOutPace = true;
     }

@@ -67,14 +67,15 @@ bool ChatSender::ProcessChat(std::string_view sentence, int localGameIndex) {
 void ChatSender::BuyChat(std::string_view sentence, int localGameIndex) {
     const auto index = ChatSentenceIndex(sentence);
     if (!index) return;
-    KovoPlayer& profile = KovoPlayer::Current();
+    KovoPlayer& profile = KovoPlayer::Current(AppContext::Active());
     if (IsAvailable(profile.UnlockedSentences, *index)) {
         AppContext::Active().Log().Write(" Try to buy sentences alredy possessed");
         return;
     }
-    if (KovoTokenManager::TryUseTokensUnflushed(KovoPlayer::TOKENNAME, TokensData::CHAT_SENTENCE_PRICE)) {
+    if (KovoTokenManager::TryUseTokensUnflushed(AppContext::Active(), KovoPlayer::TOKENNAME,
+                                                TokensData::CHAT_SENTENCE_PRICE)) {
         profile.UnlockedSentences.push_back(*index);
-        KovoPlayer::Save();
+        KovoPlayer::Save(AppContext::Active());
         ProcessChat(sentence, localGameIndex);
         m_hooks.rebuildPanel();
     } else {

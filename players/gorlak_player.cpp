@@ -28,13 +28,13 @@ GorlakPlayer GorlakPlayer::FromReceivedData(std::int32_t networkId, std::string 
 }
 
 GorlakPlayer GorlakPlayer::ComputerPlayer(std::int32_t gameIndex, bool isOnlineGame, RandomSource& random,
-                                          std::span<const std::string> offlineNames) {
+                                          bool isFrench, std::span<const std::string> offlineNames) {
     GorlakPlayer player;
     player.KovoData = std::make_shared<KovoPlayer>();
     const int draw = random.Range(0, 2);
     player.KovoData->Sex = draw == 0 ? KovoPlayer::PlayerSex::Female : KovoPlayer::PlayerSex::Male;
     if (isOnlineGame) {
-        player.KovoData->Name = KovoPlayer::GetRandomName();
+        player.KovoData->Name = KovoPlayer::GetRandomName(random, isFrench);
     } else {
         const auto& names = offlineNames;
         const std::int32_t entry = gameIndex - 1;

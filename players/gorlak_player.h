@@ -29,9 +29,9 @@ public:
                                          std::int32_t gameIndex, std::uint8_t seasonRank, bool isHuman);
     // A computer player: a sex drawn from `random` with equal odds, and a name from the
     // offline computer player names (entry gameIndex - 1 of `offlineNames`) or, online, a
-    // random profile name.
+    // random profile name from the French lists when `isFrench`.
     static GorlakPlayer ComputerPlayer(std::int32_t gameIndex, bool isOnlineGame, RandomSource& random,
-                                       std::span<const std::string> offlineNames);
+                                       bool isFrench, std::span<const std::string> offlineNames);
 
     const std::string& Name() const;
     const KovoPlayerAvatar& Avatar() const;

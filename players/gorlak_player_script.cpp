@@ -135,7 +135,9 @@ void GorlakPlayerScript::ClearPliData() {
     if (!IsEmpty()) ClearState();
 }
 
-void GorlakPlayerScript::SetAsTitle(int title) { SetStateString(RoundScore::GetTitleLabel(title)); }
+void GorlakPlayerScript::SetAsTitle(int title, const Localization& texts) {
+    SetStateString(RoundScore::GetTitleLabel(title, texts));
+}
 
 void GorlakPlayerScript::ClearState() { SetStateString(std::string()); }
 

@@ -83,7 +83,7 @@ public:
     void SetStatePassed();
     void SetStateJumped();
     void ClearPliData();
-    void SetAsTitle(int title);
+    void SetAsTitle(int title, const Localization& texts);
     void ClearState();
     // Every status written cancels a pending clear of the skip status.
     void SetStateString(std::string text);

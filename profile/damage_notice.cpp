@@ -5,7 +5,7 @@
 
 namespace zenarch {
 
-DamageNotice& DamageNotice::Current() { return AppContext::Active().Get<DamageNotice>(); }
+DamageNotice& DamageNotice::Current(AppContext& context) { return context.Get<DamageNotice>(); }
 
 void DamageNotice::NoteUnreadValue(const std::string& key, std::string_view raw) {
     ++m_unreadValueCount;

@@ -14,7 +14,7 @@ class AppContext;
 class DamageNotice {
 public:
     explicit DamageNotice(AppContext& context) : m_context(context) {}
-    static DamageNotice& Current();
+    static DamageNotice& Current(AppContext& context);
 
     // A stored value that could not be read and was skipped: logged, and remembered for the
     // message.

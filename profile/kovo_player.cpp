@@ -23,19 +23,17 @@ bool Contains(const std::vector<std::string>& list, const std::string& value) {
 
 }  // namespace
 
-KovoPlayer& KovoPlayer::Current() {
-    auto& holder = AppContext::Active().Get<CurrentKovoPlayer>();
-    if (!holder.player) return Load();
+KovoPlayer& KovoPlayer::Current(AppContext& context) {
+    auto& holder = context.Get<CurrentKovoPlayer>();
+    if (!holder.player) return Load(context);
     return *holder.player;
 }
 
-bool KovoPlayer::HasCurrent() {
-    return AppContext::Active().Has<CurrentKovoPlayer>() &&
-           AppContext::Active().Get<CurrentKovoPlayer>().player;
+bool KovoPlayer::HasCurrent(AppContext& context) {
+    return context.Has<CurrentKovoPlayer>() && context.Get<CurrentKovoPlayer>().player;
 }
 
-KovoPlayer& KovoPlayer::Load() {
-    AppContext& context = AppContext::Active();
+KovoPlayer& KovoPlayer::Load(AppContext& context) {
     auto& holder = context.Get<CurrentKovoPlayer>();
     KovoPlayer loaded = KovoPlayerStorage::Read(context);
     if (holder.player)
@@ -45,45 +43,50 @@ KovoPlayer& KovoPlayer::Load() {
     return *holder.player;
 }
 
-bool KovoPlayer::Save() {
-    AppContext& context = AppContext::Active();
-    if (!HasCurrent()) {
+bool KovoPlayer::Save(AppContext& context) {
+    if (!HasCurrent(context)) {
         context.Log().Write("Kovo Player instance not initialized");
         return false;
     }
     return KovoPlayerStorage::Write(*context.Get<CurrentKovoPlayer>().player, context);
 }
 
-int KovoPlayer::TokensCount() { return KovoTokenManager::GetCurrencyBalance(TOKENNAME); }
-
-void KovoPlayer::AddTokens(int amount) { KovoTokenManager::AddTokens(TOKENNAME, amount); }
-
-bool KovoPlayer::TryUseTokens(int amount) { return KovoTokenManager::TryUseTokens(TOKENNAME, amount); }
-
-void KovoPlayer::GrantInitialTokens() {
-    AddTokens(TokensData::INITIAL_TOKEN_AMOUNT);
-    Settings::Current().AreInitialTokensGranted = true;
-    Settings::Save();
+int KovoPlayer::TokensCount(AppContext& context) {
+    return KovoTokenManager::GetCurrencyBalance(context, TOKENNAME);
 }
 
-void KovoPlayer::TakeOverLegacyTokens() {
-    KovoPlayer& player = Current();
+void KovoPlayer::AddTokens(AppContext& context, int amount) {
+    KovoTokenManager::AddTokens(context, TOKENNAME, amount);
+}
+
+bool KovoPlayer::TryUseTokens(AppContext& context, int amount) {
+    return KovoTokenManager::TryUseTokens(context, TOKENNAME, amount);
+}
+
+void KovoPlayer::GrantInitialTokens(AppContext& context) {
+    AddTokens(context, TokensData::INITIAL_TOKEN_AMOUNT);
+    Settings::Current(context).AreInitialTokensGranted = true;
+    Settings::Save(context);
+}
+
+void KovoPlayer::TakeOverLegacyTokens(AppContext& context) {
+    KovoPlayer& player = Current(context);
     const int legacy = LegacyTokensCount();
     if (player.WasV1UpgradeHandled || legacy < 0) return;
-    AddTokens(legacy);
+    AddTokens(context, legacy);
     player.WasV1UpgradeHandled = true;
-    Save();
+    Save(context);
 }
 
-void KovoPlayer::UnlockTrophy(const TournamentTrophy& trophy) {
+void KovoPlayer::UnlockTrophy(AppContext& context, const TournamentTrophy& trophy) {
     if (WonTrophies && std::find(WonTrophies->begin(), WonTrophies->end(), trophy) != WonTrophies->end())
         return;
     if (!WonTrophies) WonTrophies.emplace();
     WonTrophies->push_back(trophy);
-    AppContext::Active().Log().UsageEvent(
-        "TrophyUnlocked", {{"class", std::to_string(static_cast<int>(trophy.Class))},
-                           {"competition", std::to_string(static_cast<int>(trophy.Competition))}});
-    Save();
+    context.Log().UsageEvent("TrophyUnlocked",
+                             {{"class", std::to_string(static_cast<int>(trophy.Class))},
+                              {"competition", std::to_string(static_cast<int>(trophy.Competition))}});
+    Save(context);
 }
 
 bool KovoPlayer::IsItemUnlocked(const std::string& exportId) const {
@@ -94,25 +97,25 @@ bool KovoPlayer::IsItemRevealed(const std::string& exportId) const {
     return Contains(RevealedItems, exportId);
 }
 
-bool KovoPlayer::BuyItem(KovoPlayerItem& item) {
-    if (!KovoTokenManager::TryUseTokensUnflushed(TOKENNAME, item.UnlockPrice)) return false;
-    UnlockItem(item);
+bool KovoPlayer::BuyItem(AppContext& context, KovoPlayerItem& item) {
+    if (!KovoTokenManager::TryUseTokensUnflushed(context, TOKENNAME, item.UnlockPrice)) return false;
+    UnlockItem(context, item);
     return true;
 }
 
-void KovoPlayer::UnlockItem(KovoPlayerItem& item) {
+void KovoPlayer::UnlockItem(AppContext& context, KovoPlayerItem& item) {
     const std::string exportId = item.ExportId();
     if (!Contains(UnlockedItems, exportId)) UnlockedItems.push_back(exportId);
     item.IsLocked = false;
     item.UnlockPrice = 0;
-    Save();
+    Save(context);
 }
 
-void KovoPlayer::RevealItem(KovoPlayerItem& item) {
+void KovoPlayer::RevealItem(AppContext& context, KovoPlayerItem& item) {
     const std::string exportId = item.ExportId();
     if (!Contains(RevealedItems, exportId)) RevealedItems.push_back(exportId);
     item.IsHidden = false;
-    Save();
+    Save(context);
 }
 
 int KovoPlayer::GetSeasonRank() const { return TokensData::WalkSeasonRanks(SeasonTotalProgress).rank; }

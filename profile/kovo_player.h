@@ -16,6 +16,9 @@
 
 namespace zenarch {
 
+class AppContext;
+class RandomSource;
+
 // The profile of the person using the device, and the plain identity record (name, sex,
 // avatar) of everyone else at a table. The current profile of an app is loaded from the
 // preferences store on first use and written back by Save after every change.
@@ -56,49 +59,52 @@ public:
     bool WasV1UpgradeHandled = false;
     std::vector<std::int32_t> UnlockedSentences;  // indexes into ChatSentences
 
-    // The current profile of the active app, loaded on first use.
-    static KovoPlayer& Current();
-    static bool HasCurrent();
+    // The current profile of `context`, loaded on first use.
+    static KovoPlayer& Current(AppContext& context);
+    static bool HasCurrent(AppContext& context);
     // Reads the current profile from the store again (the same object takes the new values,
     // so references to it stay good).
-    static KovoPlayer& Load();
+    static KovoPlayer& Load(AppContext& context);
     // Writes the current profile and flushes the store. False when there is no current
     // profile ("Kovo Player instance not initialized") or the store could not be written.
-    static bool Save();
+    static bool Save(AppContext& context);
 
-    static std::string GetRandomName();
-    static std::string GetRandomName(PlayerSex sex);
+    static std::string GetRandomName(AppContext& context);
+    static std::string GetRandomName(AppContext& context, PlayerSex sex);
+    // The same draws from `random`, from the French or the English lists.
+    static std::string GetRandomName(RandomSource& random, bool isFrench);
+    static std::string GetRandomName(RandomSource& random, bool isFrench, PlayerSex sex);
     // A random name that is none of `taken`: the first draw is GetRandomName's, so a table
     // without a clash draws as it always did; a clash draws again, a bounded number of times,
     // then takes the first free name of the lists.
-    static std::string GetRandomNameOtherThan(const std::vector<std::string>& taken);
+    static std::string GetRandomNameOtherThan(AppContext& context, const std::vector<std::string>& taken);
     // 3 to 12 characters, each one of ValidUsernameChars.
     static bool IsUsername(std::string_view name);
     static KovoPlayerAvatar DefaultAvatar(PlayerSex sex);
 
     // The token balance of TOKENNAME, through the token store.
-    static int TokensCount();
-    static void AddTokens(int amount);
-    static bool TryUseTokens(int amount);
+    static int TokensCount(AppContext& context);
+    static void AddTokens(AppContext& context, int amount);
+    static bool TryUseTokens(AppContext& context, int amount);
     // The starting gift: adds INITIAL_TOKEN_AMOUNT and records in the settings that it was
     // given.
-    static void GrantInitialTokens();
+    static void GrantInitialTokens(AppContext& context);
     // The balance kept by a former version of the game; there is none on this platform.
     static int LegacyTokensCount() { return -1; }
     // Run when the splash screen starts: takes over the former version's balance once and
     // records it in the profile. With no former balance nothing changes, and the next start
     // looks again.
-    static void TakeOverLegacyTokens();
+    static void TakeOverLegacyTokens(AppContext& context);
 
     // Appends the trophy and saves, unless one of the same class, level and place was won.
-    void UnlockTrophy(const TournamentTrophy& trophy);
+    void UnlockTrophy(AppContext& context, const TournamentTrophy& trophy);
     bool IsItemUnlocked(const std::string& exportId) const;
     bool IsItemRevealed(const std::string& exportId) const;
-    void UnlockItem(KovoPlayerItem& item);
+    void UnlockItem(AppContext& context, KovoPlayerItem& item);
     // Pays the item's price and unlocks it, both in one write of the store; false (and
     // nothing changed) when the balance is short.
-    bool BuyItem(KovoPlayerItem& item);
-    void RevealItem(KovoPlayerItem& item);
+    bool BuyItem(AppContext& context, KovoPlayerItem& item);
+    void RevealItem(AppContext& context, KovoPlayerItem& item);
 
     int GetSeasonRank() const;
     int GetSeasonRankProgress() const;

@@ -65,32 +65,39 @@ const std::array<std::string_view, KovoPlayer::CHAT_SENTENCE_COUNT> KovoPlayer::
     "Allo",    "Banco",     "Bye bye",    "Bravo",     "Coucou", "Eurêka",   "Flute",    "Gaffe",
     "M’enfin", "Ostrogoth", "Nananère",   "Peuchère",  "Ouille", "Plaît-il", "Sniff",    "Jamais"};
 
-std::string KovoPlayer::GetRandomName() {
-    const int draw = AppContext::Active().Random().Range(0, 2);
-    return GetRandomName(draw == 1 ? PlayerSex::Male : PlayerSex::Female);
+std::string KovoPlayer::GetRandomName(AppContext& context) {
+    return GetRandomName(context.Random(), context.Texts().IsFrench());
 }
 
-std::string KovoPlayer::GetRandomName(PlayerSex sex) {
-    AppContext& context = AppContext::Active();
-    const auto& names = NamesOf(sex, context.Texts().IsFrench());
-    const int pick = context.Random().Range(0, static_cast<int>(names.size()));
+std::string KovoPlayer::GetRandomName(AppContext& context, PlayerSex sex) {
+    return GetRandomName(context.Random(), context.Texts().IsFrench(), sex);
+}
+
+std::string KovoPlayer::GetRandomName(RandomSource& random, bool isFrench) {
+    const int draw = random.Range(0, 2);
+    return GetRandomName(random, isFrench, draw == 1 ? PlayerSex::Male : PlayerSex::Female);
+}
+
+std::string KovoPlayer::GetRandomName(RandomSource& random, bool isFrench, PlayerSex sex) {
+    const auto& names = NamesOf(sex, isFrench);
+    const int pick = random.Range(0, static_cast<int>(names.size()));
     return std::string(names[static_cast<std::size_t>(pick)]);
 }
 
-std::string KovoPlayer::GetRandomNameOtherThan(const std::vector<std::string>& taken) {
+std::string KovoPlayer::GetRandomNameOtherThan(AppContext& context, const std::vector<std::string>& taken) {
     const auto isFree = [&taken](std::string_view name) {
         return std::find(taken.begin(), taken.end(), name) == taken.end();
     };
     constexpr int DRAWS = 16;
     for (int draw = 0; draw < DRAWS; ++draw)
-        if (std::string name = GetRandomName(); isFree(name)) return name;
-    const bool french = AppContext::Active().Texts().IsFrench();
+        if (std::string name = GetRandomName(context); isFree(name)) return name;
+    const bool french = context.Texts().IsFrench();
     for (const PlayerSex sex : {PlayerSex::Female, PlayerSex::Male})
         for (const std::string_view name : NamesOf(sex, french))
             if (isFree(name)) return std::string(name);
     // More seats than names: number them, which no list can run out of.
     for (int n = 2;; ++n)
-        if (std::string name = GetRandomName() + " " + std::to_string(n); isFree(name)) return name;
+        if (std::string name = GetRandomName(context) + " " + std::to_string(n); isFree(name)) return name;
 }
 
 bool KovoPlayer::IsUsername(std::string_view name) {

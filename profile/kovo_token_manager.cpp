@@ -24,16 +24,16 @@ std::int32_t SaturatingAdd(std::int32_t balance, int amount) {
 
 KovoTokenManager::KovoTokenManager(AppContext& context) : m_context(context) { LoadFromStore(); }
 
-KovoTokenManager& KovoTokenManager::Instance() { return AppContext::Active().Get<KovoTokenManager>(); }
+KovoTokenManager& KovoTokenManager::Instance(AppContext& context) { return context.Get<KovoTokenManager>(); }
 
-int KovoTokenManager::GetCurrencyBalance(const std::string& currencyName) {
-    const auto& tokens = Instance().Tokens;
+int KovoTokenManager::GetCurrencyBalance(AppContext& context, const std::string& currencyName) {
+    const auto& tokens = Instance(context).Tokens;
     const auto it = tokens.find(currencyName);
     return it == tokens.end() ? -1 : it->second;
 }
 
-void KovoTokenManager::AddTokens(const std::string& currencyName, int amount) {
-    auto& self = Instance();
+void KovoTokenManager::AddTokens(AppContext& context, const std::string& currencyName, int amount) {
+    auto& self = Instance(context);
     const auto it = self.Tokens.find(currencyName);
     if (it == self.Tokens.end())
         self.Tokens[currencyName] = amount;
@@ -43,12 +43,13 @@ void KovoTokenManager::AddTokens(const std::string& currencyName, int amount) {
     self.SaveToStore();
 }
 
-bool KovoTokenManager::TryUseTokens(const std::string& currencyName, int amount) {
-    return Instance().Use(currencyName, amount, true);
+bool KovoTokenManager::TryUseTokens(AppContext& context, const std::string& currencyName, int amount) {
+    return Instance(context).Use(currencyName, amount, true);
 }
 
-bool KovoTokenManager::TryUseTokensUnflushed(const std::string& currencyName, int amount) {
-    return Instance().Use(currencyName, amount, false);
+bool KovoTokenManager::TryUseTokensUnflushed(AppContext& context, const std::string& currencyName,
+                                             int amount) {
+    return Instance(context).Use(currencyName, amount, false);
 }
 
 bool KovoTokenManager::Use(const std::string& currencyName, int amount, bool flush) {
@@ -63,9 +64,9 @@ bool KovoTokenManager::Use(const std::string& currencyName, int amount, bool flu
     return true;
 }
 
-void KovoTokenManager::Load() { Instance().LoadFromStore(); }
+void KovoTokenManager::Load(AppContext& context) { Instance(context).LoadFromStore(); }
 
-bool KovoTokenManager::Save() { return Instance().SaveToStore(); }
+bool KovoTokenManager::Save(AppContext& context) { return Instance(context).SaveToStore(); }
 
 void KovoTokenManager::LoadFromStore() {
     Tokens.clear();

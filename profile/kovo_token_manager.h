@@ -11,7 +11,7 @@ class AppContext;
 
 // The balance of every named currency, kept in the preferences store and written at every
 // change. One instance per app, created and loaded from the store on first use; the static
-// operations reach the instance of the active app.
+// operations reach the instance of the context they are given.
 class KovoTokenManager {
 public:
     static constexpr const char* CURRENCY_LIST_SAVE_FILE = "KovoCurrencies";
@@ -20,23 +20,23 @@ public:
     explicit KovoTokenManager(AppContext& context);
 
     // The balance, or -1 when there is no such currency (no tokens were ever added).
-    static int GetCurrencyBalance(const std::string& currencyName);
+    static int GetCurrencyBalance(AppContext& context, const std::string& currencyName);
     // Adds `amount` (a currency not known yet starts at the amount) and saves. The balance
     // stops at the limits of a 32-bit integer instead of wrapping round.
-    static void AddTokens(const std::string& currencyName, int amount);
+    static void AddTokens(AppContext& context, const std::string& currencyName, int amount);
     // Takes `amount` when the currency exists and holds at least that much, and saves;
     // otherwise changes nothing. A negative amount is refused: it would add tokens.
-    static bool TryUseTokens(const std::string& currencyName, int amount);
+    static bool TryUseTokens(AppContext& context, const std::string& currencyName, int amount);
     // The same, written to the store but not flushed: the caller flushes it together with
     // what the tokens paid for, so that a crash keeps both or neither.
-    static bool TryUseTokensUnflushed(const std::string& currencyName, int amount);
+    static bool TryUseTokensUnflushed(AppContext& context, const std::string& currencyName, int amount);
     // Reads the map again from the store.
-    static void Load();
+    static void Load(AppContext& context);
     // Writes the list of names and each balance, then flushes. An empty map writes nothing.
     // False when the store could not be written.
-    static bool Save();
+    static bool Save(AppContext& context);
 
-    static KovoTokenManager& Instance();
+    static KovoTokenManager& Instance(AppContext& context);
 
     std::map<std::string, std::int32_t> Tokens;
 

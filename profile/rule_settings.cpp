@@ -26,34 +26,34 @@ RuleFlags RemoteRules(const RemoteConfig& remote) {
 
 }  // namespace
 
-bool RuleSettings::Load(bool isOnlineGame) {
-    RuleFlags& flags = Rules::Current();
+bool RuleSettings::Load(AppContext& context, bool isOnlineGame) {
+    RuleFlags& flags = context.Get<RuleFlags>();
     if (!isOnlineGame) {
-        Settings::Load();
-        flags = OfflineRulesOf(Settings::Current());
+        Settings::Load(context);
+        flags = OfflineRulesOf(Settings::Current(context));
         return false;
     }
-    flags = RemoteRules(AppContext::Active().Remote());
-    Settings::Load();
-    Settings& settings = Settings::Current();
+    flags = RemoteRules(context.Remote());
+    Settings::Load(context);
+    Settings& settings = Settings::Current(context);
     if (OnlineRulesOf(settings) == flags) return false;
     settings.OnlineAllowToPlayEqualCard = flags.AllowToPlayEqualCard;
     settings.OnlineFinishWith2TurnGorlak = flags.FinishWith2TurnGorlak;
     settings.OnlineAllowRevolution = flags.AllowRevolution;
     settings.OnlineAllowJumpTurnIf2CardsSameValue = flags.AllowJumpTurnIf2CardsSameValue;
-    Settings::Save();
+    Settings::Save(context);
     return true;
 }
 
-void RuleSettings::Save(bool isOnlineGame) {
+void RuleSettings::Save(AppContext& context, bool isOnlineGame) {
     if (isOnlineGame) return;
-    const RuleFlags& flags = Rules::Current();
-    Settings& settings = Settings::Current();
+    const RuleFlags& flags = context.Get<RuleFlags>();
+    Settings& settings = Settings::Current(context);
     settings.AllowToPlayEqualCard = flags.AllowToPlayEqualCard;
     settings.FinishWith2TurnGorlak = flags.FinishWith2TurnGorlak;
     settings.AllowRevolution = flags.AllowRevolution;
     settings.AllowJumpTurnIf2CardsSameValue = flags.AllowJumpTurnIf2CardsSameValue;
-    Settings::Save();
+    Settings::Save(context);
 }
 
 }  // namespace zenarch

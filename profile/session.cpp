@@ -4,6 +4,6 @@
 
 namespace zenarch {
 
-Session& Session::Current() { return AppContext::Active().Get<Session>(); }
+Session& Session::Current(AppContext& context) { return context.Get<Session>(); }
 
 }  // namespace zenarch

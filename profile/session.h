@@ -6,9 +6,11 @@
 
 namespace zenarch {
 
+class AppContext;
+
 // Flags that live as long as the running app and are never stored. One set per app context:
 //
-//     if (!Session::Current().WasInitialized) ...
+//     if (!Session::Current(context).WasInitialized) ...
 class Session {
 public:
     // Set when the splash screen is left; until then the next start of the menus runs the
@@ -34,8 +36,8 @@ public:
     std::optional<int> DebugDisconnectedGameState;
     std::optional<int> DebugDisconnectedMultiPlayerState;
 
-    // The active context's session.
-    static Session& Current();
+    // The context's session.
+    static Session& Current(AppContext& context);
 };
 
 }  // namespace zenarch

@@ -145,27 +145,27 @@ void Settings::CountLaunch() {
     if (LaunchCount < std::numeric_limits<std::int32_t>::max()) ++LaunchCount;
 }
 
-Settings& Settings::Current() { return AppContext::Active().Get<Settings>(); }
+Settings& Settings::Current(AppContext& context) { return context.Get<Settings>(); }
 
 // "GameSpeed" marks a store that was saved once. A store that lost it to damage but kept
 // other settings is not a first launch: what survived is read, and the start-up's save
 // does not replace it by defaults.
-void Settings::Load() {
-    Settings& settings = Current();
-    const PreferencesStore& store = AppContext::Active().Preferences();
+void Settings::Load(AppContext& context) {
+    Settings& settings = Current(context);
+    const PreferencesStore& store = context.Preferences();
     settings.GorlakPlayersNames = {};
     settings.m_unreadKeys.Clear();
     if (!store.HasKey(GAME_SPEED_KEY) && !StoreHoldsSettings(store)) {
-        settings.SetFirstLaunchDefaults();
+        settings.SetFirstLaunchDefaults(context);
     } else {
-        settings.ReadNames();
-        settings.ReadFields();
+        settings.ReadNames(context);
+        settings.ReadFields(context);
     }
     settings.ApplyRunChoices();
 }
 
-void Settings::HoldForThisRun(const RunChoices& choices) {
-    Settings& settings = Current();
+void Settings::HoldForThisRun(AppContext& context, const RunChoices& choices) {
+    Settings& settings = Current(context);
     settings.m_heldSpeed = {choices.GameSpeed, settings.GameSpeed};
     settings.m_heldScale = {choices.InterfaceScale, settings.InterfaceScale};
     settings.m_heldExpert = {choices.ExpertComputerPlayers, settings.ExpertComputerPlayers};
@@ -205,17 +205,16 @@ void Settings::PutStoredValuesUnderRunChoices() {
     PutStoredUnder(ExpertComputerPlayers, m_heldExpert);
 }
 
-bool Settings::Save() {
-    AppContext& context = AppContext::Active();
+bool Settings::Save(AppContext& context) {
     PreferencesStore& store = context.Preferences();
-    Settings& settings = Current();
+    Settings& settings = Current(context);
     for (int i = 0; i < MAX_PLAYERS; ++i)
         settings.m_unreadKeys.WriteString(store, NameKey(i),
                                           settings.GorlakPlayersNames[static_cast<std::size_t>(i)]);
     const SPEED speed = settings.GameSpeed;
     const INTERFACE_SCALE scale = settings.InterfaceScale;
     settings.PutStoredValuesUnderRunChoices();
-    settings.WriteFields();
+    settings.WriteFields(store);
     settings.GameSpeed = speed;
     settings.InterfaceScale = scale;
     if (store.Flush()) return true;
@@ -243,10 +242,10 @@ bool Settings::ShouldOfferRatingPrompt(bool wasRatingAsked) const {
 
 // Nothing is written here: the start-up saves right after counting the launch, so the names
 // are drawn once per installation.
-void Settings::SetFirstLaunchDefaults() {
+void Settings::SetFirstLaunchDefaults(AppContext& context) {
     std::vector<std::string> drawn;
     for (auto& name : GorlakPlayersNames) {
-        name = KovoPlayer::GetRandomNameOtherThan(drawn);
+        name = KovoPlayer::GetRandomNameOtherThan(context, drawn);
         drawn.push_back(name);
     }
     // The interface scale and the token grant keep their in-memory values.
@@ -274,8 +273,7 @@ void Settings::SetFirstLaunchDefaults() {
 // A missing name is empty; a name key holding something else than a text ends the names.
 // The names not read are kept in the store by the next save unless the player renames
 // those players, so one damaged name does not cost the others.
-void Settings::ReadNames() {
-    AppContext& context = AppContext::Active();
+void Settings::ReadNames(AppContext& context) {
     const PreferencesStore& store = context.Preferences();
     for (int i = 0; i < MAX_PLAYERS; ++i) {
         const std::string key = NameKey(i);
@@ -291,8 +289,7 @@ void Settings::ReadNames() {
     }
 }
 
-void Settings::ReadFields() {
-    AppContext& context = AppContext::Active();
+void Settings::ReadFields(AppContext& context) {
     for (const StoredField& entry : STORED_FIELDS) {
         ReadField(context, entry, *this, m_unreadKeys);
         if (std::string_view(entry.key) == SOUND_KEY && !IsSoundEnabled) context.Sound().SetVolume(0.0f);
@@ -301,8 +298,7 @@ void Settings::ReadFields() {
         for (const StoredField& entry : DEV_FIELDS_READ) ReadField(context, entry, *this, m_unreadKeys);
 }
 
-void Settings::WriteFields() {
-    PreferencesStore& store = AppContext::Active().Preferences();
+void Settings::WriteFields(PreferencesStore& store) {
     for (const StoredField& entry : STORED_FIELDS) WriteField(store, entry, *this, m_unreadKeys);
     if constexpr (DEV_BUILD)
         for (const StoredField& entry : DEV_FIELDS_WRITTEN) WriteField(store, entry, *this, m_unreadKeys);

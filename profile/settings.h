@@ -9,12 +9,15 @@
 
 namespace zenarch {
 
+class AppContext;
+class PreferencesStore;
+
 // The player's preferences and the rule options, kept between launches in the context's
 // preferences store. One set per app context; everyone reads the fields directly and
 // whoever changes one calls Save:
 //
-//     if (Settings::Current().AutoPass) ...
-//     Settings::Current().IsSoundEnabled = false; Settings::Save();
+//     if (Settings::Current(context).AutoPass) ...
+//     Settings::Current(context).IsSoundEnabled = false; Settings::Save(context);
 //
 // The member defaults are those of a first launch, so a store that lost some keys still
 // leaves sensible values behind.
@@ -83,16 +86,16 @@ public:
     bool BugReportEnabled = false;
     bool ShowDisconnectLogo = false;
 
-    // The active context's settings.
-    static Settings& Current();
+    // The context's settings.
+    static Settings& Current(AppContext& context);
 
     // Fills the fields from the store. On the first launch (no settings key yet) it sets the
     // defaults, draws the computer players' names and writes nothing.
-    static void Load();
+    static void Load(AppContext& context);
     // Writes every field and flushes the store. False when the store could not be written.
     // A key that held something unreadable at load is left as it was while its field still
     // holds what loading fell back to.
-    static bool Save();
+    static bool Save(AppContext& context);
 
     // Choices made for one run only (the launch options of `zenarch --table`): every Load of
     // the run keeps them over the stored values, and Save stores the player's own values in
@@ -102,7 +105,7 @@ public:
         std::optional<INTERFACE_SCALE> InterfaceScale;
         std::optional<bool> ExpertComputerPlayers;
     };
-    static void HoldForThisRun(const RunChoices& choices);
+    static void HoldForThisRun(AppContext& context, const RunChoices& choices);
 
     // The speed after `speed` in the player's choice, slow → medium → fast → slow (the
     // online pace is no choice and leads to slow).
@@ -117,10 +120,10 @@ public:
     void CountLaunch();
 
 private:
-    void SetFirstLaunchDefaults();
-    void ReadNames();
-    void ReadFields();
-    void WriteFields();
+    void SetFirstLaunchDefaults(AppContext& context);
+    void ReadNames(AppContext& context);
+    void ReadFields(AppContext& context);
+    void WriteFields(PreferencesStore& store);
 
     // One field held for the run: the run's value and the stored one beneath it.
     template <class T>

@@ -10,8 +10,6 @@ int EntryOr0(const std::array<int, N>& table, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < N ? table[static_cast<std::size_t>(index)] : 0;
 }
 
-bool CurrentLanguageIsFrench() { return AppContext::Active().Texts().IsFrench(); }
-
 }  // namespace
 
 std::size_t TokensData::TournamentRow(TournamentCompetition competition, bool isFrench) {
@@ -29,12 +27,12 @@ std::array<int, 3> TokensData::GetTournamentPrizes(TournamentCompetition competi
     return TOURNAMENT_PRIZES[TournamentRow(competition, isFrench)];
 }
 
-int TokensData::GetTournamentAccessCost(TournamentCompetition competition) {
-    return GetTournamentAccessCost(competition, CurrentLanguageIsFrench());
+int TokensData::GetTournamentAccessCost(AppContext& context, TournamentCompetition competition) {
+    return GetTournamentAccessCost(competition, context.Texts().IsFrench());
 }
 
-std::array<int, 3> TokensData::GetTournamentPrizes(TournamentCompetition competition) {
-    return GetTournamentPrizes(competition, CurrentLanguageIsFrench());
+std::array<int, 3> TokensData::GetTournamentPrizes(AppContext& context, TournamentCompetition competition) {
+    return GetTournamentPrizes(competition, context.Texts().IsFrench());
 }
 
 int TokensData::GetSinglePlayerTokenGain(int roundCount, bool isWinner) {

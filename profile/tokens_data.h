@@ -6,6 +6,8 @@
 
 namespace zenarch {
 
+class AppContext;
+
 // The amounts of the token economy, in tokens. Fixed tables: callers read copies.
 class TokensData {
 public:
@@ -54,8 +56,8 @@ public:
     // the departmental and regional rows: the row is the competition's value minus 2. A
     // level whose row would fall outside the table (departmental or regional outside
     // French, never offered there) takes its own row rather than reading past the table.
-    static int GetTournamentAccessCost(TournamentCompetition competition);
-    static std::array<int, 3> GetTournamentPrizes(TournamentCompetition competition);
+    static int GetTournamentAccessCost(AppContext& context, TournamentCompetition competition);
+    static std::array<int, 3> GetTournamentPrizes(AppContext& context, TournamentCompetition competition);
     static int GetTournamentAccessCost(TournamentCompetition competition, bool isFrench);
     static std::array<int, 3> GetTournamentPrizes(TournamentCompetition competition, bool isFrench);
 

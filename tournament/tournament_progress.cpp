@@ -52,14 +52,15 @@ void StartNew(TournamentCompetition type) {
     GameSave::ResetTournamentGameSave(AppContext::Active());
     TournoiGameData::Clear();
     TournoiManagerScript::Instance().Init(type);
-    GameConfiguration::SetupTournament();
+    AppContext::Active().Get<GameConfiguration>().SetupTournament(AppContext::Active().Log());
 }
 
 Registration Register() {
     AppContext& context = AppContext::Active();
     const TournoiGameData& record = TournoiGameData::Current();
     TournoiGameData::Write(context.Preferences());
-    if (!KovoPlayer::TryUseTokens(TokensData::GetTournamentAccessCost(record.TournamentType))) {
+    if (!KovoPlayer::TryUseTokens(AppContext::Active(), TokensData::GetTournamentAccessCost(
+                                                            AppContext::Active(), record.TournamentType))) {
         for (const char* key : TournoiGameData::KEYS) context.Preferences().DeleteKey(key);
         return Registration::NotEnoughTokens;
     }
@@ -75,7 +76,7 @@ void Continue() {
     TournoiGameData::Load();
     const TournoiGameData& record = TournoiGameData::Current();
     TournoiManagerScript::Instance().Init(record);
-    GameConfiguration::SetupTournament();
+    AppContext::Active().Get<GameConfiguration>().SetupTournament(AppContext::Active().Log());
     AppContext::Active().Log().UsageEvent("TournamentContinued",
                                           {{"round", std::to_string(record.CurrentRoundIndex + 1)},
                                            {"rounds", std::to_string(record.TotalRounds())}});
@@ -106,17 +107,17 @@ std::optional<FinalResult> Complete() {
     // The record goes first: every flush below carries its removal with the award.
     GameSave::ResetTournamentGameSave(AppContext::Active());
     TournoiGameData::Clear();
-    KovoPlayer& profile = KovoPlayer::Current();
+    KovoPlayer& profile = KovoPlayer::Current(AppContext::Active());
     if (result.humanRank < 3) {
         result.trophyAdded =
             GiveTrophy(profile, TournamentTrophy(static_cast<TournamentTrophy::CLASS>(result.humanRank),
                                                  result.competition, result.placeId));
-        result.prize =
-            TokensData::GetTournamentPrizes(result.competition)[static_cast<std::size_t>(result.humanRank)];
+        result.prize = TokensData::GetTournamentPrizes(
+            AppContext::Active(), result.competition)[static_cast<std::size_t>(result.humanRank)];
     }
     GiveBestResult(profile, result.competition, result.humanRank + 1);
-    KovoPlayer::Save();
-    if (result.prize > 0) KovoPlayer::AddTokens(result.prize);
+    KovoPlayer::Save(AppContext::Active());
+    if (result.prize > 0) KovoPlayer::AddTokens(AppContext::Active(), result.prize);
     AppContext::Active().Log().UsageEvent("TournamentCompleted",
                                           {{"type", std::to_string(static_cast<int>(result.competition))},
                                            {"rank", std::to_string(result.humanRank + 1)}});

@@ -84,7 +84,7 @@ void TournamentTable::SimulateFrom(int tableIndex, int humanTable) {
 
 void TournamentTable::FinishSimulation() {
     m_simulating = false;
-    Session::Current().TargetMenu = ROUND_RESULTS_MENU;
+    Session::Current(AppContext::Active()).TargetMenu = ROUND_RESULTS_MENU;
     GameSave::ResetTournamentGameSave(m_context);
     m_context.Get<GameManagerScript>().GoToMenu();
 }

@@ -12,7 +12,7 @@ TournoiMirloPlayer TournoiMirloPlayer::NewEntrant(bool isHuman) {
     if (isHuman) return entrant;
     const int draw = AppContext::Active().Random().Range(0, 2);
     entrant.m_sex = draw == 0 ? KovoPlayer::PlayerSex::Female : KovoPlayer::PlayerSex::Male;
-    entrant.m_name = KovoPlayer::GetRandomName(entrant.m_sex);
+    entrant.m_name = KovoPlayer::GetRandomName(AppContext::Active(), entrant.m_sex);
     return entrant;
 }
 
@@ -26,15 +26,19 @@ TournoiMirloPlayer TournoiMirloPlayer::Restored(std::string name, KovoPlayer::Pl
     return entrant;
 }
 
-std::string TournoiMirloPlayer::Name() const { return IsHumanPlayer ? KovoPlayer::Current().Name : m_name; }
+std::string TournoiMirloPlayer::Name() const {
+    return IsHumanPlayer ? KovoPlayer::Current(AppContext::Active()).Name : m_name;
+}
 
 KovoPlayer::PlayerSex TournoiMirloPlayer::Sex() const {
-    return IsHumanPlayer ? KovoPlayer::Current().Sex : m_sex;
+    return IsHumanPlayer ? KovoPlayer::Current(AppContext::Active()).Sex : m_sex;
 }
 
 std::shared_ptr<KovoPlayer> TournoiMirloPlayer::PlayerData() const {
     // The profile outlives every table of its app; the record only points at it.
-    if (IsHumanPlayer) return std::shared_ptr<KovoPlayer>(std::shared_ptr<void>(), &KovoPlayer::Current());
+    if (IsHumanPlayer)
+        return std::shared_ptr<KovoPlayer>(std::shared_ptr<void>(),
+                                           &KovoPlayer::Current(AppContext::Active()));
     auto record = std::make_shared<KovoPlayer>();
     record->Name = m_name;
     record->Sex = m_sex;

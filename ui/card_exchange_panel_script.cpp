@@ -36,8 +36,9 @@ std::string CardExchangePanelScript::Text(const char* key, int title) const {
     const std::string named =
         std::string(key) + (std::string_view(key).starts_with("Receive") ? "From" : "To");
     if (!m_partnerName.empty() && texts.HasKey(named))
-        return texts.GetFormatted(named, {m_partnerName, RoundScore::GetTitleLabel(title)});
-    return texts.Get(key) + " " + RoundScore::GetTitleLabel(title);
+        return texts.GetFormatted(
+            named, {m_partnerName, RoundScore::GetTitleLabel(title, AppContext::Active().Texts())});
+    return texts.Get(key) + " " + RoundScore::GetTitleLabel(title, AppContext::Active().Texts());
 }
 
 void CardExchangePanelScript::SetButtonText(const char* key) {

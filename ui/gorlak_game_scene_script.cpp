@@ -92,7 +92,8 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
     m_pausePanel.SetDepth(5000);
     // The page opens over the pause sheet, for this table's rules and seats.
     m_howToPlay.SetDepth(5500);
-    m_pausePanel.SetHowToPlayHandler([this] { m_howToPlay.Show(Rules::Current(), m_table.PlayerCount()); });
+    m_pausePanel.SetHowToPlayHandler(
+        [this] { m_howToPlay.Show(AppContext::Active().Get<RuleFlags>(), m_table.PlayerCount()); });
     look::StyleText(m_loadingPanel.AddChild<scene::Label>("Label", context.Texts().Get("Loading")),
                     look::PANEL_TITLE_SIZE, look::TEXT_LIGHT);
     look::AddBackground(m_loadingPanel, "TableBackground", {screen.Width(), screen.Height()});
@@ -113,8 +114,9 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
     m_table.Start();
     // After the start: a continued game plays on at the level it was saved with.
     if (m_levels) {
-        const ComputerLevel level =
-            GameConfiguration::Current().ExpertComputers ? ComputerLevel::Expert : ComputerLevel::Standard;
+        const ComputerLevel level = AppContext::Active().Get<GameConfiguration>().ExpertComputers
+                                        ? ComputerLevel::Expert
+                                        : ComputerLevel::Standard;
         for (int seat = 1; seat < FastRound::MAX_SEATS; ++seat) m_levels->SetLevel(seat, level);
     }
 }
@@ -124,7 +126,8 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
 void GorlakGameSceneScript::InstallLevels() {
     if (m_table.IsOnlineGame() || m_table.IsTournamentGame()) return;
     m_levels = std::make_unique<ComputerLevels>(m_table, m_context.Random().SeedUsed());
-    GameConfiguration::Current().ExpertComputers = Settings::Current().ExpertComputerPlayers;
+    AppContext::Active().Get<GameConfiguration>().ExpertComputers =
+        Settings::Current(AppContext::Active()).ExpertComputerPlayers;
     m_levels->Install(m_table.EventListener());
     m_seats[0]->SetHint([this] { ShowHint(); });
 }
@@ -208,7 +211,8 @@ void GorlakGameSceneScript::ShowStatus(const std::string& text, StatusDuration d
 }
 
 void GorlakGameSceneScript::CreatePlayedCards(int count) {
-    const auto scaleIndex = std::clamp(static_cast<int>(Settings::Current().InterfaceScale), 0, 4);
+    const auto scaleIndex =
+        std::clamp(static_cast<int>(Settings::Current(AppContext::Active()).InterfaceScale), 0, 4);
     const float scale = TableScene::PlayedCardScales[static_cast<std::size_t>(scaleIndex)];
     while (static_cast<int>(m_cardsToPlay.size()) < count) {
         CardScript& card = m_playedCardsRoot.AddChild<CardScript>(
@@ -276,7 +280,8 @@ void GorlakGameSceneScript::VisuallyPlayCards(int visualIndex, const CardList& c
 }
 
 float GorlakGameSceneScript::PlayedCardScale() const {
-    const auto scaleIndex = std::clamp(static_cast<int>(Settings::Current().InterfaceScale), 0, 4);
+    const auto scaleIndex =
+        std::clamp(static_cast<int>(Settings::Current(AppContext::Active()).InterfaceScale), 0, 4);
     return TableScene::PlayedCardScales[static_cast<std::size_t>(scaleIndex)];
 }
 
@@ -312,7 +317,7 @@ std::string GorlakGameSceneScript::TrickLeaderName() const {
 }
 
 void GorlakGameSceneScript::PlaySound(const std::string& clip) {
-    if (Settings::Current().IsSoundEnabled && !m_table.IsGameSimulation())
+    if (Settings::Current(AppContext::Active()).IsSoundEnabled && !m_table.IsGameSimulation())
         m_context.Sound().PlayOneShot(clip);
 }
 

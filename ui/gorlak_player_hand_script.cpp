@@ -30,7 +30,7 @@ GorlakPlayerHandScript::GorlakPlayerHandScript(std::string name, AppContext& con
 }
 
 int GorlakPlayerHandScript::ScaleIndex() const {
-    const int index = static_cast<int>(Settings::Current().InterfaceScale);
+    const int index = static_cast<int>(Settings::Current(AppContext::Active()).InterfaceScale);
     return std::clamp(index, 0, static_cast<int>(TableScene::ActiveScales.size()) - 1);
 }
 

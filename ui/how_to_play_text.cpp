@@ -2,6 +2,7 @@
 
 #include "core/card.h"
 #include "core/round_score.h"
+#include "platform/app_context.h"
 #include "platform/localization.h"
 #include "ui/table/card_face.h"
 
@@ -34,8 +35,9 @@ HowToPlaySection GoingOut(const Localization& texts, int playerCount) {
                              {texts.GetFormatted("HowToPlayOut", {std::to_string(playerCount)})}};
     for (int place = 0; place < playerCount; ++place)
         if (const auto title = RoundScore::TitleOf(place, playerCount))
-            section.lines.push_back(PointsLine(texts, RoundScore::GetTitleLabel(*title),
-                                               RoundScore::PointsOf(place, playerCount)));
+            section.lines.push_back(
+                PointsLine(texts, RoundScore::GetTitleLabel(*title, AppContext::Active().Texts()),
+                           RoundScore::PointsOf(place, playerCount)));
     return section;
 }
 

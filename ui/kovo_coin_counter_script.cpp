@@ -32,7 +32,7 @@ void KovoCoinCounterScript::Update(double deltaTime) {
 // A device that never had tokens has no balance (-1); the player sees none as 0.
 void KovoCoinCounterScript::Refresh() {
     AppContext::Scope active(m_context);
-    m_count.SetText(std::to_string(std::max(0, KovoPlayer::TokensCount())));
+    m_count.SetText(std::to_string(std::max(0, KovoPlayer::TokensCount(AppContext::Active()))));
 }
 
 }  // namespace zenarch

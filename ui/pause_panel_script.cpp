@@ -95,17 +95,17 @@ void PausePanelScript::BuildSettingsRow() {
     m_settings.SetDepth(10);
     AddButton(m_settings, SOUND_BUTTON, "PauseSoundOn", [this] {
         AppContext::Scope active(m_context);
-        Settings& settings = Settings::Current();
+        Settings& settings = Settings::Current(AppContext::Active());
         settings.IsSoundEnabled = !settings.IsSoundEnabled;
-        Settings::Save();
+        Settings::Save(AppContext::Active());
         m_context.Sound().SetVolume(settings.IsSoundEnabled ? 1.0f : 0.0f);
         ShowSettings();
     });
     AddButton(m_settings, SPEED_BUTTON, "PauseSpeed", [this] {
         AppContext::Scope active(m_context);
-        Settings& settings = Settings::Current();
+        Settings& settings = Settings::Current(AppContext::Active());
         settings.GameSpeed = Settings::NextChosenSpeed(settings.GameSpeed);
-        Settings::Save();
+        Settings::Save(AppContext::Active());
         m_table.ApplyGameSpeed();
         ShowSettings();
     });
@@ -121,7 +121,7 @@ void PausePanelScript::BuildSettingsRow() {
 
 void PausePanelScript::ShowSettings() {
     AppContext::Scope active(m_context);
-    const Settings& settings = Settings::Current();
+    const Settings& settings = Settings::Current(AppContext::Active());
     const Localization& texts = m_context.Texts();
     static constexpr const char* SPEEDS[] = {"SpeedSlow", "SpeedMedium", "SpeedFast"};
     const auto speed = std::min(static_cast<std::size_t>(settings.GameSpeed), std::size(SPEEDS) - 1);

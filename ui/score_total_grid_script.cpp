@@ -113,8 +113,8 @@ void ScoreTotalGridScript::Setup(const std::vector<std::string>& playersNames,
         FitCells(m_headerRow, table_look::SCORE_TEXT_SIZE);
         m_scrollView.ResetPosition();
     }
-    const std::string gorlak = RoundScore::GetTitleLabel(RoundScore::GORLAK);
-    const std::string zenarch = RoundScore::GetTitleLabel(RoundScore::ZENARCH);
+    const std::string gorlak = RoundScore::GetTitleLabel(RoundScore::GORLAK, AppContext::Active().Texts());
+    const std::string zenarch = RoundScore::GetTitleLabel(RoundScore::ZENARCH, AppContext::Active().Texts());
     for (std::size_t i = 0; i < roundScores.size(); ++i) {
         if (i >= m_rows.size()) {
             m_rows.push_back(&m_grid.AddChild<ScoreTotalGridRowScript>("Row" + std::to_string(i)));
@@ -123,7 +123,7 @@ void ScoreTotalGridScript::Setup(const std::vector<std::string>& playersNames,
         std::vector<std::string> titles;
         for (const std::int32_t place : roundScores[i].Ranks) {
             const auto title = RoundScore::TitleOf(place, players);
-            titles.push_back(title ? RoundScore::GetTitleLabel(*title) : "");
+            titles.push_back(title ? RoundScore::GetTitleLabel(*title, AppContext::Active().Texts()) : "");
         }
         ScoreTotalGridRowScript& row = *m_rows[i];
         row.Setup(titles);

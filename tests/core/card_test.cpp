@@ -6,6 +6,7 @@
 #include "core/card_order.h"
 #include "core/core_test_fixture.h"
 #include "core/deck.h"
+#include "platform/app_context.h"
 
 namespace zenarch {
 namespace {
@@ -100,9 +101,9 @@ TEST_F(CardTest, ByteFormOfTheListedCards) {
 }
 
 TEST_F(CardTest, EveryDeckCardSurvivesTheByteRoundTrip) {
-    Deck::Init();
+    AppContext::Active().Get<Deck>().Init(AppContext::Active().Random());
     std::set<std::uint8_t> bytes;
-    for (const CardRef& card : Deck::Cards()) {
+    for (const CardRef& card : AppContext::Active().Get<Deck>().Cards()) {
         const Card decoded(card->ByteValue());
         EXPECT_EQ(decoded, *card);
         bytes.insert(card->ByteValue());
@@ -157,16 +158,16 @@ TEST_F(CardTest, ShortStringsForTheLog) {
 }
 
 TEST_F(CardTest, DisplayStringsAreLocalised) {
-    EXPECT_EQ(MakeCard(Card::ROI, C::PIC)->CardString(), "K of Spades");
-    EXPECT_EQ(MakeCard(Card::AS, C::COEUR)->CardString(), "1 of Hearts");
-    EXPECT_EQ(MakeCard(Card::DIX, C::CARREAU)->CardValueString(), "10");
-    EXPECT_EQ(MakeCard(Card::VALET, C::TREFLE)->CardValueString(), "J");
-    EXPECT_EQ(MakeCard(Card::DAME, C::TREFLE)->CardValueString(), "Q");
+    EXPECT_EQ(MakeCard(Card::ROI, C::PIC)->CardString(AppContext::Active().Texts()), "K of Spades");
+    EXPECT_EQ(MakeCard(Card::AS, C::COEUR)->CardString(AppContext::Active().Texts()), "1 of Hearts");
+    EXPECT_EQ(MakeCard(Card::DIX, C::CARREAU)->CardValueString(AppContext::Active().Texts()), "10");
+    EXPECT_EQ(MakeCard(Card::VALET, C::TREFLE)->CardValueString(AppContext::Active().Texts()), "J");
+    EXPECT_EQ(MakeCard(Card::DAME, C::TREFLE)->CardValueString(AppContext::Active().Texts()), "Q");
     // A joker shows "J" whatever its value.
-    EXPECT_EQ(Card::Make(C::JOKER, Card::DAME)->CardValueString(), "J");
+    EXPECT_EQ(Card::Make(C::JOKER, Card::DAME)->CardValueString(AppContext::Active().Texts()), "J");
     context.Texts().SetCurrentLanguage(Localization::FRENCH);
-    EXPECT_EQ(MakeCard(Card::ROI, C::PIC)->CardString(), "R de Pique");
-    EXPECT_EQ(MakeCard(Card::DAME, C::TREFLE)->CardString(), "D de Trèfle");
+    EXPECT_EQ(MakeCard(Card::ROI, C::PIC)->CardString(AppContext::Active().Texts()), "R de Pique");
+    EXPECT_EQ(MakeCard(Card::DAME, C::TREFLE)->CardString(AppContext::Active().Texts()), "D de Trèfle");
 }
 
 TEST_F(CardTest, EachContextHasItsOwnCardOrder) {

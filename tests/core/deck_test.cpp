@@ -6,6 +6,7 @@
 
 #include "core/core_test_fixture.h"
 #include "core/deck.h"
+#include "platform/app_context.h"
 
 namespace zenarch {
 namespace {
@@ -15,17 +16,17 @@ class DeckTest : public CoreTest {};
 std::vector<std::uint8_t> ShuffledDeckBytes(std::uint64_t seed) {
     AppContext app(AppPaths{}, seed);
     AppContext::Scope use(app);
-    Deck::Init();
-    return Deck::GetBytes();
+    AppContext::Active().Get<Deck>().Init(AppContext::Active().Random());
+    return AppContext::Active().Get<Deck>().GetBytes();
 }
 
 TEST_F(DeckTest, InitHoldsEveryCardOnceAndAnEmptyPile) {
-    Deck::PlayedCards().Add(Card::Make(Card::COLOR::PIC, Card::AS));
-    Deck::Init();
-    EXPECT_EQ(Deck::Cards().Count(), Deck::TOTAL_CARDS);
-    EXPECT_TRUE(Deck::PlayedCards().IsEmpty());
+    AppContext::Active().Get<Deck>().PlayedCards().Add(Card::Make(Card::COLOR::PIC, Card::AS));
+    AppContext::Active().Get<Deck>().Init(AppContext::Active().Random());
+    EXPECT_EQ(AppContext::Active().Get<Deck>().Cards().Count(), Deck::TOTAL_CARDS);
+    EXPECT_TRUE(AppContext::Active().Get<Deck>().PlayedCards().IsEmpty());
     std::set<std::pair<int, int>> faces;
-    for (const CardRef& card : Deck::Cards()) {
+    for (const CardRef& card : AppContext::Active().Get<Deck>().Cards()) {
         EXPECT_GE(static_cast<int>(card->CardColor()), 0);
         EXPECT_LE(static_cast<int>(card->CardColor()), 3);
         EXPECT_GE(card->CardValue(), Card::AS);
@@ -36,11 +37,13 @@ TEST_F(DeckTest, InitHoldsEveryCardOnceAndAnEmptyPile) {
 }
 
 TEST_F(DeckTest, DeckImageIsTheUndealtCardsInOrder) {
-    Deck::Init();
-    Deck::Cards().RemoveAt(0);
-    const std::vector<std::uint8_t> image = Deck::GetBytes();
+    AppContext::Active().Get<Deck>().Init(AppContext::Active().Random());
+    AppContext::Active().Get<Deck>().Cards().RemoveAt(0);
+    const std::vector<std::uint8_t> image = AppContext::Active().Get<Deck>().GetBytes();
     ASSERT_EQ(image.size(), 51u);
-    for (int i = 0; i < 51; ++i) EXPECT_EQ(image[static_cast<std::size_t>(i)], Deck::Cards()[i]->ByteValue());
+    for (int i = 0; i < 51; ++i)
+        EXPECT_EQ(image[static_cast<std::size_t>(i)],
+                  AppContext::Active().Get<Deck>().Cards()[i]->ByteValue());
 }
 
 TEST_F(DeckTest, TheSameSeedReplaysTheSameShuffle) {
@@ -60,45 +63,47 @@ TEST_F(DeckTest, ShuffleOfSeedOneIsStable) {
 }
 
 TEST_F(DeckTest, ShuffleMovesCardsAround) {
-    Deck::Init();
+    AppContext::Active().Get<Deck>().Init(AppContext::Active().Random());
     CardList ordered;
     for (int color = 0; color < 4; ++color)
         for (int value = Card::AS; value <= Card::ROI; ++value)
             ordered.Add(Card::Make(static_cast<Card::COLOR>(color), value));
     int samePlace = 0;
-    for (int i = 0; i < Deck::TOTAL_CARDS; ++i) samePlace += Deck::Cards()[i] == ordered[i] ? 1 : 0;
+    for (int i = 0; i < Deck::TOTAL_CARDS; ++i)
+        samePlace += AppContext::Active().Get<Deck>().Cards()[i] == ordered[i] ? 1 : 0;
     EXPECT_LT(samePlace, 10);
 }
 
 TEST_F(DeckTest, ShufflingAShortListKeepsEveryCard) {
-    Deck::Cards() = CardList{Card::FromByte(8), Card::FromByte(19), Card::FromByte(81)};
-    Deck::Shuffle();
-    std::vector<std::uint8_t> bytes = Deck::GetBytes();
+    AppContext::Active().Get<Deck>().Cards() =
+        CardList{Card::FromByte(8), Card::FromByte(19), Card::FromByte(81)};
+    AppContext::Active().Get<Deck>().Shuffle(AppContext::Active().Random());
+    std::vector<std::uint8_t> bytes = AppContext::Active().Get<Deck>().GetBytes();
     std::sort(bytes.begin(), bytes.end());
     EXPECT_EQ(bytes, (std::vector<std::uint8_t>{8, 19, 81}));
 }
 
 TEST_F(DeckTest, CardsInHandsOutliveTheDeckThatDealtThem) {
-    Deck::Init();
-    CardList hand{Deck::Cards()[0]};
+    AppContext::Active().Get<Deck>().Init(AppContext::Active().Random());
+    CardList hand{AppContext::Active().Get<Deck>().Cards()[0]};
     const std::uint8_t byte = hand[0]->ByteValue();
-    Deck::Init();
+    AppContext::Active().Get<Deck>().Init(AppContext::Active().Random());
     EXPECT_EQ(hand[0]->ByteValue(), byte);
-    EXPECT_FALSE(Deck::Cards().Contains(hand[0]));
+    EXPECT_FALSE(AppContext::Active().Get<Deck>().Cards().Contains(hand[0]));
 }
 
 TEST_F(DeckTest, AReceivedDeckReplacesTheUndealtCards) {
     const std::vector<std::uint8_t> master = ShuffledDeckBytes(5);
-    Deck::Init();
-    Deck::Cards() = CardList::FromBytes(master);
-    EXPECT_EQ(Deck::GetBytes(), master);
+    AppContext::Active().Get<Deck>().Init(AppContext::Active().Random());
+    AppContext::Active().Get<Deck>().Cards() = CardList::FromBytes(master);
+    EXPECT_EQ(AppContext::Active().Get<Deck>().GetBytes(), master);
 }
 
 TEST_F(DeckTest, EachContextHasItsOwnDeck) {
-    Deck::Init();
+    AppContext::Active().Get<Deck>().Init(AppContext::Active().Random());
     AppContext other(AppPaths{}, 7);
     AppContext::Scope useOther(other);
-    EXPECT_TRUE(Deck::Cards().IsEmpty());
+    EXPECT_TRUE(AppContext::Active().Get<Deck>().Cards().IsEmpty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/core_test_fixture.h"
 #include "core/round_score.h"
+#include "platform/app_context.h"
 
 namespace zenarch {
 namespace {
@@ -44,13 +45,13 @@ TEST_F(RoundScoreTest, NoTitlesForTablesTooSmallOrTooLarge) {
 }
 
 TEST_F(RoundScoreTest, TitleLabelsAreLocalisedAndEmptyForOtherNumbers) {
-    EXPECT_EQ(RoundScore::GetTitleLabel(-1), "");
-    EXPECT_EQ(RoundScore::GetTitleLabel(7), "");
-    EXPECT_EQ(RoundScore::GetTitleLabel(T::ZENARCH), "Zenarch");
-    EXPECT_EQ(RoundScore::GetTitleLabel(T::SECRETAIRE), "Secretary");
+    EXPECT_EQ(RoundScore::GetTitleLabel(-1, AppContext::Active().Texts()), "");
+    EXPECT_EQ(RoundScore::GetTitleLabel(7, AppContext::Active().Texts()), "");
+    EXPECT_EQ(RoundScore::GetTitleLabel(T::ZENARCH, AppContext::Active().Texts()), "Zenarch");
+    EXPECT_EQ(RoundScore::GetTitleLabel(T::SECRETAIRE, AppContext::Active().Texts()), "Secretary");
     context.Texts().SetCurrentLanguage(Localization::FRENCH);
-    EXPECT_EQ(RoundScore::GetTitleLabel(T::SECRETAIRE), "Secrétaire");
-    EXPECT_EQ(RoundScore::GetTitleLabel(T::VICE_GORLAK), "Vice-Gorlak");
+    EXPECT_EQ(RoundScore::GetTitleLabel(T::SECRETAIRE, AppContext::Active().Texts()), "Secrétaire");
+    EXPECT_EQ(RoundScore::GetTitleLabel(T::VICE_GORLAK, AppContext::Active().Texts()), "Vice-Gorlak");
 }
 
 TEST_F(RoundScoreTest, ANewScoreHasNoRanks) {

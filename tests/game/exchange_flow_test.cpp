@@ -5,6 +5,7 @@
 #include "game/game_save.h"
 #include "game/recording_display.h"
 #include "game/table_harness.h"
+#include "platform/app_context.h"
 #include "profile/session.h"
 
 namespace zenarch {
@@ -26,7 +27,7 @@ protected:
         save.DealerIndex = 0;
         save.RoundLimit = 5;
         GameSave::Save(context, save, GameSave::QUICKPLAY_PREFIX);
-        Session::Current().LoadExistingGame = true;
+        Session::Current(AppContext::Active()).LoadExistingGame = true;
         table.AttachDisplay(&display);
         Start();
         ASSERT_EQ(table.GameScores().size(), 1u);

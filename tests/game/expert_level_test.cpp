@@ -37,8 +37,8 @@ struct LevelTable {
     std::unique_ptr<ComputerLevels> levels;
 
     LevelTable(int players, RuleFlags rules, int rounds = 3) {
-        GameConfiguration::Setup(players, rounds);
-        Rules::Current() = rules;
+        AppContext::Active().Get<GameConfiguration>().Setup(players, rounds, AppContext::Active().Log());
+        AppContext::Active().Get<RuleFlags>() = rules;
         table.SetupSimulationSeats();
         levels = std::make_unique<ComputerLevels>(table, 0, QuickExpert());
         levels->Install(&writer);
@@ -133,7 +133,8 @@ TEST_P(ExpertPlays, AreAlwaysLegal) {
         if (!cards.IsEmpty()) {
             ++plays;
             EXPECT_TRUE(TrickRules::IsLegalPlay(seat.Hand, cards, simulated.table.CurrentPliView(),
-                                                Rules::Current(), simulated.table.SeatCardOrder()))
+                                                AppContext::Active().Get<RuleFlags>(),
+                                                simulated.table.SeatCardOrder()))
                 << "the table would refuse " << cards.ToString() << " from " << seat.Hand.ToString();
         }
         return cards;

@@ -109,8 +109,9 @@ public:
 
 private:
     CardList RandomCards(const GorlakPlayerScript& seat) {
-        const CardList playable = TrickRules::PlayableCards(seat.Hand, m_table.CurrentPliView(),
-                                                            Rules::Current(), m_table.SeatCardOrder());
+        const CardList playable =
+            TrickRules::PlayableCards(seat.Hand, m_table.CurrentPliView(),
+                                      AppContext::Active().Get<RuleFlags>(), m_table.SeatCardOrder());
         if (playable.IsEmpty() || m_pick.Range(0, 2) == 0) return CardList();
         const int asked = std::max(1, m_table.CurrentPliCardToPlayCount());
         const CardList ofValue =
@@ -123,7 +124,7 @@ private:
         m_tableEvents = {"trick " + std::to_string(leader)};
         m_choicesThisRound = 0;
         const int players = m_table.PlayerCount();
-        m_engine = FastRound(players, Rules::Current());
+        m_engine = FastRound(players, AppContext::Active().Get<RuleFlags>());
         for (int g = 0; g < players; ++g)
             m_engine.SetHand(g, FastRoundCards::CountsBySlot(m_table.PlayerOfGameIndex(g).Hand));
         FastRound::TrickState trick;
@@ -153,8 +154,9 @@ private:
         return text;
     }
     std::string TableMovesText(const GorlakPlayerScript& seat) const {
-        const CardList playable = TrickRules::PlayableCards(seat.Hand, m_table.CurrentPliView(),
-                                                            Rules::Current(), m_table.SeatCardOrder());
+        const CardList playable =
+            TrickRules::PlayableCards(seat.Hand, m_table.CurrentPliView(),
+                                      AppContext::Active().Get<RuleFlags>(), m_table.SeatCardOrder());
         const TrickRules::RankCounts counts = TrickRules::CountByRank(playable, m_table.SeatCardOrder());
         const int asked = m_table.CurrentPliCardToPlayCount();
         FastMoveList moves;
@@ -203,8 +205,8 @@ TEST_P(FastRoundAgreement, PlaysEveryRoundAsTheTableDoes) {
     for (int players = 3; players <= 7; ++players) {
         AppContext context(AppPaths{}, 1);
         AppContext::Scope active(context);
-        GameConfiguration::Setup(players, ROUNDS);
-        Rules::Current() = GetParam().rules;
+        AppContext::Active().Get<GameConfiguration>().Setup(players, ROUNDS, AppContext::Active().Log());
+        AppContext::Active().Get<RuleFlags>() = GetParam().rules;
         GameManagerScript& table = context.Get<GameManagerScript>();
         table.SetupSimulationSeats();
         Lockstep lockstep(table, GetParam().chooser, 1000u + static_cast<std::uint64_t>(players));

@@ -31,8 +31,8 @@ std::vector<std::vector<int>> RanksOf(const std::vector<RoundScore>& scores) {
 std::vector<Outcome> Play(int players, const RuleFlags& rules, bool fast) {
     AppContext context(AppPaths{}, 1);
     AppContext::Scope active(context);
-    GameConfiguration::Setup(players, 5);
-    Rules::Current() = rules;
+    AppContext::Active().Get<GameConfiguration>().Setup(players, 5, AppContext::Active().Log());
+    AppContext::Active().Get<RuleFlags>() = rules;
     GameManagerScript& table = context.Get<GameManagerScript>();
     table.SetupSimulationSeats();
     table.SetFastSimulation(fast);
@@ -93,8 +93,8 @@ struct EndlessDeal {
 std::vector<std::vector<int>> PlayDeal(const EndlessDeal& deal, bool fast) {
     AppContext context(AppPaths{}, 1);
     AppContext::Scope active(context);
-    GameConfiguration::Setup(deal.players, 5);
-    Rules::Current() = deal.rules;
+    AppContext::Active().Get<GameConfiguration>().Setup(deal.players, 5, AppContext::Active().Log());
+    AppContext::Active().Get<RuleFlags>() = deal.rules;
     GameManagerScript& table = context.Get<GameManagerScript>();
     table.SetupSimulationSeats();
     table.SetFastSimulation(fast);

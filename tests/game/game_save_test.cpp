@@ -6,6 +6,7 @@
 
 #include "game/recording_display.h"
 #include "game/table_harness.h"
+#include "platform/app_context.h"
 #include "profile/session.h"
 
 namespace zenarch {
@@ -139,9 +140,9 @@ TEST_F(GameSaveTest, ContinuingResumesTheNextRoundWithTheScoresAndTheNextDealer)
     Configure(4, 5);
     GameSave::Save(context, SaveOf(4, {Round({0, 1, 2, 3}), Round({3, 2, 1, 0}), Round({1, 0, 3, 2})}, 1, 5),
                    GameSave::QUICKPLAY_PREFIX);
-    Session::Current().LoadExistingGame = true;
+    Session::Current(AppContext::Active()).LoadExistingGame = true;
     Start();
-    EXPECT_FALSE(Session::Current().LoadExistingGame) << "used once";
+    EXPECT_FALSE(Session::Current(AppContext::Active()).LoadExistingGame) << "used once";
     ASSERT_EQ(table.GameScores().size(), 3u);
     EXPECT_EQ(table.DealerIndex(), 2);
     EXPECT_EQ(table.GetGameTotalScore(), (std::vector<int>{5, 6, 3, 4}));
@@ -155,7 +156,7 @@ TEST_F(GameSaveTest, ContinuingResumesTheNextRoundWithTheScoresAndTheNextDealer)
 TEST_F(GameSaveTest, ASaveOfAnotherTableStartsANewGame) {
     Configure(4, 5);
     GameSave::Save(context, SaveOf(3, {Round({0, 1, 2})}, 1, 5), GameSave::QUICKPLAY_PREFIX);
-    Session::Current().LoadExistingGame = true;
+    Session::Current(AppContext::Active()).LoadExistingGame = true;
     Start();
     EXPECT_TRUE(table.GameScores().empty());
 }
@@ -166,7 +167,7 @@ TEST_F(GameSaveTest, TiedLeadersAllWinAndTheWinnerTextJoinsTheirNamesWithACommaO
     Configure(4, 3);
     GameSave::Save(context, SaveOf(4, {Round({0, 1, 2, 3}), Round({1, 0, 3, 2})}, 0, 3),
                    GameSave::QUICKPLAY_PREFIX);
-    Session::Current().LoadExistingGame = true;
+    Session::Current(AppContext::Active()).LoadExistingGame = true;
     Start();
     EXPECT_EQ(table.GetWinners(), (std::vector<int>{0, 1}));
     ASSERT_TRUE(RunUntilEvent("game_end"));

@@ -30,8 +30,8 @@ TEST_P(SimulatedGames, FollowTheRulesLoseNoCardAndAddUp) {
     const PropertyCase c = GetParam();
     AppContext context(AppPaths{}, 1);
     AppContext::Scope active(context);
-    GameConfiguration::Setup(c.players, ROUNDS);
-    Rules::Current() = FlagsOf(c.rules);
+    AppContext::Active().Get<GameConfiguration>().Setup(c.players, ROUNDS, AppContext::Active().Log());
+    AppContext::Active().Get<RuleFlags>() = FlagsOf(c.rules);
     GameManagerScript& table = context.Get<GameManagerScript>();
     table.SetupSimulationSeats();
     ReferenceChecker checker(c.players, FlagsOf(c.rules));

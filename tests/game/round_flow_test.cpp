@@ -5,6 +5,7 @@
 #include "core/deck.h"
 #include "game/recording_display.h"
 #include "game/table_harness.h"
+#include "platform/app_context.h"
 
 namespace zenarch {
 namespace {
@@ -28,7 +29,7 @@ TEST_P(Dealing, GivesEverySeatTheSameCountAndLeavesTheRestUndealt) {
     Configure(c.players, 5);
     Start();
     for (const GorlakPlayerScript* seat : table.Players()) EXPECT_EQ(seat->Hand.Count(), c.cardsEach);
-    EXPECT_EQ(Deck::Cards().Count(), c.undealt);
+    EXPECT_EQ(AppContext::Active().Get<Deck>().Cards().Count(), c.undealt);
     // The seat after the dealer got the first card and leads the first trick.
     const int dealer = table.DealerIndex();
     EXPECT_EQ(table.CurrentPlayerVisualIndex(), (dealer + 1) % c.players);
@@ -181,8 +182,8 @@ TEST_F(RoundFlow, TheHumanWhoWasSkippedCannotPassInTheSameTurn) {
 
 TEST_F(RoundFlow, WithAutoPassTheHumanWithoutPlayableCardsPassesAtOnce) {
     Configure(4, 5, {false, false, false, false}, Settings::SPEED::FAST, false);
-    Settings::Current().AutoPass = true;
-    Settings::Save();
+    Settings::Current(AppContext::Active()).AutoPass = true;
+    Settings::Save(AppContext::Active());
     Start();
     SetHands({"3C 3T 4C", "2C 9T 10C", "8C 11C 12C", "5C 6C 13C"}, 1);
     Script(1, {"2C"});

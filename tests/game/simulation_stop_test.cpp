@@ -40,8 +40,8 @@ struct StopAtTrick : GameEventListener {
 TEST(SimulationStop, EndsTheGameAtTheEventAndTheNextGameIsWhole) {
     AppContext context(AppPaths{}, 7);
     AppContext::Scope active(context);
-    GameConfiguration::Setup(4, ROUNDS);
-    Rules::Current() = RuleFlags{true, false, true, true};
+    AppContext::Active().Get<GameConfiguration>().Setup(4, ROUNDS, AppContext::Active().Log());
+    AppContext::Active().Get<RuleFlags>() = RuleFlags{true, false, true, true};
     GameManagerScript& table = context.Get<GameManagerScript>();
     table.SetupSimulationSeats();
     StopAtTrick listener;

@@ -10,6 +10,7 @@
 
 #include "game/recording_display.h"
 #include "game/table_harness.h"
+#include "platform/app_context.h"
 #include "profile/session.h"
 
 namespace zenarch {
@@ -147,7 +148,7 @@ public:
 
 TEST_F(StateFlow, AStateAskedForInsideAnEntryActionIsEnteredAfterIt) {
     Configure(4, 5);
-    GameConfiguration::Current().GameType = GameConfiguration::ONLINE_CASUAL;
+    AppContext::Active().Get<GameConfiguration>().GameType = GameConfiguration::ONLINE_CASUAL;
     RecordingOnlineSeam seam;
     table.SetOnlineSeam(&seam);
     Start();
@@ -187,7 +188,7 @@ public:
 
 TEST_F(StateFlow, ATournamentTableTakesItsPlayersFromItsTournamentAndTellsItTheScores) {
     Configure(4, 2);
-    GameConfiguration::Current().GameType = GameConfiguration::TOURNAMENT;
+    AppContext::Active().Get<GameConfiguration>().GameType = GameConfiguration::TOURNAMENT;
     RecordingTournamentSeam seam;
     table.SetTournamentSeam(&seam);
     PlayWatchedGame();
@@ -211,12 +212,12 @@ class UnseamedTable : public TableHarness, public ::testing::WithParamInterface<
 
 TEST_P(UnseamedTable, DoesNotStartAndGoesBackToTheMenus) {
     Configure(4, 5);
-    GameConfiguration::Current().GameType = GetParam().type;
+    AppContext::Active().Get<GameConfiguration>().GameType = GetParam().type;
     Start();
     EXPECT_TRUE(writer.states.empty());
     EXPECT_TRUE(table.Players().empty()) << "no seat was dealt";
     Frames(30);
-    EXPECT_TRUE(Session::Current().IsBackFromGame);
+    EXPECT_TRUE(Session::Current(AppContext::Active()).IsBackFromGame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnseamedTable,

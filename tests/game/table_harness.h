@@ -33,15 +33,15 @@ protected:
     // Rules and pace as the player's settings, stored so that the table's rule load finds them.
     void Configure(int players, int rounds, RuleFlags rules = {true, false, false, false},
                    Settings::SPEED speed = Settings::SPEED::FAST, bool autoPlayHuman = true) {
-        Settings& settings = Settings::Current();
+        Settings& settings = Settings::Current(AppContext::Active());
         settings.AllowToPlayEqualCard = rules.AllowToPlayEqualCard;
         settings.FinishWith2TurnGorlak = rules.FinishWith2TurnGorlak;
         settings.AllowRevolution = rules.AllowRevolution;
         settings.AllowJumpTurnIf2CardsSameValue = rules.AllowJumpTurnIf2CardsSameValue;
         settings.GameSpeed = speed;
         settings.DebugFastPlay = autoPlayHuman;
-        Settings::Save();
-        GameConfiguration::Setup(players, rounds);
+        Settings::Save(AppContext::Active());
+        AppContext::Active().Get<GameConfiguration>().Setup(players, rounds, AppContext::Active().Log());
     }
 
     void Start() {

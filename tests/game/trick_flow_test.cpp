@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/table_harness.h"
+#include "platform/app_context.h"
 
 namespace zenarch {
 namespace {
@@ -73,7 +74,8 @@ TEST_F(TrickFlow, GoingOutOnTwosUnderTheMatchingRuleTakesTheLastPlaceAndShowsGor
     Script(0, {"2C 2T"});
     ASSERT_TRUE(RunUntilEvent("trick_end"));
     EXPECT_EQ(FirstTurns(3), (Turns{Play(0, "2C 2T"), Out(0, 3), TrickEnd(0)}));
-    EXPECT_EQ(table.PlayerOfGameIndex(0).StateString(), RoundScore::GetTitleLabel(RoundScore::GORLAK));
+    EXPECT_EQ(table.PlayerOfGameIndex(0).StateString(),
+              RoundScore::GetTitleLabel(RoundScore::GORLAK, AppContext::Active().Texts()));
     EXPECT_EQ(table.Ranks()[3], 0);
 }
 

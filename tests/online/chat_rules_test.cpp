@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app_context.h"
 #include "profile/kovo_player.h"
 #include "profile/profile_fixture.h"
 
@@ -118,39 +119,40 @@ TEST_F(ChatSenderTest, UnknownOrUnsentSentencesLeaveTheButtonOn) {
 }
 
 TEST_F(ChatSenderTest, BuyingWithExactlyThePriceUnlocksAndSends) {
-    KovoPlayer::AddTokens(1500);
+    KovoPlayer::AddTokens(AppContext::Active(), 1500);
     ChatSender chat(scheduler, Hooks());
     chat.BuyChat("Banco", 1);
-    EXPECT_EQ(KovoPlayer::TokensCount(), 0);
-    EXPECT_EQ(KovoPlayer::Current().UnlockedSentences, (std::vector<std::int32_t>{9}));
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), 0);
+    EXPECT_EQ(KovoPlayer::Current(AppContext::Active()).UnlockedSentences, (std::vector<std::int32_t>{9}));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].SentenceIndex, 9);
     EXPECT_EQ(rebuilt, 1);
     EXPECT_TRUE(messages.empty());
-    EXPECT_FALSE(ChatPanelEntries(KovoPlayer::Current().UnlockedSentences, true)[6].Locked);
+    EXPECT_FALSE(
+        ChatPanelEntries(KovoPlayer::Current(AppContext::Active()).UnlockedSentences, true)[6].Locked);
     // Both the debit and the sentence were written.
     Reopen();
-    EXPECT_EQ(KovoPlayer::TokensCount(), 0);
-    EXPECT_EQ(KovoPlayer::Current().UnlockedSentences, (std::vector<std::int32_t>{9}));
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), 0);
+    EXPECT_EQ(KovoPlayer::Current(AppContext::Active()).UnlockedSentences, (std::vector<std::int32_t>{9}));
 }
 
 TEST_F(ChatSenderTest, BuyingWithoutEnoughTokensChangesNothing) {
-    KovoPlayer::AddTokens(1499);
+    KovoPlayer::AddTokens(AppContext::Active(), 1499);
     ChatSender chat(scheduler, Hooks());
     chat.BuyChat("Banco", 1);
-    EXPECT_EQ(KovoPlayer::TokensCount(), 1499);
-    EXPECT_TRUE(KovoPlayer::Current().UnlockedSentences.empty());
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), 1499);
+    EXPECT_TRUE(KovoPlayer::Current(AppContext::Active()).UnlockedSentences.empty());
     EXPECT_EQ(messages, (std::vector<std::string>{"NotEnoughTokens"}));
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(closed, 1);
 }
 
 TEST_F(ChatSenderTest, WhatIsOwnedOrUnknownIsNotBought) {
-    KovoPlayer::AddTokens(5000);
-    KovoPlayer::Current().UnlockedSentences = {9};
+    KovoPlayer::AddTokens(AppContext::Active(), 5000);
+    KovoPlayer::Current(AppContext::Active()).UnlockedSentences = {9};
     ChatSender chat(scheduler, Hooks());
     for (const char* sentence : {"Banco", "Bonjour", "Hello"}) chat.BuyChat(sentence, 1);
-    EXPECT_EQ(KovoPlayer::TokensCount(), 5000);
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), 5000);
     EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(LogMentions("Try to buy sentences alredy possessed"));
     // An unknown sentence leaves the panel open.

@@ -7,6 +7,7 @@
 
 #include "core/deck.h"
 #include "game/table_harness.h"
+#include "platform/app_context.h"
 #include "platform/random_source.h"
 
 namespace zenarch {
@@ -50,7 +51,8 @@ protected:
         static constexpr int values[] = {Card::DAME, Card::ROI,  Card::VALET, Card::DIX,
                                          Card::HUIT, Card::SEPT, Card::SIX};
         for (int i = 0; i < count; ++i)
-            Deck::PlayedCards().Add(Card::Make(static_cast<Card::COLOR>(i % 4), values[i / 4]));
+            AppContext::Active().Get<Deck>().PlayedCards().Add(
+                Card::Make(static_cast<Card::COLOR>(i % 4), values[i / 4]));
     }
     // Runs `situation` once per seed and compares with the play the seed's first draw implies.
     void ForSeeds(const Situation& situation, int seat, int n,
@@ -186,8 +188,11 @@ TEST_F(ComputerPlayer, QueriesReadTheHandAndThePlayedCards) {
     EXPECT_FALSE(seat.IsBetterCardsStillInGameExceptMine(Card::DEUX));
     EXPECT_TRUE(seat.IsBetterCardsStillInGameExceptMine(Card::AS));
     EXPECT_TRUE(seat.IsEnoughBetterCardsStillInGameExceptMine(Card::ROI, 3));  // four aces elsewhere
-    for (int i = 0; i < 4; ++i) Deck::PlayedCards().Add(Card::Make(static_cast<Card::COLOR>(i), Card::AS));
-    for (int i = 1; i < 4; ++i) Deck::PlayedCards().Add(Card::Make(static_cast<Card::COLOR>(i), Card::DEUX));
+    for (int i = 0; i < 4; ++i)
+        AppContext::Active().Get<Deck>().PlayedCards().Add(Card::Make(static_cast<Card::COLOR>(i), Card::AS));
+    for (int i = 1; i < 4; ++i)
+        AppContext::Active().Get<Deck>().PlayedCards().Add(
+            Card::Make(static_cast<Card::COLOR>(i), Card::DEUX));
     EXPECT_FALSE(seat.IsBetterCardsStillInGameExceptMine(Card::AS)) << "the only 2 left is mine";
     EXPECT_FALSE(seat.IsEnoughBetterCardsStillInGameExceptMine(Card::ROI, 0));
 }
@@ -195,7 +200,7 @@ TEST_F(ComputerPlayer, QueriesReadTheHandAndThePlayedCards) {
 TEST_F(ComputerPlayer, LowCardCountFollowsThePlayerCount) {
     for (const auto& [players, low] :
          std::vector<std::pair<int, int>>{{3, 5}, {4, 4}, {5, 3}, {6, 2}, {7, 2}}) {
-        GameConfiguration::Setup(players, 5);
+        AppContext::Active().Get<GameConfiguration>().Setup(players, 5, AppContext::Active().Log());
         EXPECT_EQ(table.SeatObject(0).LowCardCount(), low) << players << " players";
     }
 }

@@ -2,6 +2,7 @@
 // that ends half-way never keeps the payment without the item.
 #include <gtest/gtest.h>
 
+#include "platform/app_context.h"
 #include "profile/kovo_player.h"
 #include "profile/kovo_token_manager.h"
 #include "profile/profile_fixture.h"
@@ -15,35 +16,35 @@ class BuyItemTest : public testing::ProfileTest {
 protected:
     void SetUp() override {
         ProfileTest::SetUp();
-        KovoPlayer::Current().Name = "Zoé";
-        KovoPlayer::Save();
-        KovoPlayer::AddTokens(500);
+        KovoPlayer::Current(AppContext::Active()).Name = "Zoé";
+        KovoPlayer::Save(AppContext::Active());
+        KovoPlayer::AddTokens(AppContext::Active(), 500);
     }
 };
 
 TEST_F(BuyItemTest, AnUnflushedDebitIsLostWithTheProcessAndTheBalanceStays) {
-    ASSERT_TRUE(KovoTokenManager::TryUseTokensUnflushed(KovoPlayer::TOKENNAME, 300));
-    EXPECT_EQ(KovoPlayer::TokensCount(), 200);
+    ASSERT_TRUE(KovoTokenManager::TryUseTokensUnflushed(AppContext::Active(), KovoPlayer::TOKENNAME, 300));
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), 200);
     Reopen();  // the process ends before anything else is written
-    EXPECT_EQ(KovoPlayer::TokensCount(), 500);
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), 500);
 }
 
 TEST_F(BuyItemTest, ABoughtItemAndItsPriceAreKeptTogether) {
     KovoPlayerItem item(Category::Hair, 9, 300, false);
-    ASSERT_TRUE(KovoPlayer::Current().BuyItem(item));
+    ASSERT_TRUE(KovoPlayer::Current(AppContext::Active()).BuyItem(AppContext::Active(), item));
     EXPECT_FALSE(item.IsLocked);
     Reopen();
-    EXPECT_EQ(KovoPlayer::TokensCount(), 200);
-    EXPECT_TRUE(KovoPlayer::Current().IsItemUnlocked("4-9"));
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), 200);
+    EXPECT_TRUE(KovoPlayer::Current(AppContext::Active()).IsItemUnlocked("4-9"));
 }
 
 TEST_F(BuyItemTest, TooFewTokensBuyNothingAndChangeNothing) {
     KovoPlayerItem item(Category::Hair, 9, 501, false);
-    EXPECT_FALSE(KovoPlayer::Current().BuyItem(item));
+    EXPECT_FALSE(KovoPlayer::Current(AppContext::Active()).BuyItem(AppContext::Active(), item));
     EXPECT_TRUE(item.IsLocked);
     Reopen();
-    EXPECT_EQ(KovoPlayer::TokensCount(), 500);
-    EXPECT_FALSE(KovoPlayer::Current().IsItemUnlocked("4-9"));
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), 500);
+    EXPECT_FALSE(KovoPlayer::Current(AppContext::Active()).IsItemUnlocked("4-9"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/app_context.h"
 #include "profile/damage_notice.h"
 #include "profile/kovo_player.h"
 #include "profile_fixture.h"
@@ -46,7 +47,7 @@ TEST_P(DamagedValues, AreSkippedReportedAndKept) {
     Store().SetString("UnlockedChatKey", "7;");
     SetValue(Store(), c.key, c.stored);
 
-    const KovoPlayer& player = KovoPlayer::Load();
+    const KovoPlayer& player = KovoPlayer::Load(AppContext::Active());
     const std::string key = c.key;
     if (key != "KovoName") {
         EXPECT_EQ(player.Name, "Paul");
@@ -58,10 +59,10 @@ TEST_P(DamagedValues, AreSkippedReportedAndKept) {
         EXPECT_EQ(player.UnlockedSentences, std::vector<std::int32_t>{7});
     }
     c.check(player);
-    EXPECT_TRUE(DamageNotice::Current().HasUnreadValues());
+    EXPECT_TRUE(DamageNotice::Current(AppContext::Active()).HasUnreadValues());
     EXPECT_TRUE(LogMentions(std::string("Unreadable stored value skipped: ") + c.key));
 
-    ASSERT_TRUE(KovoPlayer::Save());
+    ASSERT_TRUE(KovoPlayer::Save(AppContext::Active()));
     EXPECT_EQ(Store().Entries().at(c.key), c.stored);
 }
 
@@ -113,9 +114,9 @@ TEST_F(DamagedProfile, ChangedFieldIsWrittenOverTheDamagedValue) {
     Store().SetString("KovoName", "Paul");
     Store().SetString("CompetitionsResults", "1,x,");
     Store().SetString("TournamentTrophies", "0,0,75;x,1;");
-    KovoPlayer& player = KovoPlayer::Load();
+    KovoPlayer& player = KovoPlayer::Load(AppContext::Active());
     player.BestCompetitionResults[2] = 3;
-    player.UnlockTrophy({Trophy::CLASS::SILVER, TournamentCompetition::NATIONAL, ""});
+    player.UnlockTrophy(AppContext::Active(), {Trophy::CLASS::SILVER, TournamentCompetition::NATIONAL, ""});
     EXPECT_EQ(Store().GetString("CompetitionsResults"), "0,0,3,0,");
     EXPECT_EQ(Store().GetString("TournamentTrophies"), "0,0,75;1,2,;");
 }
@@ -123,39 +124,39 @@ TEST_F(DamagedProfile, ChangedFieldIsWrittenOverTheDamagedValue) {
 TEST_F(DamagedProfile, PlayerIsToldOnce) {
     Store().SetString("KovoName", "Paul");
     Store().SetString("CompetitionsResults", "garbage");
-    KovoPlayer::Load();
-    const auto message = DamageNotice::Current().TakeMessage();
+    KovoPlayer::Load(AppContext::Active());
+    const auto message = DamageNotice::Current(AppContext::Active()).TakeMessage();
     ASSERT_TRUE(message.has_value());
     EXPECT_EQ(*message, App().Texts().Get("DamagedData"));
-    EXPECT_FALSE(DamageNotice::Current().TakeMessage().has_value());
-    KovoPlayer::Load();
-    EXPECT_FALSE(DamageNotice::Current().TakeMessage().has_value());
+    EXPECT_FALSE(DamageNotice::Current(AppContext::Active()).TakeMessage().has_value());
+    KovoPlayer::Load(AppContext::Active());
+    EXPECT_FALSE(DamageNotice::Current(AppContext::Active()).TakeMessage().has_value());
 }
 
 TEST_F(DamagedProfile, StoreThatCannotBeReadOrKeptAsideIsToldWithoutACopy) {
     std::filesystem::create_directories(Folder() / "preferences.dat" / "inside");
     Reopen();
-    EXPECT_EQ(DamageNotice::Current().TakeMessage(), App().Texts().Get("DamagedData"));
-    KovoPlayer::Current().Name = "Paul";
-    EXPECT_FALSE(KovoPlayer::Save());  // never reported as written
+    EXPECT_EQ(DamageNotice::Current(AppContext::Active()).TakeMessage(), App().Texts().Get("DamagedData"));
+    KovoPlayer::Current(AppContext::Active()).Name = "Paul";
+    EXPECT_FALSE(KovoPlayer::Save(AppContext::Active()));  // never reported as written
     EXPECT_TRUE(std::filesystem::is_directory(Folder() / "preferences.dat" / "inside"));
 }
 
 TEST_F(DamagedProfile, NothingToTellForACleanStore) {
     Store().SetString("KovoName", "Paul");
-    KovoPlayer::Load();
-    EXPECT_FALSE(DamageNotice::Current().TakeMessage().has_value());
+    KovoPlayer::Load(AppContext::Active());
+    EXPECT_FALSE(DamageNotice::Current(AppContext::Active()).TakeMessage().has_value());
 }
 
 // The name is what marks a stored profile; losing it to damage must not lose the rest.
 TEST_F(DamagedProfile, ProfileThatLostItsNameKeepsTheRest) {
     Store().SetString("TournamentTrophies", "0,3,;");
     Store().SetInt("KovoMatchCount", 30);
-    KovoPlayer& player = KovoPlayer::Load();
+    KovoPlayer& player = KovoPlayer::Load(AppContext::Active());
     EXPECT_TRUE(player.Name.empty());
     EXPECT_EQ(player.TotalMatchPlayed, 30);
     player.Name = "Paul";
-    ASSERT_TRUE(KovoPlayer::Save());
+    ASSERT_TRUE(KovoPlayer::Save(AppContext::Active()));
     EXPECT_EQ(Store().GetString("TournamentTrophies"), "0,3,;");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/app_context.h"
 #include "profile/kovo_player.h"
 #include "profile/tokens_data.h"
 #include "profile_fixture.h"
@@ -72,17 +73,17 @@ TEST_F(KovoPlayerNames, RandomNamesComeFromTheListsOfTheCurrentLanguage) {
     };
     App().Texts().SetCurrentLanguage("French");
     for (int i = 0; i < 60; ++i) {
-        const std::string name = KovoPlayer::GetRandomName();
+        const std::string name = KovoPlayer::GetRandomName(AppContext::Active());
         EXPECT_TRUE(inList(KovoPlayer::DEFAULT_PLAYERS_MALE_NAMES_FR, name) ||
                     inList(KovoPlayer::DEFAULT_PLAYERS_FEMALE_NAMES_FR, name))
             << name;
         EXPECT_TRUE(inList(KovoPlayer::DEFAULT_PLAYERS_FEMALE_NAMES_FR,
-                           KovoPlayer::GetRandomName(KovoPlayer::PlayerSex::Female)));
+                           KovoPlayer::GetRandomName(AppContext::Active(), KovoPlayer::PlayerSex::Female)));
     }
     App().Texts().SetCurrentLanguage("English");
     for (int i = 0; i < 60; ++i)
         EXPECT_TRUE(inList(KovoPlayer::DEFAULT_PLAYERS_MALE_NAMES_EN,
-                           KovoPlayer::GetRandomName(KovoPlayer::PlayerSex::Male)));
+                           KovoPlayer::GetRandomName(AppContext::Active(), KovoPlayer::PlayerSex::Male)));
 }
 
 TEST(KovoPlayerTables, ListsHaveTheirSizes) {

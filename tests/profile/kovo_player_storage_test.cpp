@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/app_context.h"
 #include "profile/damage_notice.h"
 #include "profile/kovo_player.h"
 #include "profile/kovo_player_storage.h"
@@ -29,7 +30,7 @@ void ExpectSameProfile(const KovoPlayer& a, const KovoPlayer& b) {
 }
 
 KovoPlayer& FillProfile() {
-    KovoPlayer& player = KovoPlayer::Current();
+    KovoPlayer& player = KovoPlayer::Current(AppContext::Active());
     player.Name = "Cécile";
     player.Sex = KovoPlayer::PlayerSex::Female;
     player.Avatar = KovoPlayer::DefaultAvatar(KovoPlayer::PlayerSex::Female);
@@ -53,14 +54,14 @@ KovoPlayer& FillProfile() {
 
 TEST_F(KovoPlayerStorageTest, SavedProfileReadsBackEqualAfterARestart) {
     const KovoPlayer written = FillProfile();
-    ASSERT_TRUE(KovoPlayer::Save());
+    ASSERT_TRUE(KovoPlayer::Save(AppContext::Active()));
     Reopen(99);  // another seed: nothing may be drawn again
-    ExpectSameProfile(KovoPlayer::Current(), written);
+    ExpectSameProfile(KovoPlayer::Current(AppContext::Active()), written);
 }
 
 TEST_F(KovoPlayerStorageTest, SaveWritesTheStoredTexts) {
     FillProfile();
-    ASSERT_TRUE(KovoPlayer::Save());
+    ASSERT_TRUE(KovoPlayer::Save(AppContext::Active()));
     EXPECT_EQ(Store().GetInt("KovoMatchCount"), 41);
     EXPECT_EQ(Store().GetString("KovoName"), "Cécile");
     EXPECT_EQ(Store().GetString("CompetitionsResults"), "1,0,7,0,");
@@ -77,7 +78,7 @@ TEST_F(KovoPlayerStorageTest, SaveWritesTheStoredTexts) {
 }
 
 TEST_F(KovoPlayerStorageTest, NewProfileIsNotWritten) {
-    const KovoPlayer& player = KovoPlayer::Current();
+    const KovoPlayer& player = KovoPlayer::Current(AppContext::Active());
     EXPECT_TRUE(player.Name.empty());
     EXPECT_EQ(player.Avatar, KovoPlayer::DefaultAvatar(player.Sex));
     EXPECT_TRUE(Store().Entries().empty());
@@ -85,7 +86,7 @@ TEST_F(KovoPlayerStorageTest, NewProfileIsNotWritten) {
 
 TEST_F(KovoPlayerStorageTest, StoreWithOnlyANameLoadsTheDefaults) {
     Store().SetString("KovoName", "Paul");
-    const KovoPlayer& player = KovoPlayer::Load();
+    const KovoPlayer& player = KovoPlayer::Load(AppContext::Active());
     EXPECT_EQ(player.Name, "Paul");
     EXPECT_EQ(player.TotalMatchPlayed, 0);
     EXPECT_EQ(player.BestCompetitionResults, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
@@ -95,20 +96,20 @@ TEST_F(KovoPlayerStorageTest, StoreWithOnlyANameLoadsTheDefaults) {
     EXPECT_FALSE(player.DidPlayerAlreadyWarnedMultiplayer);
     EXPECT_FALSE(player.WasV1UpgradeHandled);
     EXPECT_EQ(player.SeasonTotalProgress, 0);
-    EXPECT_FALSE(DamageNotice::Current().HasUnreadValues());
+    EXPECT_FALSE(DamageNotice::Current(AppContext::Active()).HasUnreadValues());
 }
 
 // A profile stored before the avatar was kept gets one face, drawn once, for good.
 TEST_F(KovoPlayerStorageTest, ProfileWithoutAvatarGetsADefaultDrawnOnceAndStored) {
     Store().SetString("KovoName", "Paul");
-    const KovoPlayer first = KovoPlayer::Load();
+    const KovoPlayer first = KovoPlayer::Load(AppContext::Active());
     EXPECT_EQ(first.Avatar, KovoPlayer::DefaultAvatar(first.Sex));
     EXPECT_EQ(Store().GetInt("KovoSex"), static_cast<int>(first.Sex));
     EXPECT_EQ(Store().GetString("KovoAvatar"), first.Avatar.ToSaveString());
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
         Reopen(seed);
-        EXPECT_EQ(KovoPlayer::Current().Sex, first.Sex);
-        EXPECT_EQ(KovoPlayer::Current().Avatar, first.Avatar);
+        EXPECT_EQ(KovoPlayer::Current(AppContext::Active()).Sex, first.Sex);
+        EXPECT_EQ(KovoPlayer::Current(AppContext::Active()).Avatar, first.Avatar);
     }
 }
 
@@ -116,7 +117,7 @@ TEST_F(KovoPlayerStorageTest, StoredTwoForAFlagReadsFalse) {
     Store().SetString("KovoName", "Paul");
     Store().SetInt("PlayerAlreadyWarnedMultiplayer", 2);
     Store().SetInt("WasV1UpgradeHandled", 1);
-    const KovoPlayer& player = KovoPlayer::Load();
+    const KovoPlayer& player = KovoPlayer::Load(AppContext::Active());
     EXPECT_FALSE(player.DidPlayerAlreadyWarnedMultiplayer);
     EXPECT_TRUE(player.WasV1UpgradeHandled);
 }
@@ -131,7 +132,7 @@ class StoredTrophies : public ProfileTest, public ::testing::WithParamInterface<
 TEST_P(StoredTrophies, LoadWithAndWithoutPlace) {
     Store().SetString("KovoName", "Paul");
     Store().SetString("TournamentTrophies", GetParam().stored);
-    EXPECT_EQ(KovoPlayer::Load().WonTrophies, GetParam().expected);
+    EXPECT_EQ(KovoPlayer::Load(AppContext::Active()).WonTrophies, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,25 +146,25 @@ INSTANTIATE_TEST_SUITE_P(
         TrophyTextCase{"", {}}));
 
 TEST_F(KovoPlayerStorageTest, SameTrophyTwiceIsKeptOnceAndNotSavedAgain) {
-    KovoPlayer& player = KovoPlayer::Current();
+    KovoPlayer& player = KovoPlayer::Current(AppContext::Active());
     const Trophy trophy{Trophy::CLASS::GOLD, TournamentCompetition::REGIONAL, "11"};
-    player.UnlockTrophy(trophy);
+    player.UnlockTrophy(AppContext::Active(), trophy);
     ASSERT_EQ(Store().GetString("TournamentTrophies"), "0,1,11;");
     Store().SetString("TournamentTrophies", "sentinel");
-    player.UnlockTrophy(trophy);
+    player.UnlockTrophy(AppContext::Active(), trophy);
     EXPECT_EQ(player.WonTrophies->size(), 1u);
     EXPECT_EQ(Store().GetString("TournamentTrophies"), "sentinel");
-    player.UnlockTrophy({Trophy::CLASS::GOLD, TournamentCompetition::REGIONAL, "12"});
+    player.UnlockTrophy(AppContext::Active(), {Trophy::CLASS::GOLD, TournamentCompetition::REGIONAL, "12"});
     EXPECT_EQ(Store().GetString("TournamentTrophies"), "0,1,11;0,1,12;");
 }
 
 TEST_F(KovoPlayerStorageTest, UnlockedAndRevealedItemsAreAddedOnceAndStored) {
-    KovoPlayer& player = KovoPlayer::Current();
+    KovoPlayer& player = KovoPlayer::Current(AppContext::Active());
     KovoPlayerItem hair(KovoPlayerAvatar::AvatarPartCategory::Hair, 2, 300, true);
     ASSERT_TRUE(hair.IsLocked);
-    player.UnlockItem(hair);
-    player.UnlockItem(hair);
-    player.RevealItem(hair);
+    player.UnlockItem(AppContext::Active(), hair);
+    player.UnlockItem(AppContext::Active(), hair);
+    player.RevealItem(AppContext::Active(), hair);
     EXPECT_FALSE(hair.IsLocked);
     EXPECT_FALSE(hair.IsHidden);
     EXPECT_TRUE(player.IsItemUnlocked("4-2"));
@@ -173,15 +174,15 @@ TEST_F(KovoPlayerStorageTest, UnlockedAndRevealedItemsAreAddedOnceAndStored) {
 }
 
 TEST_F(KovoPlayerStorageTest, SaveWithoutCurrentProfileFailsWithItsError) {
-    EXPECT_FALSE(KovoPlayer::Save());
+    EXPECT_FALSE(KovoPlayer::Save(AppContext::Active()));
     EXPECT_TRUE(LogMentions("Kovo Player instance not initialized"));
     EXPECT_TRUE(Store().Entries().empty());
 }
 
 TEST_F(KovoPlayerStorageTest, ReloadKeepsTheSameObject) {
-    KovoPlayer& before = KovoPlayer::Current();
+    KovoPlayer& before = KovoPlayer::Current(AppContext::Active());
     Store().SetString("KovoName", "Anne");
-    KovoPlayer& after = KovoPlayer::Load();
+    KovoPlayer& after = KovoPlayer::Load(AppContext::Active());
     EXPECT_EQ(&before, &after);
     EXPECT_EQ(before.Name, "Anne");
 }

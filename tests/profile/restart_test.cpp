@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/app_context.h"
 #include "profile/damage_notice.h"
 #include "profile/kovo_player.h"
 #include "profile/kovo_token_manager.h"
@@ -17,8 +18,8 @@ using Trophy = TournamentTrophy;
 
 // What the first run of the game leaves behind.
 void PlayAFirstRun() {
-    Settings::Load();
-    Settings& settings = Settings::Current();
+    Settings::Load(AppContext::Active());
+    Settings& settings = Settings::Current(AppContext::Active());
     settings.GorlakPlayersNames[2] = "Loïc";
     settings.LaunchCount = 1;
     settings.GameSpeed = Settings::SPEED::FAST;
@@ -26,9 +27,9 @@ void PlayAFirstRun() {
     settings.AllowRevolution = true;
     settings.OnlineAllowJumpTurnIf2CardsSameValue = true;
     settings.IsSoundEnabled = false;
-    ASSERT_TRUE(Settings::Save());
-    KovoPlayer::GrantInitialTokens();
-    KovoPlayer& player = KovoPlayer::Current();
+    ASSERT_TRUE(Settings::Save(AppContext::Active()));
+    KovoPlayer::GrantInitialTokens(AppContext::Active());
+    KovoPlayer& player = KovoPlayer::Current(AppContext::Active());
     player.Name = "Sébastien";
     player.Sex = KovoPlayer::PlayerSex::Male;
     player.Avatar = KovoPlayer::DefaultAvatar(player.Sex);
@@ -39,9 +40,9 @@ void PlayAFirstRun() {
     player.UnlockedItems = {"10-3"};
     player.TotalMatchPlayed = 9;
     player.SeasonTotalProgress = 450;
-    ASSERT_TRUE(KovoPlayer::Save());
-    player.UnlockTrophy({Trophy::CLASS::GOLD, TournamentCompetition::REGIONAL, "5"});
-    ASSERT_TRUE(KovoPlayer::TryUseTokens(200));
+    ASSERT_TRUE(KovoPlayer::Save(AppContext::Active()));
+    player.UnlockTrophy(AppContext::Active(), {Trophy::CLASS::GOLD, TournamentCompetition::REGIONAL, "5"});
+    ASSERT_TRUE(KovoPlayer::TryUseTokens(AppContext::Active(), 200));
 }
 
 void ExpectTheFirstRunSettings(const Settings& settings) {
@@ -68,16 +69,16 @@ void ExpectTheFirstRun(const KovoPlayer& player) {
     EXPECT_EQ(player.SeasonTotalProgress, 450);
     EXPECT_EQ(player.WonTrophies,
               (std::vector<Trophy>{{Trophy::CLASS::GOLD, TournamentCompetition::REGIONAL, "5"}}));
-    EXPECT_EQ(KovoPlayer::TokensCount(), 800);
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), 800);
 }
 
 TEST_F(ProfileTest, SecondAppOverTheSameFolderReadsBackWhatTheFirstWrote) {
     PlayAFirstRun();
     AppContext second(AppPaths{Folder(), ZENARCH_SOURCE_ASSETS}, 1234);
     AppContext::Scope use(second);
-    ExpectTheFirstRun(KovoPlayer::Current());
-    Settings::Load();
-    ExpectTheFirstRunSettings(Settings::Current());
+    ExpectTheFirstRun(KovoPlayer::Current(AppContext::Active()));
+    Settings::Load(AppContext::Active());
+    ExpectTheFirstRunSettings(Settings::Current(AppContext::Active()));
     EXPECT_EQ(second.Sound().Volume(), 0.0f);
     EXPECT_FALSE(second.Get<DamageNotice>().TakeMessage().has_value());
 }
@@ -104,7 +105,7 @@ void ExpectWrittenOrDefault(const KovoPlayer& p) {
     EXPECT_TRUE(p.UnlockedSentences.empty() || p.UnlockedSentences == std::vector<std::int32_t>{8});
     EXPECT_TRUE(!p.WonTrophies || p.WonTrophies->size() <= 1);
     EXPECT_TRUE(p.Avatar.FaceHairIndex == 4 || p.Avatar == KovoPlayer::DefaultAvatar(p.Sex));
-    const int tokens = KovoPlayer::TokensCount();
+    const int tokens = KovoPlayer::TokensCount(AppContext::Active());
     EXPECT_TRUE(tokens == 800 || tokens == 1000 || tokens == -1) << tokens;
 }
 
@@ -127,10 +128,10 @@ TEST_F(ProfileTest, TruncatedStoreOpensWithWhatItHoldsAndTellsOnce) {
         SCOPED_TRACE(length);
         WriteFile(file, whole.substr(0, length));
         Reopen();
-        ExpectWrittenOrDefault(KovoPlayer::Current());
-        Settings::Load();
-        ExpectSettingsWrittenOrDefault(Settings::Current());
-        auto& notice = DamageNotice::Current();
+        ExpectWrittenOrDefault(KovoPlayer::Current(AppContext::Active()));
+        Settings::Load(AppContext::Active());
+        ExpectSettingsWrittenOrDefault(Settings::Current(AppContext::Active()));
+        auto& notice = DamageNotice::Current(AppContext::Active());
         EXPECT_TRUE(notice.TakeMessage().has_value());
         EXPECT_FALSE(notice.TakeMessage().has_value());
     }
@@ -150,10 +151,10 @@ TEST_F(ProfileTest, StoreOverwrittenWithGarbageOpensAndTellsOnce) {
             damaged[static_cast<std::size_t>(i)] = static_cast<char>(random.Range(0, 256));
         WriteFile(file, damaged);
         Reopen();
-        ExpectWrittenOrDefault(KovoPlayer::Current());
-        Settings::Load();
-        ExpectSettingsWrittenOrDefault(Settings::Current());
-        auto& notice = DamageNotice::Current();
+        ExpectWrittenOrDefault(KovoPlayer::Current(AppContext::Active()));
+        Settings::Load(AppContext::Active());
+        ExpectSettingsWrittenOrDefault(Settings::Current(AppContext::Active()));
+        auto& notice = DamageNotice::Current(AppContext::Active());
         const bool told = notice.TakeMessage().has_value();
         EXPECT_EQ(told, Store().WasDamaged());
         EXPECT_FALSE(notice.TakeMessage().has_value());
@@ -167,14 +168,14 @@ TEST_F(ProfileTest, SaveAfterDamageKeepsEverythingThatWasRecovered) {
     const std::string whole = ReadFile(file);
     WriteFile(file, whole.substr(0, whole.size() - 3));  // loses the trailer only
     Reopen();
-    KovoPlayer::Current();
-    Settings::Load();
-    ASSERT_TRUE(KovoPlayer::Save());
-    ASSERT_TRUE(Settings::Save());
+    KovoPlayer::Current(AppContext::Active());
+    Settings::Load(AppContext::Active());
+    ASSERT_TRUE(KovoPlayer::Save(AppContext::Active()));
+    ASSERT_TRUE(Settings::Save(AppContext::Active()));
     Reopen();
-    ExpectTheFirstRun(KovoPlayer::Current());
-    Settings::Load();
-    ExpectTheFirstRunSettings(Settings::Current());
+    ExpectTheFirstRun(KovoPlayer::Current(AppContext::Active()));
+    Settings::Load(AppContext::Active());
+    ExpectTheFirstRunSettings(Settings::Current(AppContext::Active()));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/core_test_fixture.h"
 #include "core/rules.h"
+#include "platform/app_context.h"
 #include "profile/rule_settings.h"
 #include "profile/settings.h"
 
@@ -24,57 +25,57 @@ TEST_F(RuleSettingsTest, OfflineRulesComeFromTheStoredOptions) {
     // The online set must not leak into an offline game.
     Store().SetInt(Settings::ONLINE_ALLOW_EQUAL_CARDS_KEY, 1);
     Store().SetInt(Settings::ONLINE_ALLOW_REVOLUTION_KEY, 0);
-    EXPECT_FALSE(RuleSettings::Load(false));
-    EXPECT_EQ(Rules::Current(), (RuleFlags{false, true, true, true}));
+    EXPECT_FALSE(RuleSettings::Load(AppContext::Active(), false));
+    EXPECT_EQ(AppContext::Active().Get<RuleFlags>(), (RuleFlags{false, true, true, true}));
 }
 
 TEST_F(RuleSettingsTest, OnlineRulesDefaultWhenTheRemoteHasNoValues) {
-    Rules::Current() = RuleFlags{false, true, true, true};
+    AppContext::Active().Get<RuleFlags>() = RuleFlags{false, true, true, true};
     // A fresh install's last-seen online rules are the defaults: nothing has changed.
-    EXPECT_FALSE(RuleSettings::Load(true));
-    EXPECT_EQ(Rules::Current(), (RuleFlags{true, false, false, false}));
+    EXPECT_FALSE(RuleSettings::Load(AppContext::Active(), true));
+    EXPECT_EQ(AppContext::Active().Get<RuleFlags>(), (RuleFlags{true, false, false, false}));
 }
 
 TEST_F(RuleSettingsTest, ChangedOnlineRulesAreReportedOnce) {
     MarkLaunched();
     context.Remote().SetBool(Rules::ALLOW_REVOLUTION_KEY, true);
     context.Remote().SetBool(Rules::ALLOW_TO_PLAY_EQUAL_CARD_KEY, false);
-    EXPECT_TRUE(RuleSettings::Load(true));
-    EXPECT_EQ(Rules::Current(), (RuleFlags{false, false, true, false}));
+    EXPECT_TRUE(RuleSettings::Load(AppContext::Active(), true));
+    EXPECT_EQ(AppContext::Active().Get<RuleFlags>(), (RuleFlags{false, false, true, false}));
     EXPECT_EQ(Store().GetInt(Settings::ONLINE_ALLOW_REVOLUTION_KEY), 1);
     EXPECT_EQ(Store().GetInt(Settings::ONLINE_ALLOW_EQUAL_CARDS_KEY), 0);
-    EXPECT_FALSE(RuleSettings::Load(true));
-    EXPECT_EQ(Rules::Current(), (RuleFlags{false, false, true, false}));
+    EXPECT_FALSE(RuleSettings::Load(AppContext::Active(), true));
+    EXPECT_EQ(AppContext::Active().Get<RuleFlags>(), (RuleFlags{false, false, true, false}));
 }
 
 TEST_F(RuleSettingsTest, OnlineRulesLeaveThePlayersOwnOptionsAlone) {
     MarkLaunched();
     Store().SetInt(Settings::ALLOW_REVOLUTION_KEY, 0);
     context.Remote().SetBool(Rules::ALLOW_REVOLUTION_KEY, true);
-    EXPECT_TRUE(RuleSettings::Load(true));
+    EXPECT_TRUE(RuleSettings::Load(AppContext::Active(), true));
     EXPECT_EQ(Store().GetInt(Settings::ALLOW_REVOLUTION_KEY), 0);
-    EXPECT_FALSE(Settings::Current().AllowRevolution);
+    EXPECT_FALSE(Settings::Current(AppContext::Active()).AllowRevolution);
 }
 
 TEST_F(RuleSettingsTest, SavingOnlineRulesChangesNothing) {
     MarkLaunched();
     Store().SetInt(Settings::ALLOW_REVOLUTION_KEY, 0);
     Store().SetInt(Settings::ONLINE_ALLOW_REVOLUTION_KEY, 0);
-    Settings::Load();
+    Settings::Load(AppContext::Active());
     const auto storedBefore = Store().Entries();
-    Rules::Current() = RuleFlags{false, true, true, true};
-    RuleSettings::Save(true);
+    AppContext::Active().Get<RuleFlags>() = RuleFlags{false, true, true, true};
+    RuleSettings::Save(AppContext::Active(), true);
     EXPECT_EQ(Store().Entries(), storedBefore);
-    EXPECT_FALSE(Settings::Current().AllowRevolution);
-    EXPECT_FALSE(Settings::Current().OnlineAllowRevolution);
+    EXPECT_FALSE(Settings::Current(AppContext::Active()).AllowRevolution);
+    EXPECT_FALSE(Settings::Current(AppContext::Active()).OnlineAllowRevolution);
 }
 
 TEST_F(RuleSettingsTest, SavedOfflineRulesAreWhatTheNextGameLoads) {
-    Rules::Current() = RuleFlags{false, true, true, false};
-    RuleSettings::Save(false);
-    Rules::Current() = RuleFlags{};
-    EXPECT_FALSE(RuleSettings::Load(false));
-    EXPECT_EQ(Rules::Current(), (RuleFlags{false, true, true, false}));
+    AppContext::Active().Get<RuleFlags>() = RuleFlags{false, true, true, false};
+    RuleSettings::Save(AppContext::Active(), false);
+    AppContext::Active().Get<RuleFlags>() = RuleFlags{};
+    EXPECT_FALSE(RuleSettings::Load(AppContext::Active(), false));
+    EXPECT_EQ(AppContext::Active().Get<RuleFlags>(), (RuleFlags{false, true, true, false}));
     // The online copies keep their defaults.
     EXPECT_EQ(Store().GetInt(Settings::ONLINE_ALLOW_EQUAL_CARDS_KEY), 1);
     EXPECT_EQ(Store().GetInt(Settings::ONLINE_ALLOW_REVOLUTION_KEY), 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/app_context.h"
 #include "profile/damage_notice.h"
 #include "profile/kovo_player.h"
 #include "profile/settings.h"
@@ -16,8 +17,8 @@ using SettingsStore = ProfileTest;
 
 TEST_F(SettingsStore, FirstLaunchNamesTheComputerPlayersFromTheProfileLists) {
     App().Texts().SetCurrentLanguage("French");
-    S::Load();
-    for (const std::string& name : S::Current().GorlakPlayersNames) {
+    S::Load(AppContext::Active());
+    for (const std::string& name : S::Current(AppContext::Active()).GorlakPlayersNames) {
         const auto& men = KovoPlayer::DEFAULT_PLAYERS_MALE_NAMES_FR;
         const auto& women = KovoPlayer::DEFAULT_PLAYERS_FEMALE_NAMES_FR;
         EXPECT_TRUE(std::find(men.begin(), men.end(), name) != men.end() ||
@@ -32,18 +33,18 @@ TEST_F(SettingsStore, UnreadableValuesAreReportedAndKeptBySave) {
     Store().SetString(S::LAUNCH_COUNT_KEY, "many");
     Store().SetInt(S::INTERFACE_SCALE_KEY, 9);
     Store().SetInt(S::AUTO_PASS_KEY, 1);
-    S::Load();
-    EXPECT_TRUE(S::Current().AutoPass);
-    EXPECT_TRUE(DamageNotice::Current().HasUnreadValues());
+    S::Load(AppContext::Active());
+    EXPECT_TRUE(S::Current(AppContext::Active()).AutoPass);
+    EXPECT_TRUE(DamageNotice::Current(AppContext::Active()).HasUnreadValues());
     EXPECT_TRUE(LogMentions("Unreadable stored value skipped: InterfaceScaleKey = \"9\""));
-    ASSERT_TRUE(S::Save());
+    ASSERT_TRUE(S::Save(AppContext::Active()));
     EXPECT_EQ(Store().GetString(S::GAME_SPEED_KEY), "fast");
     EXPECT_EQ(Store().GetString(S::LAUNCH_COUNT_KEY), "many");
     EXPECT_EQ(Store().GetInt(S::INTERFACE_SCALE_KEY), 9);
 
-    S::Current().LaunchCount += 1;  // the start-up counts the launch
-    S::Current().GameSpeed = S::SPEED::FAST;
-    ASSERT_TRUE(S::Save());
+    S::Current(AppContext::Active()).LaunchCount += 1;  // the start-up counts the launch
+    S::Current(AppContext::Active()).GameSpeed = S::SPEED::FAST;
+    ASSERT_TRUE(S::Save(AppContext::Active()));
     EXPECT_EQ(Store().GetInt(S::LAUNCH_COUNT_KEY), 1);
     EXPECT_EQ(Store().GetInt(S::GAME_SPEED_KEY), 2);
     EXPECT_EQ(Store().GetInt(S::INTERFACE_SCALE_KEY), 9);
@@ -54,14 +55,14 @@ TEST_F(SettingsStore, NamesAfterADamagedOneAreNotOverwritten) {
     Store().SetString("PlayerName0", "Ada");
     Store().SetInt("PlayerName1", 5);
     Store().SetString("PlayerName2", "Cy");
-    S::Load();
-    ASSERT_TRUE(S::Save());
+    S::Load(AppContext::Active());
+    ASSERT_TRUE(S::Save(AppContext::Active()));
     EXPECT_EQ(Store().GetString("PlayerName0"), "Ada");
     EXPECT_EQ(Store().GetInt("PlayerName1"), 5);
     EXPECT_EQ(Store().GetString("PlayerName2"), "Cy");
     EXPECT_EQ(Store().GetString("PlayerName3"), "");
-    S::Current().GorlakPlayersNames[1] = "Bo";
-    ASSERT_TRUE(S::Save());
+    S::Current(AppContext::Active()).GorlakPlayersNames[1] = "Bo";
+    ASSERT_TRUE(S::Save(AppContext::Active()));
     EXPECT_EQ(Store().GetString("PlayerName1"), "Bo");
     EXPECT_EQ(Store().GetString("PlayerName2"), "Cy");
 }
@@ -71,11 +72,11 @@ TEST_F(SettingsStore, StoreThatLostTheSpeedKeepsItsOtherSettings) {
     Store().SetInt(S::LAUNCH_COUNT_KEY, 40);
     Store().SetInt(S::AUTO_PASS_KEY, 1);
     Store().SetString("PlayerName3", "Zoe");
-    S::Load();
-    EXPECT_EQ(S::Current().LaunchCount, 40);
-    EXPECT_TRUE(S::Current().AutoPass);
-    EXPECT_EQ(S::Current().GorlakPlayersNames[3], "Zoe");
-    EXPECT_EQ(S::Current().GameSpeed, S::SPEED::MEDIUM);
+    S::Load(AppContext::Active());
+    EXPECT_EQ(S::Current(AppContext::Active()).LaunchCount, 40);
+    EXPECT_TRUE(S::Current(AppContext::Active()).AutoPass);
+    EXPECT_EQ(S::Current(AppContext::Active()).GorlakPlayersNames[3], "Zoe");
+    EXPECT_EQ(S::Current(AppContext::Active()).GameSpeed, S::SPEED::MEDIUM);
 }
 
 TEST(SettingsRatingPrompt, OfferedAtFiveThenEveryThirdLaunch) {
@@ -102,14 +103,14 @@ TEST(SettingsRatingPrompt, OfferedAtFiveThenEveryThirdLaunch) {
 }
 
 TEST_F(SettingsStore, StartingGiftIsStoredWithItsFlag) {
-    S::Load();
-    KovoPlayer::GrantInitialTokens();
-    EXPECT_EQ(KovoPlayer::TokensCount(), 1000);
-    EXPECT_TRUE(S::Current().AreInitialTokensGranted);
+    S::Load(AppContext::Active());
+    KovoPlayer::GrantInitialTokens(AppContext::Active());
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), 1000);
+    EXPECT_TRUE(S::Current(AppContext::Active()).AreInitialTokensGranted);
     Reopen();
-    S::Load();
-    EXPECT_TRUE(S::Current().AreInitialTokensGranted);
-    EXPECT_EQ(KovoPlayer::TokensCount(), 1000);
+    S::Load(AppContext::Active());
+    EXPECT_TRUE(S::Current(AppContext::Active()).AreInitialTokensGranted);
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), 1000);
 }
 
 }  // namespace

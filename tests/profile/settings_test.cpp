@@ -14,7 +14,7 @@ using S = Settings;
 class SettingsTest : public ::testing::Test {
 protected:
     PreferencesStore& Store() { return context.Preferences(); }
-    S& Current() { return S::Current(); }
+    S& Current() { return S::Current(AppContext::Active()); }
 
     AppContext context{AppPaths{}, 11};
     AppContext::Scope active{context};
@@ -55,7 +55,7 @@ void SetEveryField(S& s) {
 TEST_F(SettingsTest, FirstLaunchSetsDefaultsAndWritesNothing) {
     Current().AreInitialTokensGranted = true;
     Current().AutoPass = true;
-    S::Load();
+    S::Load(AppContext::Active());
     EXPECT_TRUE(Store().Entries().empty());
     for (const std::string& name : Current().GorlakPlayersNames) EXPECT_FALSE(name.empty());
     EXPECT_EQ(Current().GameSpeed, S::SPEED::MEDIUM);
@@ -70,7 +70,7 @@ TEST_F(SettingsTest, FirstLaunchSetsDefaultsAndWritesNothing) {
 TEST_F(SettingsTest, MissingKeysLeaveTheFieldsAsTheyWere) {
     SetEveryField(Current());
     Store().SetInt(S::GAME_SPEED_KEY, 2);
-    S::Load();
+    S::Load(AppContext::Active());
     const S& s = Current();
     EXPECT_EQ(s.GameSpeed, S::SPEED::FAST);
     for (const std::string& name : s.GorlakPlayersNames) EXPECT_EQ(name, "");
@@ -85,9 +85,9 @@ TEST_F(SettingsTest, MissingKeysLeaveTheFieldsAsTheyWere) {
 
 TEST_F(SettingsTest, EveryFieldSurvivesSaveAndLoad) {
     SetEveryField(Current());
-    S::Save();
+    S::Save(AppContext::Active());
     Current() = S();
-    S::Load();
+    S::Load(AppContext::Active());
     const S& s = Current();
     for (int i = 0; i < S::MAX_PLAYERS; ++i)
         EXPECT_EQ(s.GorlakPlayersNames[static_cast<std::size_t>(i)], TestName(i));
@@ -126,7 +126,7 @@ TEST_F(SettingsTest, BooleansAreTrueOnlyForOne) {
         Store().SetInt(S::GAME_SPEED_KEY, 1);
         Store().SetInt(S::AUTO_PASS_KEY, c.stored);
         Current().AutoPass = !c.expected;
-        S::Load();
+        S::Load(AppContext::Active());
         EXPECT_EQ(Current().AutoPass, c.expected) << c.stored;
     }
 }
@@ -136,13 +136,13 @@ TEST_F(SettingsTest, SoundOffMutesTheInterfaceAndTwoCountsAsOff) {
         context.Sound().SetVolume(1.0f);
         Store().SetInt(S::GAME_SPEED_KEY, 1);
         Store().SetInt(S::SOUND_KEY, stored);
-        S::Load();
+        S::Load(AppContext::Active());
         EXPECT_FALSE(Current().IsSoundEnabled) << stored;
         EXPECT_EQ(context.Sound().Volume(), 0.0f) << stored;
     }
     context.Sound().SetVolume(1.0f);
     Store().SetInt(S::SOUND_KEY, 1);
-    S::Load();
+    S::Load(AppContext::Active());
     EXPECT_TRUE(Current().IsSoundEnabled);
     EXPECT_EQ(context.Sound().Volume(), 1.0f);
 }
@@ -151,16 +151,16 @@ TEST_F(SettingsTest, OfflineAndOnlineSkipRulesHaveTheirOwnKeys) {
     Store().SetInt(S::GAME_SPEED_KEY, 1);
     Store().SetInt(S::ALLOW_JUMP_TURN_KEY, 1);
     Store().SetInt(S::ONLINE_ALLOW_JUMP_TURN_KEY, 0);
-    S::Load();
+    S::Load(AppContext::Active());
     EXPECT_TRUE(Current().AllowJumpTurnIf2CardsSameValue);
     EXPECT_FALSE(Current().OnlineAllowJumpTurnIf2CardsSameValue);
 
     Current().AllowJumpTurnIf2CardsSameValue = false;
-    S::Save();
+    S::Save(AppContext::Active());
     EXPECT_EQ(Store().GetInt(S::ALLOW_JUMP_TURN_KEY), 0);
     EXPECT_EQ(Store().GetInt(S::ONLINE_ALLOW_JUMP_TURN_KEY), 0);
     Current().OnlineAllowJumpTurnIf2CardsSameValue = true;
-    S::Save();
+    S::Save(AppContext::Active());
     EXPECT_EQ(Store().GetInt(S::ALLOW_JUMP_TURN_KEY), 0);
     EXPECT_EQ(Store().GetInt(S::ONLINE_ALLOW_JUMP_TURN_KEY), 1);
 }
@@ -171,7 +171,7 @@ TEST_F(SettingsTest, AFailedReadSkipsOnlyItsKey) {
     Store().SetString(S::LAUNCH_COUNT_KEY, "many");
     Current().LaunchCount = 3;
     Store().SetInt(S::AUTO_PASS_KEY, 1);
-    S::Load();
+    S::Load(AppContext::Active());
     EXPECT_EQ(Current().GameSpeed, S::SPEED::SLOW);
     EXPECT_EQ(Current().LaunchCount, 3);
     EXPECT_TRUE(Current().AutoPass);
@@ -182,7 +182,7 @@ TEST_F(SettingsTest, AStoredNumberOutsideAnEnumerationIsRefused) {
     Store().SetInt(S::INTERFACE_SCALE_KEY, -1);
     Current().GameSpeed = S::SPEED::FAST;
     Current().InterfaceScale = S::INTERFACE_SCALE::SMALL;
-    S::Load();
+    S::Load(AppContext::Active());
     EXPECT_EQ(Current().GameSpeed, S::SPEED::FAST);
     EXPECT_EQ(Current().InterfaceScale, S::INTERFACE_SCALE::SMALL);
 }
@@ -192,7 +192,7 @@ TEST_F(SettingsTest, ABadNameEndsTheNamesButNotTheOtherKeys) {
     Store().SetString("PlayerName0", "Ada");
     Store().SetInt("PlayerName1", 5);
     Store().SetString("PlayerName2", "Cy");
-    S::Load();
+    S::Load(AppContext::Active());
     EXPECT_EQ(Current().GorlakPlayersNames[0], "Ada");
     EXPECT_EQ(Current().GorlakPlayersNames[1], "");
     EXPECT_EQ(Current().GorlakPlayersNames[2], "");
@@ -203,7 +203,7 @@ TEST_F(SettingsTest, DevelopmentSwitchesAreReadOnlyByDevelopmentBuilds) {
     Store().SetInt(S::GAME_SPEED_KEY, 1);
     Store().SetInt(S::DEBUG_FAST_PLAY_KEY, 1);
     Store().SetInt(S::DEBUG_FAST_SCORE_KEY, 1);
-    S::Load();
+    S::Load(AppContext::Active());
     EXPECT_EQ(Current().DebugFastPlay, ZENARCH_DEV_BUILD != 0);
     EXPECT_EQ(Current().DebugFastScores, ZENARCH_DEV_BUILD != 0);
 }
@@ -215,24 +215,24 @@ TEST(SettingsFile, SavedSettingsReachTheNextLaunch) {
     {
         AppContext first(AppPaths{folder, {}}, 1);
         AppContext::Scope active(first);
-        S::Load();
-        S::Current().LaunchCount = 4;
-        S::Current().AllowRevolution = true;
-        S::Save();
+        S::Load(AppContext::Active());
+        S::Current(AppContext::Active()).LaunchCount = 4;
+        S::Current(AppContext::Active()).AllowRevolution = true;
+        S::Save(AppContext::Active());
     }
     {
         AppContext next(AppPaths{folder, {}}, 2);
         AppContext::Scope active(next);
-        S::Load();
-        EXPECT_EQ(S::Current().LaunchCount, 4);
-        EXPECT_TRUE(S::Current().AllowRevolution);
-        EXPECT_FALSE(S::Current().GorlakPlayersNames[0].empty());
+        S::Load(AppContext::Active());
+        EXPECT_EQ(S::Current(AppContext::Active()).LaunchCount, 4);
+        EXPECT_TRUE(S::Current(AppContext::Active()).AllowRevolution);
+        EXPECT_FALSE(S::Current(AppContext::Active()).GorlakPlayersNames[0].empty());
     }
 }
 
 TEST_F(SettingsTest, NamesAreStoredUnderTheirIndex) {
     Current().GorlakPlayersNames[6] = "Zoe";
-    S::Save();
+    S::Save(AppContext::Active());
     EXPECT_EQ(Store().GetString("PlayerName6"), "Zoe");
     EXPECT_EQ(Store().GetString("PlayerName0"), "");
 }

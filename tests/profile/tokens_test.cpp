@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/app_context.h"
 #include "profile/kovo_player.h"
 #include "profile/kovo_token_manager.h"
 #include "profile/tokens_data.h"
@@ -12,59 +13,59 @@ using testing::ProfileTest;
 using TokensTest = ProfileTest;
 
 TEST_F(TokensTest, TryUseTokensTakesExactlyTheBalanceButNotOneMore) {
-    KovoPlayer::AddTokens(300);
-    EXPECT_FALSE(KovoPlayer::TryUseTokens(301));
-    EXPECT_EQ(KovoPlayer::TokensCount(), 300);
-    EXPECT_TRUE(KovoPlayer::TryUseTokens(300));
-    EXPECT_EQ(KovoPlayer::TokensCount(), 0);
+    KovoPlayer::AddTokens(AppContext::Active(), 300);
+    EXPECT_FALSE(KovoPlayer::TryUseTokens(AppContext::Active(), 301));
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), 300);
+    EXPECT_TRUE(KovoPlayer::TryUseTokens(AppContext::Active(), 300));
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), 0);
     EXPECT_EQ(Store().GetInt("CurrTokens"), 0);
 }
 
 TEST_F(TokensTest, NoCurrencyMeansMinusOneAndNothingToSpend) {
-    EXPECT_EQ(KovoPlayer::TokensCount(), -1);
-    EXPECT_FALSE(KovoPlayer::TryUseTokens(0));
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), -1);
+    EXPECT_FALSE(KovoPlayer::TryUseTokens(AppContext::Active(), 0));
     EXPECT_FALSE(Store().HasKey("CurrTokens"));
 }
 
 TEST_F(TokensTest, FirstAdditionStartsAtTheAmountAndIsStoredUnderTheListedName) {
-    KovoPlayer::AddTokens(1000);
-    EXPECT_EQ(KovoPlayer::TokensCount(), 1000);
+    KovoPlayer::AddTokens(AppContext::Active(), 1000);
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), 1000);
     EXPECT_EQ(Store().GetString("KovoCurrencies"), "Tokens;");
     EXPECT_EQ(Store().GetInt("CurrTokens"), 1000);
 }
 
 TEST_F(TokensTest, SaveOfAnEmptyMapWritesNothing) {
-    EXPECT_TRUE(KovoTokenManager::Save());
+    EXPECT_TRUE(KovoTokenManager::Save(AppContext::Active()));
     EXPECT_TRUE(Store().Entries().empty());
     EXPECT_TRUE(std::filesystem::is_empty(Folder()));
 }
 
 TEST_F(TokensTest, NegativeUseIsRefusedRatherThanAddingTokens) {
-    KovoPlayer::AddTokens(10);
-    EXPECT_FALSE(KovoPlayer::TryUseTokens(-500));
-    EXPECT_EQ(KovoPlayer::TokensCount(), 10);
+    KovoPlayer::AddTokens(AppContext::Active(), 10);
+    EXPECT_FALSE(KovoPlayer::TryUseTokens(AppContext::Active(), -500));
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), 10);
 }
 
 TEST_F(TokensTest, BalanceStopsAtTheIntegerLimitInsteadOfWrapping) {
-    KovoPlayer::AddTokens(std::numeric_limits<std::int32_t>::max() - 5);
-    KovoPlayer::AddTokens(100);
-    EXPECT_EQ(KovoPlayer::TokensCount(), std::numeric_limits<std::int32_t>::max());
+    KovoPlayer::AddTokens(AppContext::Active(), std::numeric_limits<std::int32_t>::max() - 5);
+    KovoPlayer::AddTokens(AppContext::Active(), 100);
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(TokensTest, ListedCurrencyWithoutBalanceKeyIsNotLoaded) {
     Store().SetString("KovoCurrencies", "Tokens;Stars;");
     Store().SetInt("CurrTokens", 40);
-    KovoTokenManager::Load();
-    EXPECT_EQ(KovoTokenManager::GetCurrencyBalance("Tokens"), 40);
-    EXPECT_EQ(KovoTokenManager::GetCurrencyBalance("Stars"), -1);
+    KovoTokenManager::Load(AppContext::Active());
+    EXPECT_EQ(KovoTokenManager::GetCurrencyBalance(AppContext::Active(), "Tokens"), 40);
+    EXPECT_EQ(KovoTokenManager::GetCurrencyBalance(AppContext::Active(), "Stars"), -1);
 }
 
 // A damaged list must not cost the player his balance at the next addition.
 TEST_F(TokensTest, BalanceWhoseNameFellOutOfTheListIsRecovered) {
     Store().SetInt("CurrTokens", 2500);
-    KovoTokenManager::Load();
-    EXPECT_EQ(KovoPlayer::TokensCount(), 2500);
-    KovoPlayer::AddTokens(30);
+    KovoTokenManager::Load(AppContext::Active());
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), 2500);
+    KovoPlayer::AddTokens(AppContext::Active(), 30);
     EXPECT_EQ(Store().GetInt("CurrTokens"), 2530);
     EXPECT_EQ(Store().GetString("KovoCurrencies"), "Tokens;");
 }
@@ -73,9 +74,9 @@ TEST_F(TokensTest, UnreadableBalanceIsKeptInTheStoreAndListed) {
     Store().SetString("KovoCurrencies", "Tokens;Stars;");
     Store().SetString("CurrTokens", "garbage");
     Store().SetInt("CurrStars", 3);
-    KovoTokenManager::Load();
-    EXPECT_EQ(KovoPlayer::TokensCount(), -1);
-    KovoTokenManager::AddTokens("Stars", 1);
+    KovoTokenManager::Load(AppContext::Active());
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), -1);
+    KovoTokenManager::AddTokens(AppContext::Active(), "Stars", 1);
     EXPECT_EQ(Store().GetString("CurrTokens"), "garbage");
     EXPECT_EQ(Store().GetString("KovoCurrencies"), "Stars;Tokens;");
     EXPECT_TRUE(LogMentions("CurrTokens"));
@@ -83,9 +84,9 @@ TEST_F(TokensTest, UnreadableBalanceIsKeptInTheStoreAndListed) {
 
 TEST_F(TokensTest, NoFormerBalanceChangesNothingAndIsLookedForAgain) {
     EXPECT_EQ(KovoPlayer::LegacyTokensCount(), -1);
-    KovoPlayer::TakeOverLegacyTokens();
-    EXPECT_FALSE(KovoPlayer::Current().WasV1UpgradeHandled);
-    EXPECT_EQ(KovoPlayer::TokensCount(), -1);
+    KovoPlayer::TakeOverLegacyTokens(AppContext::Active());
+    EXPECT_FALSE(KovoPlayer::Current(AppContext::Active()).WasV1UpgradeHandled);
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), -1);
     EXPECT_TRUE(Store().Entries().empty());
 }
 
@@ -122,9 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TokensTest, TournamentRowsReadTheCurrentLanguage) {
     App().Texts().SetCurrentLanguage("English");
-    EXPECT_EQ(TokensData::GetTournamentAccessCost(TournamentCompetition::NATIONAL), 200);
+    EXPECT_EQ(TokensData::GetTournamentAccessCost(AppContext::Active(), TournamentCompetition::NATIONAL),
+              200);
     App().Texts().SetCurrentLanguage("French");
-    EXPECT_EQ(TokensData::GetTournamentAccessCost(TournamentCompetition::NATIONAL), 1000);
+    EXPECT_EQ(TokensData::GetTournamentAccessCost(AppContext::Active(), TournamentCompetition::NATIONAL),
+              1000);
 }
 
 TEST(TokensData, SinglePlayerGainsByRoundLimit) {

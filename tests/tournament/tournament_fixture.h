@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/round_score.h"
+#include "platform/app_context.h"
 #include "profile/kovo_player.h"
 #include "profile/profile_fixture.h"
 #include "tournament/tournoi_manager_script.h"
@@ -22,8 +23,8 @@ protected:
     }
     void NameProfile(const std::string& name = "Camille") {
         App().Texts().SetCurrentLanguage(Localization::ENGLISH);
-        KovoPlayer::Current().Name = name;
-        KovoPlayer::Save();
+        KovoPlayer::Current(AppContext::Active()).Name = name;
+        KovoPlayer::Save(AppContext::Active());
     }
     // Starts a new app over the same data folder, as the next launch does.
     void Restart() {

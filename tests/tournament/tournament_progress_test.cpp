@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_save.h"
+#include "platform/app_context.h"
 #include "profile/tokens_data.h"
 #include "tournament/localization_tools.h"
 #include "tournament/tournament_progress.h"
@@ -39,7 +40,7 @@ void GiveTheHumanTheBestTotal() {
 }
 
 TEST_F(TournamentProgressTest, WinningTheSameLevelAtTheSamePlaceTwiceGivesOneTrophyAndTwoPrizes) {
-    const int before = KovoPlayer::TokensCount();
+    const int before = KovoPlayer::TokensCount(AppContext::Active());
     for (int time = 0; time < 2; ++time) {
         PlayWholeTournament(Competition::DEPARTEMENTAL, "29");
         GiveTheHumanTheBestTotal();
@@ -51,12 +52,12 @@ TEST_F(TournamentProgressTest, WinningTheSameLevelAtTheSamePlaceTwiceGivesOneTro
         EXPECT_EQ(result->podiumNames[0], "Camille");
     }
     Restart();
-    ASSERT_TRUE(KovoPlayer::Current().WonTrophies);
-    EXPECT_EQ(*KovoPlayer::Current().WonTrophies,
+    ASSERT_TRUE(KovoPlayer::Current(AppContext::Active()).WonTrophies);
+    EXPECT_EQ(*KovoPlayer::Current(AppContext::Active()).WonTrophies,
               std::vector<TournamentTrophy>{
                   TournamentTrophy(TournamentTrophy::CLASS::GOLD, Competition::DEPARTEMENTAL, "29")});
-    EXPECT_EQ(KovoPlayer::TokensCount(), std::max(before, 0) + 1600);
-    EXPECT_EQ(KovoPlayer::Current().BestCompetitionResults[0], 1);
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), std::max(before, 0) + 1600);
+    EXPECT_EQ(KovoPlayer::Current(AppContext::Active()).BestCompetitionResults[0], 1);
     for (const char* key : TournoiGameData::KEYS) EXPECT_FALSE(Store().HasKey(key)) << key;
     EXPECT_FALSE(TournoiGameData::SaveExists());
 }
@@ -70,18 +71,18 @@ TEST_F(TournamentProgressTest, AFourthPlaceGivesTheBestResultOnlyAndABetterOneRe
     };
     const Case cases[] = {{3, 0, 4, 0}, {9, 4, 4, 0}, {2, 4, 3, 1000}, {5, 3, 3, 0}};
     for (const Case& c : cases) {
-        KovoPlayer::Current().BestCompetitionResults[1] = c.bestBefore;
-        KovoPlayer::Save();
+        KovoPlayer::Current(AppContext::Active()).BestCompetitionResults[1] = c.bestBefore;
+        KovoPlayer::Save(AppContext::Active());
         PlayWholeTournament(Competition::REGIONAL, "11");
         PlaceHuman(c.rank);
-        const int tokens = std::max(KovoPlayer::TokensCount(), 0);
-        const auto& won = KovoPlayer::Current().WonTrophies;
+        const int tokens = std::max(KovoPlayer::TokensCount(AppContext::Active()), 0);
+        const auto& won = KovoPlayer::Current(AppContext::Active()).WonTrophies;
         const std::size_t trophies = won ? won->size() : 0;
         const auto result = TournamentProgress::Complete();
         ASSERT_TRUE(result);
         EXPECT_EQ(result->prize, c.prize) << c.rank;
-        EXPECT_EQ(std::max(KovoPlayer::TokensCount(), 0), tokens + c.prize) << c.rank;
-        EXPECT_EQ(KovoPlayer::Current().BestCompetitionResults[1], c.bestAfter) << c.rank;
+        EXPECT_EQ(std::max(KovoPlayer::TokensCount(AppContext::Active()), 0), tokens + c.prize) << c.rank;
+        EXPECT_EQ(KovoPlayer::Current(AppContext::Active()).BestCompetitionResults[1], c.bestAfter) << c.rank;
         EXPECT_EQ(won ? won->size() : 0, trophies + (c.rank < 3 ? 1 : 0)) << c.rank;
     }
 }
@@ -94,28 +95,29 @@ TEST_F(TournamentProgressTest, AFinishedRecordFoundAfterARestartCompletesOnce) {
     EXPECT_TRUE(TournoiGameData::FinishedSaveExists());
     const auto result = TournamentProgress::Complete();
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->prize, TokensData::GetTournamentPrizes(Competition::NATIONAL)[0]);
+    EXPECT_EQ(result->prize, TokensData::GetTournamentPrizes(AppContext::Active(), Competition::NATIONAL)[0]);
     EXPECT_EQ(result->placeId, "");
     Restart();
     EXPECT_FALSE(TournoiGameData::FinishedSaveExists());
     EXPECT_FALSE(TournamentProgress::Complete());
-    ASSERT_TRUE(KovoPlayer::Current().WonTrophies);
-    EXPECT_EQ(KovoPlayer::Current().WonTrophies->size(), 1u);
+    ASSERT_TRUE(KovoPlayer::Current(AppContext::Active()).WonTrophies);
+    EXPECT_EQ(KovoPlayer::Current(AppContext::Active()).WonTrophies->size(), 1u);
 }
 
 TEST_F(TournamentProgressTest, RegistrationStoresTheRecordWithTheDebitOrNothingAtAll) {
-    KovoPlayer::AddTokens(TokensData::GetTournamentAccessCost(Competition::NATIONAL) -
-                          std::max(KovoPlayer::TokensCount(), 0) - 1);
+    KovoPlayer::AddTokens(AppContext::Active(),
+                          TokensData::GetTournamentAccessCost(AppContext::Active(), Competition::NATIONAL) -
+                              std::max(KovoPlayer::TokensCount(AppContext::Active()), 0) - 1);
     TournamentProgress::StartNew(Competition::NATIONAL);
     EXPECT_EQ(TournamentProgress::Register(), TournamentProgress::Registration::NotEnoughTokens);
     Restart();
     EXPECT_FALSE(Store().HasKey(TournoiGameData::PLAYERS_KEY));
-    KovoPlayer::AddTokens(1);
+    KovoPlayer::AddTokens(AppContext::Active(), 1);
     TournamentProgress::StartNew(Competition::NATIONAL);
     EXPECT_EQ(TournamentProgress::Register(), TournamentProgress::Registration::Registered);
     Restart();  // no further flush after the debit
     EXPECT_TRUE(TournoiGameData::SaveExists());
-    EXPECT_EQ(KovoPlayer::TokensCount(), 0);
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), 0);
 }
 
 TEST_F(TournamentProgressTest, StartingANewTournamentDropsTheStoredOneAndTheSavedTable) {

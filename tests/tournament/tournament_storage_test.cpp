@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/app_context.h"
 #include "profile/damage_notice.h"
 #include "tournament/tournament_progress.h"
 #include "tournament/tournoi_record_text.h"
@@ -122,7 +123,8 @@ TEST_F(TournamentDamageTest, ARecordFailingAnyCheckIsKeptAsideAndNotContinued) {
                   storedPlayers)
             << c.what << ": kept aside";
         EXPECT_TRUE(LogMentions("Tournament record not continued")) << c.what;
-        EXPECT_EQ(DamageNotice::Current().TakeMessage(), App().Texts().Get("DamagedData")) << c.what;
+        EXPECT_EQ(DamageNotice::Current(AppContext::Active()).TakeMessage(), App().Texts().Get("DamagedData"))
+            << c.what;
     }
 }
 
@@ -135,7 +137,7 @@ TEST_F(TournamentDamageTest, TheGoodRecordOfTheseCasesIsContinued) {
     Restart();
     EXPECT_TRUE(TournoiGameData::SaveExists());
     EXPECT_EQ(Record().RegisteredPlayers[3].Scores, std::vector<float>{6});
-    EXPECT_EQ(DamageNotice::Current().TakeMessage(), std::nullopt);
+    EXPECT_EQ(DamageNotice::Current(AppContext::Active()).TakeMessage(), std::nullopt);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "game/table_harness.h"
+#include "platform/app_context.h"
 #include "profile/session.h"
 #include "tournament/tournament_table.h"
 #include "tournament/tournoi_manager_script.h"
@@ -16,9 +17,9 @@ protected:
     static constexpr int HUMAN = 9;
 
     void SetUp() override {
-        KovoPlayer::Current().Name = "Camille";
+        KovoPlayer::Current(AppContext::Active()).Name = "Camille";
         Configure(4, 5);
-        GameConfiguration::SetupTournament();
+        AppContext::Active().Get<GameConfiguration>().SetupTournament(AppContext::Active().Log());
         manager.Init(TournamentCompetition::DEPARTEMENTAL);
         TournoiGameData& record = TournoiGameData::Current();
         for (std::size_t i = 0; i < record.RegisteredPlayers.size(); ++i)
@@ -75,9 +76,9 @@ TEST_F(TournamentTableTest, TheHumansTableSeatsItsEntrantsAndTheNextStepScoresEv
         const std::vector<float> points = manager.GetTableRoundScores(t);
         EXPECT_EQ(std::accumulate(points.begin(), points.end(), 0.0f), 30.0f) << t;
     }
-    EXPECT_FALSE(Session::Current().TargetMenu);
+    EXPECT_FALSE(Session::Current(AppContext::Active()).TargetMenu);
     Frames(1);  // the frame after the last table
-    EXPECT_EQ(Session::Current().TargetMenu, TournamentTable::ROUND_RESULTS_MENU);
+    EXPECT_EQ(Session::Current(AppContext::Active()).TargetMenu, TournamentTable::ROUND_RESULTS_MENU);
     EXPECT_FALSE(seam.IsSimulating());
 }
 
@@ -87,7 +88,7 @@ TEST_F(TournamentTableTest, ATableWhoseRecordSeatsNoHumanNeverStarts) {
     EXPECT_EQ(table.CurrentGameState(), GameState::NONE);
     Frames(30);
     EXPECT_FALSE(table.IsGameOver() && !table.GameScores().empty());
-    EXPECT_TRUE(Session::Current().IsBackFromGame);
+    EXPECT_TRUE(Session::Current(AppContext::Active()).IsBackFromGame);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "avatar/avatar_catalogue.h"
+#include "platform/app_context.h"
 #include "ui/avatar/kovo_avatar_editor_manager_script.h"
 #include "ui/menus/token_store_panel_script.h"
 #include "ui/menus_app_fixture.h"
@@ -30,12 +31,12 @@ protected:
     }
     void SetBalance(int tokens) {
         AppContext::Scope active(app->ctx);
-        KovoPlayer::TryUseTokens(KovoPlayer::TokensCount());
-        KovoPlayer::AddTokens(tokens);
+        KovoPlayer::TryUseTokens(AppContext::Active(), KovoPlayer::TokensCount(AppContext::Active()));
+        KovoPlayer::AddTokens(AppContext::Active(), tokens);
     }
     int Balance() {
         AppContext::Scope active(app->ctx);
-        return KovoPlayer::TokensCount();
+        return KovoPlayer::TokensCount(AppContext::Active());
     }
     KovoPlayerItem& CatalogueItem(Category category, int index) {
         return *app->ctx.Get<AvatarCatalogue>().Find(category, index);

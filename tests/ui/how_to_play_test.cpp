@@ -76,8 +76,8 @@ TEST_F(HowToPlayText, ThePointsOfEachTitleFollowTheSeatCount) {
 class HowToPlayAtTheTable : public TableSceneTest {};
 
 TEST_F(HowToPlayAtTheTable, ThePauseSheetOpensThePageForThisTableAndTheBackKeyClosesIt) {
-    Settings::Current().AllowRevolution = true;
-    Settings::Save();
+    Settings::Current(AppContext::Active()).AllowRevolution = true;
+    Settings::Save(AppContext::Active());
     OpenTable(5, 5);
     Table().TogglePause();
     Frames(15);

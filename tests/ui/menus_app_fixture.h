@@ -91,15 +91,15 @@ public:
     bool QuitRequested() { return ctx.Get<Application>().QuitRequested(); }
     Settings& CurrentSettings() {
         AppContext::Scope active(ctx);
-        return Settings::Current();
+        return Settings::Current(AppContext::Active());
     }
     Session& CurrentSession() {
         AppContext::Scope active(ctx);
-        return Session::Current();
+        return Session::Current(AppContext::Active());
     }
     KovoPlayer& Profile() {
         AppContext::Scope active(ctx);
-        return KovoPlayer::Current();
+        return KovoPlayer::Current(AppContext::Active());
     }
 
     // Frames until `panel` is shown and usable; false after two seconds without.

@@ -1,5 +1,6 @@
 #include "core/game_configuration.h"
 #include "game/game_save.h"
+#include "platform/app_context.h"
 #include "ui/menus_app_fixture.h"
 
 namespace zenarch::testing {
@@ -58,7 +59,7 @@ TEST_F(SavedGameTest, ContinuingOpensTheTableOnTheSavedGame) {
     app->ctx.Get<scene::SceneManager>().Register("GorlakGame", [&](scene::Element&) {
         AppContext::Scope active(app->ctx);
         built = true;
-        found = GameConfiguration::Current();
+        found = AppContext::Active().Get<GameConfiguration>();
     });
     app->Tap("ContinueButton");
     app->Wait(1.0);

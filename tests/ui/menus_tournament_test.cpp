@@ -2,10 +2,11 @@
 // the player's played at the table scene by the computer for him, with the program started
 // again half-way: what lands in the profile, and that the stored tournament goes.
 #include "game/game_manager_script.h"
+#include "platform/app_context.h"
 #include "profile/tokens_data.h"
-#include "ui/menus_app_fixture.h"
 #include "tournament/tournoi_game_data.h"
 #include "ui/gorlak_game_scene_script.h"
+#include "ui/menus_app_fixture.h"
 #include "ui/tournament/tournament_final_result_menu_script.h"
 #include "ui/tournament/tournament_type_setup_menu_script.h"
 
@@ -18,10 +19,10 @@ protected:
         Launch("French");
         GorlakGameSceneScript::Register(app->ctx);
         AppContext::Scope active(app->ctx);
-        Settings& settings = Settings::Current();
+        Settings& settings = Settings::Current(AppContext::Active());
         settings.DebugFastPlay = settings.DebugFastExchange = settings.DebugFastScores = true;
         settings.GameSpeed = Settings::SPEED::FAST;
-        Settings::Save();
+        Settings::Save(AppContext::Active());
     }
     GorlakGameSceneScript* Table() {
         return app->ctx.Get<scene::SceneManager>().Root().FindDescendant<GorlakGameSceneScript>(
@@ -96,6 +97,7 @@ TEST_F(TournamentMenusTest, ADepartementalTournamentIsPlayedFromTheChoiceToItsFi
     const std::size_t trophies = profile.WonTrophies ? profile.WonTrophies->size() : 0;
     EXPECT_EQ(trophies, rank < 3 ? 1u : 0u);
     const int prize = rank < 3 ? TokensData::GetTournamentPrizes(
+                                     AppContext::Active(),
                                      TournamentCompetition::DEPARTEMENTAL)[static_cast<std::size_t>(rank)]
                                : 0;
     EXPECT_EQ(shown->prize, prize);
@@ -115,8 +117,8 @@ TEST_F(TournamentMenusTest, LockedLevelsTellWhyAndTheEnglishGridOffersTwoLevels)
     app->CreatePlayer("Zoé");
     {
         AppContext::Scope active(app->ctx);
-        KovoPlayer::Current().BestCompetitionResults = {4, 0, 0, 0};
-        KovoPlayer::Save();
+        KovoPlayer::Current(AppContext::Active()).BestCompetitionResults = {4, 0, 0, 0};
+        KovoPlayer::Save(AppContext::Active());
     }
     for (const char* tap : {"PlayOfflineButton", "ChampionshipButton"}) app->TapAndSettle(tap);
     EXPECT_EQ(app->CurrentPanel(), "TournamentTypeSetup") << "the championship is built";
@@ -131,8 +133,8 @@ TEST_F(TournamentMenusTest, LockedLevelsTellWhyAndTheEnglishGridOffersTwoLevels)
     ASSERT_TRUE(app->WaitForPanel("MainMenu"));
     {
         AppContext::Scope active(app->ctx);
-        KovoPlayer::Current().BestCompetitionResults = {3, 0, 0, 0};
-        KovoPlayer::Save();
+        KovoPlayer::Current(AppContext::Active()).BestCompetitionResults = {3, 0, 0, 0};
+        KovoPlayer::Save(AppContext::Active());
     }
     for (const char* tap : {"PlayOfflineButton", "ChampionshipButton"}) app->TapAndSettle(tap);
     auto& english = app->Find<TournamentTypeSetupMenuScript>("TournamentTypeSetup");

@@ -2,6 +2,7 @@
 // played by the computer for the player, and back to the menus: the flow a player follows.
 #include "core/game_configuration.h"
 #include "game/game_manager_script.h"
+#include "platform/app_context.h"
 #include "ui/gorlak_game_scene_script.h"
 #include "ui/menus_app_fixture.h"
 
@@ -13,10 +14,10 @@ protected:
     // The computer plays the player's seat, exchanges and scores go at once, the game is fast.
     void LetTheComputerPlay() {
         AppContext::Scope active(app->ctx);
-        Settings& settings = Settings::Current();
+        Settings& settings = Settings::Current(AppContext::Active());
         settings.DebugFastPlay = settings.DebugFastExchange = settings.DebugFastScores = true;
         settings.GameSpeed = Settings::SPEED::FAST;
-        Settings::Save();
+        Settings::Save(AppContext::Active());
     }
     GorlakGameSceneScript* Table() {
         return app->ctx.Get<scene::SceneManager>().Root().FindDescendant<GorlakGameSceneScript>(

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_save.h"
+#include "platform/app_context.h"
 #include "profile/kovo_player.h"
 #include "profile/session.h"
 #include "profile/tokens_data.h"
@@ -70,9 +71,9 @@ protected:
 };
 
 TEST_F(OfflineGame, PlayedByTapsToTheEndOfGamePanelCreditsTheTokens) {
-    KovoPlayer::GrantInitialTokens();
+    KovoPlayer::GrantInitialTokens(AppContext::Active());
     OpenTable(4, 5);
-    const int tokensBefore = KovoPlayer::TokensCount();
+    const int tokensBefore = KovoPlayer::TokensCount(AppContext::Active());
     ASSERT_EQ(tokensBefore, TokensData::INITIAL_TOKEN_AMOUNT);
     GorlakGameSceneScript& scene = Scene();
     bool over = false;
@@ -93,7 +94,7 @@ TEST_F(OfflineGame, PlayedByTapsToTheEndOfGamePanelCreditsTheTokens) {
     const std::vector<int> winners = table.GetWinners();
     const bool humanWins = std::find(winners.begin(), winners.end(), 0) != winners.end();
     const int gain = TokensData::GetSinglePlayerTokenGain(5, humanWins);
-    EXPECT_EQ(KovoPlayer::TokensCount(), tokensBefore + gain);
+    EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), tokensBefore + gain);
     EXPECT_TRUE(Shown(&scene.TokenGainPanel()));
     EXPECT_NE(scene.TokenGainPanel().Message().Text().find(std::to_string(gain)), std::string::npos);
     EXPECT_NE(scene.ScorePanel().TitleLabel().Text().find("Winner"), std::string::npos);
@@ -117,7 +118,7 @@ TEST_F(OfflineGame, ContinuingASavedGameTheZenarchChoosesHisGiftByTaps) {
     save.DealerIndex = 1;
     save.RoundLimit = 5;
     GameSave::Save(context, save, GameSave::QUICKPLAY_PREFIX);
-    Session::Current().LoadExistingGame = true;
+    Session::Current(AppContext::Active()).LoadExistingGame = true;
     OpenTable(4, 5);
     GorlakGameSceneScript& scene = Scene();
     for (int frame = 0; frame < 30 * 5 && !Shown(&scene.ExchangePanel()); ++frame) Frames(1);
@@ -127,7 +128,7 @@ TEST_F(OfflineGame, ContinuingASavedGameTheZenarchChoosesHisGiftByTaps) {
     for (const GorlakPlayerScript* seat : Table().Players())
         if (seat->LastRank == 3) gorlak = seat->Name();
     ASSERT_FALSE(gorlak.empty());
-    const std::string title = RoundScore::GetTitleLabel(RoundScore::GORLAK);
+    const std::string title = RoundScore::GetTitleLabel(RoundScore::GORLAK, AppContext::Active().Texts());
     EXPECT_EQ(scene.ExchangePanel().CardExchangeLabel().Text(),
               "Choose 2 cards to give to " + gorlak + ", the " + title);
     EXPECT_FALSE(scene.ExchangePanel().ValidateButton().Interactable());

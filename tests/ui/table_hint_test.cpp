@@ -4,6 +4,7 @@
 
 #include "core/trick_rules.h"
 #include "game/game_save.h"
+#include "platform/app_context.h"
 #include "platform/scene/key_navigation.h"
 #include "profile/session.h"
 #include "ui/table_scene_fixture.h"
@@ -38,8 +39,8 @@ protected:
             EXPECT_GT(HumanSeat().PassButton()->Scale().x, 1.0f) << "a pass is shown on the pass button";
             return;
         }
-        EXPECT_TRUE(TrickRules::IsLegalPlay(human.Hand, raised, Table().CurrentPliView(), Rules::Current(),
-                                            Table().SeatCardOrder()))
+        EXPECT_TRUE(TrickRules::IsLegalPlay(human.Hand, raised, Table().CurrentPliView(),
+                                            AppContext::Active().Get<RuleFlags>(), Table().SeatCardOrder()))
             << raised.ToString() << " from " << human.Hand.ToString();
     }
 };
@@ -75,7 +76,7 @@ TEST_F(TableHint, OutsideTheHumansTurnTheKeyDoesNothing) {
 // The computer seats take the options' level; the human's seat is never played for him.
 TEST_F(TableHint, TheComputerSeatsPlayAtTheChosenLevel) {
     for (const bool expert : {false, true}) {
-        Settings::Current().ExpertComputerPlayers = expert;
+        Settings::Current(AppContext::Active()).ExpertComputerPlayers = expert;
         OpenTable(4, 5);
         ASSERT_NE(Scene().Levels(), nullptr);
         EXPECT_EQ(Scene().Levels()->Level(0), ComputerLevel::Standard);
@@ -96,8 +97,8 @@ TEST_F(TableHint, AContinuedGameKeepsTheLevelItWasSavedWith) {
     save.RoundLimit = 5;
     save.ExpertComputers = true;
     ASSERT_TRUE(GameSave::Save(context, save, GameSave::QUICKPLAY_PREFIX));
-    Settings::Current().ExpertComputerPlayers = false;
-    Session::Current().LoadExistingGame = true;
+    Settings::Current(AppContext::Active()).ExpertComputerPlayers = false;
+    Session::Current(AppContext::Active()).LoadExistingGame = true;
     OpenTable(4, 5);
     ASSERT_EQ(Table().GameScores().size(), 1u) << "the saved game was continued";
     EXPECT_EQ(Scene().Levels()->Level(2), ComputerLevel::Expert);

@@ -3,6 +3,7 @@
 
 #include "core/card_text.h"
 #include "game/game_save.h"
+#include "platform/app_context.h"
 #include "platform/scene/key_navigation.h"
 #include "profile/session.h"
 #include "ui/table/table_keyboard_script.h"
@@ -109,7 +110,7 @@ TEST_F(TableKeyboard, EnterConfirmsTheExchangeOnlyOnceItsButtonCanBePressed) {
     save.DealerIndex = 1;
     save.RoundLimit = 5;
     GameSave::Save(context, save, GameSave::QUICKPLAY_PREFIX);
-    Session::Current().LoadExistingGame = true;
+    Session::Current(AppContext::Active()).LoadExistingGame = true;
     OpenTable(4, 5);
     CardExchangePanelScript& panel = Scene().ExchangePanel();
     for (int frame = 0; frame < 30 * 5 && !panel.IsShown(); ++frame) Frames(1);
@@ -144,7 +145,7 @@ TEST_F(TableKeyboard, WhileThePauseSheetIsOpenTheKeysDoNothing) {
 }
 
 TEST_F(TableKeyboard, EnterContinuesFromTheScoresOfARound) {
-    Settings::Current().DebugFastPlay = true;  // the computer plays the human's seat too
+    Settings::Current(AppContext::Active()).DebugFastPlay = true;  // the computer plays the human's seat too
     OpenTable(4, 5);
     ScoreTotalScript& scores = Scene().ScorePanel();
     for (int frame = 0; frame < 30 * 120 && !scores.IsShown(); ++frame) Frames(1);

@@ -33,8 +33,8 @@ TEST_F(TableLaunchTest, CountsOutsideAGameAreRefusedWithTheReason) {
 }
 
 TEST_F(TableLaunchTest, TheGameSpeedAndCardSizeHoldForThisRunOnly) {
-    Settings::Current().GameSpeed = Settings::SPEED::SLOW;
-    Settings::Save();
+    Settings::Current(AppContext::Active()).GameSpeed = Settings::SPEED::SLOW;
+    Settings::Save(AppContext::Active());
     TableLaunch launch;
     launch.players = 6;
     launch.rounds = 10;
@@ -43,14 +43,14 @@ TEST_F(TableLaunchTest, TheGameSpeedAndCardSizeHoldForThisRunOnly) {
     launch.cardSize = TableLaunch::CardSizeFromPercent("40");
     launch.expert = TableLaunch::ExpertFromLevelName("expert");
     ASSERT_TRUE(PrepareOfflineTable(context, launch, nullptr));
-    EXPECT_TRUE(Settings::Current().ExpertComputerPlayers);
-    EXPECT_EQ(Settings::Current().GameSpeed, Settings::SPEED::FAST);
-    EXPECT_EQ(Settings::Current().InterfaceScale, Settings::INTERFACE_SCALE::XSMALL);
-    EXPECT_EQ(GameConfiguration::Current().NbPlayers, 6);
-    EXPECT_EQ(GameConfiguration::Current().GameLimit, 10);
-    EXPECT_EQ(GameConfiguration::Current().GameType, GameConfiguration::OFFLINE);
-    EXPECT_TRUE(Session::Current().LoadExistingGame);
-    Settings::Save();
+    EXPECT_TRUE(Settings::Current(AppContext::Active()).ExpertComputerPlayers);
+    EXPECT_EQ(Settings::Current(AppContext::Active()).GameSpeed, Settings::SPEED::FAST);
+    EXPECT_EQ(Settings::Current(AppContext::Active()).InterfaceScale, Settings::INTERFACE_SCALE::XSMALL);
+    EXPECT_EQ(AppContext::Active().Get<GameConfiguration>().NbPlayers, 6);
+    EXPECT_EQ(AppContext::Active().Get<GameConfiguration>().GameLimit, 10);
+    EXPECT_EQ(AppContext::Active().Get<GameConfiguration>().GameType, GameConfiguration::OFFLINE);
+    EXPECT_TRUE(Session::Current(AppContext::Active()).LoadExistingGame);
+    Settings::Save(AppContext::Active());
     EXPECT_EQ(StoredInt(Settings::GAME_SPEED_KEY), static_cast<int>(Settings::SPEED::SLOW))
         << "the stored speed is the player's";
     EXPECT_EQ(StoredInt(Settings::INTERFACE_SCALE_KEY), static_cast<int>(Settings::INTERFACE_SCALE::LARGE));
@@ -61,24 +61,25 @@ TEST_F(TableLaunchTest, TheGameSpeedAndCardSizeHoldForThisRunOnly) {
 // choices must outlive every such reload of the run, and a change the player makes during
 // the run is his own and stored.
 TEST_F(TableLaunchTest, TheLaunchChoicesOutliveEveryReloadOfTheRun) {
-    Settings::Current().GameSpeed = Settings::SPEED::SLOW;
-    Settings::Save();
+    Settings::Current(AppContext::Active()).GameSpeed = Settings::SPEED::SLOW;
+    Settings::Save(AppContext::Active());
     TableLaunch launch;
     launch.speed = TableLaunch::SpeedFromName("fast");
     launch.cardSize = TableLaunch::CardSizeFromPercent("60");
     launch.expert = true;
     ASSERT_TRUE(PrepareOfflineTable(context, launch, nullptr));
-    RuleSettings::Load(false);
-    Settings::Load();
-    EXPECT_TRUE(Settings::Current().ExpertComputerPlayers);
-    EXPECT_EQ(Settings::Current().GameSpeed, Settings::SPEED::FAST);
-    EXPECT_EQ(Settings::Current().InterfaceScale, Settings::INTERFACE_SCALE::SMALL);
-    Settings::Current().GameSpeed = Settings::SPEED::MEDIUM;  // chosen at the table
-    Settings::Save();
-    Settings::Load();
-    EXPECT_EQ(Settings::Current().GameSpeed, Settings::SPEED::MEDIUM);
+    RuleSettings::Load(AppContext::Active(), false);
+    Settings::Load(AppContext::Active());
+    EXPECT_TRUE(Settings::Current(AppContext::Active()).ExpertComputerPlayers);
+    EXPECT_EQ(Settings::Current(AppContext::Active()).GameSpeed, Settings::SPEED::FAST);
+    EXPECT_EQ(Settings::Current(AppContext::Active()).InterfaceScale, Settings::INTERFACE_SCALE::SMALL);
+    Settings::Current(AppContext::Active()).GameSpeed = Settings::SPEED::MEDIUM;  // chosen at the table
+    Settings::Save(AppContext::Active());
+    Settings::Load(AppContext::Active());
+    EXPECT_EQ(Settings::Current(AppContext::Active()).GameSpeed, Settings::SPEED::MEDIUM);
     EXPECT_EQ(StoredInt(Settings::GAME_SPEED_KEY), static_cast<int>(Settings::SPEED::MEDIUM));
-    EXPECT_EQ(Settings::Current().InterfaceScale, Settings::INTERFACE_SCALE::SMALL) << "still held";
+    EXPECT_EQ(Settings::Current(AppContext::Active()).InterfaceScale, Settings::INTERFACE_SCALE::SMALL)
+        << "still held";
 }
 
 TEST_F(TableLaunchTest, NamesOfSpeedsCardSizesAndLevelsAreThoseTheOptionsShow) {

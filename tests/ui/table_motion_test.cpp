@@ -4,6 +4,7 @@
 
 #include "core/card_text.h"
 #include "core/deck.h"
+#include "platform/app_context.h"
 #include "platform/random_source.h"
 #include "platform/scene/screen.h"
 #include "ui/table/table_look.h"
@@ -17,7 +18,7 @@ class TableMotion : public TableSceneTest {
 protected:
     // A hand of the first `count` cards of a sorted deck, drawn at card size `scale`.
     void ShowHand(int count, Settings::INTERFACE_SCALE scale) {
-        Settings::Current().InterfaceScale = scale;
+        Settings::Current(AppContext::Active()).InterfaceScale = scale;
         CardList cards;
         for (int i = 0; i < count; ++i)
             cards.Add(Card::Make(static_cast<Card::COLOR>(i % 4), Card::TROIS + (i / 4) % 13));
@@ -27,8 +28,8 @@ protected:
     }
     // The width of the widest line of the hand on screen, at the hand's active scale.
     float LineWidth() {
-        const float scale =
-            TableScene::ActiveScales[static_cast<std::size_t>(Settings::Current().InterfaceScale)];
+        const float scale = TableScene::ActiveScales[static_cast<std::size_t>(
+            Settings::Current(AppContext::Active()).InterfaceScale)];
         const int perLine =
             std::min(static_cast<int>(Hand().HandCardsTransforms().size()), Hand().MaxPerLine());
         return (static_cast<float>(perLine - 1) * Hand().CellWidth() + TableScene::CARD_WIDTH) * scale;

@@ -2,6 +2,7 @@
 // sex at every computer seat, and no placeholder left under either.
 #include <gtest/gtest.h>
 
+#include "platform/app_context.h"
 #include "profile/kovo_player.h"
 #include "ui/table_scene_fixture.h"
 
@@ -13,7 +14,7 @@ class TablePortraits : public TableSceneTest {};
 TEST_F(TablePortraits, TheHumanShowsHisAvatarAndComputerSeatsTheComputerLook) {
     KovoPlayerAvatar avatar = KovoPlayerAvatar::Default(PlayerSex::Female);
     avatar.GlassIndex = 2;
-    KovoPlayer::Current().Avatar = avatar;
+    KovoPlayer::Current(AppContext::Active()).Avatar = avatar;
     OpenTable(7, 5);
     for (int seat = 0; seat < 7; ++seat) {
         GorlakSeatScript& s = Scene().Seat(seat);

@@ -25,9 +25,9 @@ protected:
     }
 
     void OpenTable(int players, int rounds, Settings::SPEED speed = Settings::SPEED::FAST) {
-        Settings::Current().GameSpeed = speed;
-        Settings::Save();
-        GameConfiguration::Setup(players, rounds);
+        Settings::Current(AppContext::Active()).GameSpeed = speed;
+        Settings::Save(AppContext::Active());
+        AppContext::Active().Get<GameConfiguration>().Setup(players, rounds, AppContext::Active().Log());
         scenes.LoadScene(GorlakGameSceneScript::SCENE_NAME);
         Frames(1);
     }

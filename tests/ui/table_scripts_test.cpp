@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/card_text.h"
+#include "platform/app_context.h"
 #include "ui/table_scene_constants.h"
 #include "ui/table_scene_fixture.h"
 
@@ -92,7 +93,8 @@ TEST_F(TableScripts, TheScoreGridReusesItsRowsAndMarksEveryTiedWinner) {
     ASSERT_EQ(grid.Rows().size(), 2u);
     EXPECT_EQ(grid.Rows()[0], row) << "the first round's row is reused";
     const auto cells = grid.Rows()[1]->Cells();
-    EXPECT_EQ(cells[0]->Text(), RoundScore::GetTitleLabel(RoundScore::VICE_ZENARCH));
+    EXPECT_EQ(cells[0]->Text(),
+              RoundScore::GetTitleLabel(RoundScore::VICE_ZENARCH, AppContext::Active().Texts()));
     EXPECT_EQ(cells[1]->TextColor(), TableScene::ZenarchColor);
     EXPECT_EQ(cells[2]->TextColor(), TableScene::GorlakColor);
     const auto totals = grid.TotalRow().Cells();

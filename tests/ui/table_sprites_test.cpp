@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/game_save.h"
+#include "platform/app_context.h"
 #include "profile/session.h"
 #include "ui/sprite_files.h"
 #include "ui/table_scene_fixture.h"
@@ -25,7 +26,8 @@ void CollectSprites(const scene::Element& element, std::set<std::string>& names)
 class TableSprites : public TableSceneTest {};
 
 TEST_F(TableSprites, EverySpriteTheTableNamesHasItsPicture) {
-    Settings::Current().DebugFastPlay = true;  // a whole round goes by: every card is shown
+    Settings::Current(AppContext::Active()).DebugFastPlay =
+        true;  // a whole round goes by: every card is shown
     OpenTable(7, 5);
     std::set<std::string> used;
     for (int frame = 0; frame < 30 * 120 && !Scene().ScorePanel().IsShown(); ++frame) {

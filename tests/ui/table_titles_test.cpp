@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/game_save.h"
+#include "platform/app_context.h"
 #include "platform/scene/screen.h"
 #include "profile/kovo_player.h"
 #include "profile/session.h"
@@ -25,7 +26,7 @@ protected:
         save.DealerIndex = 1;
         save.RoundLimit = 5;
         GameSave::Save(context, save, GameSave::QUICKPLAY_PREFIX);
-        Session::Current().LoadExistingGame = true;
+        Session::Current(AppContext::Active()).LoadExistingGame = true;
     }
     std::string BadgeText(int seat) {
         SeatTitleBadge& badge = Scene().Seat(seat).TitleBadge();
@@ -65,8 +66,8 @@ TEST_F(TableTitles, TheBannerNamesTheSeatThatLeadsTheRoundWithItsTitle) {
 }
 
 TEST_F(TableTitles, NamesAtATableAreDistinctEvenWhenTheStoredNamesAreNot) {
-    KovoPlayer::Current().Name = "Emily";
-    for (auto& name : Settings::Current().GorlakPlayersNames) name = "Emily";
+    KovoPlayer::Current(AppContext::Active()).Name = "Emily";
+    for (auto& name : Settings::Current(AppContext::Active()).GorlakPlayersNames) name = "Emily";
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         context.Random().Seed(seed);
         OpenTable(7, 5);
@@ -83,8 +84,8 @@ TEST_F(TableTitles, AFirstLaunchDrawsDistinctNamesForTheComputerPlayers) {
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         AppContext fresh{AppPaths{{}, ZENARCH_SOURCE_ASSETS}, seed};
         AppContext::Scope scope(fresh);
-        Settings::Load();
-        const auto& drawn = Settings::Current().GorlakPlayersNames;
+        Settings::Load(AppContext::Active());
+        const auto& drawn = Settings::Current(AppContext::Active()).GorlakPlayersNames;
         EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()).size(), drawn.size()) << "seed " << seed;
     }
 }

@@ -7,6 +7,7 @@
 #include "core/rules.h"
 #include "core/trick_rules.h"
 #include "game/table_pacing.h"
+#include "platform/app_context.h"
 #include "ui/table/human_turn_script.h"
 #include "ui/table/table_launch.h"
 #include "ui/table_scene_fixture.h"
@@ -80,13 +81,14 @@ TEST_F(TableTurn, AfterAPassThePassButtonGoesAtOnce) {
 // The two seats before the human lay one card each of a value he does not hold: the skip
 // rule passes his turn over, and no pass button shows while the banner says so.
 TEST_F(TableTurn, ASkippedTurnShowsNoPassButton) {
-    Settings::Current().AllowToPlayEqualCard = true;
-    Settings::Current().AllowJumpTurnIf2CardsSameValue = true;
+    Settings::Current(AppContext::Active()).AllowToPlayEqualCard = true;
+    Settings::Current(AppContext::Active()).AllowJumpTurnIf2CardsSameValue = true;
     Table().SetTurnChooser([this](GorlakPlayerScript& seat) -> CardList {
         const GorlakPlayerScript& human = Table().HumanPlayerScript();
         const GorlakPlayerScript& third = Table().PlayerAt(3);
-        const CardList playable = TrickRules::PlayableCards(seat.Hand, Table().CurrentPliView(),
-                                                            Rules::Current(), Table().SeatCardOrder());
+        const CardList playable =
+            TrickRules::PlayableCards(seat.Hand, Table().CurrentPliView(),
+                                      AppContext::Active().Get<RuleFlags>(), Table().SeatCardOrder());
         const bool single = Table().CurrentPliCardToPlayCount() <= 1;
         for (const CardRef& card : playable) {
             const std::int32_t value = card->CardValue();
@@ -198,8 +200,8 @@ TEST_F(TableTurn, ThePlayToBeatIsLabelledAndThePlaysBeneathItGoGrey) {
 TEST_F(TableTurn, TheLaunchSpeedHoldsAtTheTableWhateverIsStored) {
     for (const auto& [stored, launched] :
          {std::pair{Settings::SPEED::SLOW, "fast"}, std::pair{Settings::SPEED::FAST, "slow"}}) {
-        Settings::Current().GameSpeed = stored;
-        Settings::Save();
+        Settings::Current(AppContext::Active()).GameSpeed = stored;
+        Settings::Save(AppContext::Active());
         TableLaunch launch;
         launch.players = 4;
         launch.rounds = 5;

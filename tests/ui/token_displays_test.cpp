@@ -45,12 +45,12 @@ TEST_F(TokenDisplays, GainPanelPlaysTheAnimationTheScreenGivesIt) {
 TEST_F(TokenDisplays, CounterRefreshesEveryPeriodWithTheBalance) {
     auto& counter = root.AddChild<KovoCoinCounterScript>("TokenCounter", ctx);
     counter.RefreshFrequency = 1.0;
-    KovoPlayer::AddTokens(1000);
+    KovoPlayer::AddTokens(AppContext::Active(), 1000);
     Frames(9, 0.1);
     EXPECT_EQ(counter.Count().Text(), "");  // not read before the first period is over
     Frames(2, 0.1);
     EXPECT_EQ(counter.Count().Text(), "1000");
-    ASSERT_TRUE(KovoPlayer::TryUseTokens(200));
+    ASSERT_TRUE(KovoPlayer::TryUseTokens(AppContext::Active(), 200));
     Frames(5, 0.1);
     EXPECT_EQ(counter.Count().Text(), "1000");
     Frames(6, 0.1);

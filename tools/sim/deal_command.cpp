@@ -53,8 +53,8 @@ std::vector<CardList> DealRoundTheTable(int players) {
     const int cardsPerSeat = Deck::TOTAL_CARDS / players;
     for (int turn = 0; turn < cardsPerSeat; ++turn)
         for (CardList& hand : hands) {
-            hand.Add(Deck::Cards()[0]);
-            Deck::Cards().RemoveAt(0);
+            hand.Add(AppContext::Active().Get<Deck>().Cards()[0]);
+            AppContext::Active().Get<Deck>().Cards().RemoveAt(0);
         }
     return hands;
 }
@@ -64,12 +64,12 @@ int RunDeal(const DealOptions& options, const AppOptions& shared) {
     if (!context) return 1;
     const std::uint64_t seed = context->Random().SeedUsed();
 
-    Deck::Init();
+    AppContext::Active().Get<Deck>().Init(AppContext::Active().Random());
     const std::vector<CardList> hands = DealRoundTheTable(options.players);
     std::cout << "deal seed=" << seed << " players=" << options.players << "\n";
     for (std::size_t seat = 0; seat < hands.size(); ++seat)
         std::cout << CardsLine("seat " + std::to_string(seat), SortedForDisplay(hands[seat])) << "\n";
-    std::cout << CardsLine("undealt", Deck::Cards()) << "\n";
+    std::cout << CardsLine("undealt", AppContext::Active().Get<Deck>().Cards()) << "\n";
     return 0;
 }
 

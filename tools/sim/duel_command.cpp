@@ -102,8 +102,9 @@ int RunDuel(const DuelOptions& options, const AppOptions& shared) {
     if (!made) return 1;
     AppContext& context = *made;
     const std::uint64_t firstSeed = context.Random().SeedUsed();
-    GameConfiguration::Setup(options.players, options.rounds);
-    Rules::Current() = *rules;
+    AppContext::Active().Get<GameConfiguration>().Setup(options.players, options.rounds,
+                                                        AppContext::Active().Log());
+    AppContext::Active().Get<RuleFlags>() = *rules;
     GameManagerScript& table = context.Get<GameManagerScript>();
     table.SetupSimulationSeats();
     ExpertSettings settings;

@@ -78,7 +78,7 @@ struct GameOptions {
 
 std::string TitleOf(int place, int players) {
     const auto title = RoundScore::TitleOf(place, players);
-    return title ? RoundScore::GetTitleLabel(*title) : "?";
+    return title ? RoundScore::GetTitleLabel(*title, AppContext::Active().Texts()) : "?";
 }
 
 void PrintGame(const GameManagerScript& table, std::uint64_t seed, const RuleFlags& rules) {

@@ -4,6 +4,7 @@
 
 #include "core/game_configuration.h"
 #include "game/game_manager_script.h"
+#include "platform/app_context.h"
 #include "tools/sim/commands.h"
 
 namespace zenarch::sim {
@@ -20,8 +21,9 @@ SimTable::SimTable(std::unique_ptr<AppContext> context, const SimTableSetup& set
       m_setup(setup),
       m_table(nullptr),
       m_guard(nullptr, [this] { m_table->StopSimulation(); }) {
-    GameConfiguration::Setup(setup.players, setup.rounds);
-    Rules::Current() = setup.rules;
+    AppContext::Active().Get<GameConfiguration>().Setup(setup.players, setup.rounds,
+                                                        AppContext::Active().Log());
+    AppContext::Active().Get<RuleFlags>() = setup.rules;
     m_table = &m_context->Get<GameManagerScript>();
     // The seats' players draw from the random source: made before any game is seeded.
     m_table->SetupSimulationSeats();

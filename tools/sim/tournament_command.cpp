@@ -6,11 +6,11 @@
 #include <memory>
 #include <optional>
 
-#include "profile/rule_settings.h"
 #include "game/game_manager_script.h"
 #include "platform/app_context.h"
 #include "profile/damage_notice.h"
 #include "profile/kovo_player.h"
+#include "profile/rule_settings.h"
 #include "profile/tokens_data.h"
 #include "tools/sim/commands.h"
 #include "tournament/places_data.h"
@@ -71,16 +71,16 @@ std::optional<std::string> ChoosePlace(const TournamentOptions& options, AppCont
 // A tool's profile may be new: it needs a name to be stored among the entrants, and the
 // entry fee. Both are written to the data folder like the game would.
 void PrepareProfile(TournamentCompetition level) {
-    KovoPlayer& profile = KovoPlayer::Current();
+    KovoPlayer& profile = KovoPlayer::Current(AppContext::Active());
     if (profile.Name.empty()) {
         profile.Name = SIM_PLAYER_NAME;
-        KovoPlayer::Save();
+        KovoPlayer::Save(AppContext::Active());
     }
-    const int cost = TokensData::GetTournamentAccessCost(level);
-    const int balance = std::max(KovoPlayer::TokensCount(), 0);
+    const int cost = TokensData::GetTournamentAccessCost(AppContext::Active(), level);
+    const int balance = std::max(KovoPlayer::TokensCount(AppContext::Active()), 0);
     if (balance < cost) {
         fmt::print("{} tokens given for the entry fee of {}\n", cost - balance, cost);
-        KovoPlayer::AddTokens(cost - balance);
+        KovoPlayer::AddTokens(AppContext::Active(), cost - balance);
     }
 }
 
@@ -94,10 +94,11 @@ bool StartTournament(const TournamentOptions& options, AppContext& context) {
         fmt::print(stderr, "zenarch-sim tournament: the entry fee could not be paid\n");
         return false;
     }
-    fmt::print(
-        "New {} tournament{}: {} entrants at {} tables, entry fee {} tokens\n", LevelName(options.level),
-        place->empty() ? "" : " at place " + *place, TournoiGameData::Current().RegisteredPlayers.size(),
-        TournoiManagerScript::Instance().TableCount, TokensData::GetTournamentAccessCost(options.level));
+    fmt::print("New {} tournament{}: {} entrants at {} tables, entry fee {} tokens\n",
+               LevelName(options.level), place->empty() ? "" : " at place " + *place,
+               TournoiGameData::Current().RegisteredPlayers.size(),
+               TournoiManagerScript::Instance().TableCount,
+               TokensData::GetTournamentAccessCost(AppContext::Active(), options.level));
     return true;
 }
 
@@ -137,7 +138,8 @@ void PrintFinalResult(const TournamentProgress::FinalResult& result) {
     else
         fmt::print("Trophy: none; prize: none\n");
     fmt::print("Best result at this level: {}\n",
-               KovoPlayer::Current().BestCompetitionResults[static_cast<std::size_t>(result.competition)]);
+               KovoPlayer::Current(AppContext::Active())
+                   .BestCompetitionResults[static_cast<std::size_t>(result.competition)]);
 }
 
 int RunTournament(const TournamentOptions& options, const AppOptions& shared) {
@@ -145,7 +147,8 @@ int RunTournament(const TournamentOptions& options, const AppOptions& shared) {
     if (!made) return 1;
     AppContext& context = *made;
     TournoiGameData::Load();
-    if (const auto damage = DamageNotice::Current().TakeMessage()) fmt::print(stderr, "{}\n", *damage);
+    if (const auto damage = DamageNotice::Current(AppContext::Active()).TakeMessage())
+        fmt::print(stderr, "{}\n", *damage);
     if (TournoiGameData::SaveExists()) {
         TournamentProgress::Continue();
         const TournoiGameData& record = TournoiGameData::Current();
@@ -154,7 +157,7 @@ int RunTournament(const TournamentOptions& options, const AppOptions& shared) {
     } else if (!TournoiGameData::FinishedSaveExists() && !StartTournament(options, context)) {
         return 2;
     }
-    RuleSettings::Load(false);
+    RuleSettings::Load(AppContext::Active(), false);
     GameManagerScript& table = context.Get<GameManagerScript>();
     TournoiManagerScript& manager = TournoiManagerScript::Instance();
     const int rounds = options.rounds.value_or(MAX_ROUNDS);

@@ -15,7 +15,7 @@ AvatarCatalogue& CatalogueOf(AppContext& context) {
     AvatarCatalogue& catalogue = context.Get<AvatarCatalogue>();
     if (catalogue.WasRead) return catalogue;
     AppContext::Scope active(context);
-    const KovoPlayer& player = KovoPlayer::Current();
+    const KovoPlayer& player = KovoPlayer::Current(AppContext::Active());
     AvatarCatalogue::LoadDesignData(context, player.UnlockedItems, player.RevealedItems);
     return catalogue;
 }

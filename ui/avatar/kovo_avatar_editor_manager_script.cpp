@@ -177,7 +177,7 @@ MenuButton& KovoAvatarEditorManagerScript::CategoryButton(Category category) con
 
 bool KovoAvatarEditorManagerScript::IsOwnAvatar() const {
     AppContext::Scope active(Context());
-    return Session::Current().AvatarToEdit == 0;
+    return Session::Current(AppContext::Active()).AvatarToEdit == 0;
 }
 
 void KovoAvatarEditorManagerScript::OnPanelStart() {
@@ -189,7 +189,7 @@ void KovoAvatarEditorManagerScript::OnPanelStart() {
 void KovoAvatarEditorManagerScript::OnNavigatedTo() {
     AppContext::Scope active(Context());
     ShowHeader("AvatarEditorTitle");
-    if (IsOwnAvatar()) Setup(KovoPlayer::Current().Avatar);
+    if (IsOwnAvatar()) Setup(KovoPlayer::Current(AppContext::Active()).Avatar);
     Gorlak().ShowTokenCounter();
     Context().Log().UsageEvent("AvatarEditor");
     // Without the item data there is nothing to choose from: say so rather than show an
@@ -256,7 +256,7 @@ void KovoAvatarEditorManagerScript::SetupCurrentCategory(Category category) {
 }
 
 void KovoAvatarEditorManagerScript::AddTrophyCells() {
-    const KovoPlayer& player = KovoPlayer::Current();
+    const KovoPlayer& player = KovoPlayer::Current(AppContext::Active());
     if (!player.WonTrophies) return;
     const auto& trophies = *player.WonTrophies;
     const BadgePlaces& places = BadgePlacesOf(Context());
@@ -360,7 +360,7 @@ void KovoAvatarEditorManagerScript::HandleBuyItem() {
     Gorlak().HideMessage();
     KovoPlayerItem* item = CatalogueOf(Context()).Find(CurrentCategory, m_tryToBuyItemIndex);
     if (!item || !item->IsLocked) return;
-    if (KovoPlayer::Current().BuyItem(*item)) {
+    if (KovoPlayer::Current(AppContext::Active()).BuyItem(AppContext::Active(), *item)) {
         SetupCurrentCategory(CurrentCategory);
         return;
     }
@@ -399,7 +399,7 @@ void KovoAvatarEditorManagerScript::SetColor(int colourIndex) {
 
 void KovoAvatarEditorManagerScript::SetBadge(int, int listIndex, int trophyIndex, bool) {
     AppContext::Scope active(Context());
-    const auto& trophies = KovoPlayer::Current().WonTrophies;
+    const auto& trophies = KovoPlayer::Current(AppContext::Active()).WonTrophies;
     if (!trophies || trophyIndex < 0 || trophyIndex >= static_cast<int>(trophies->size())) return;
     const TournamentTrophy& trophy = (*trophies)[static_cast<std::size_t>(trophyIndex)];
     UnselectOthers(listIndex);
@@ -412,16 +412,16 @@ void KovoAvatarEditorManagerScript::SetBadge(int, int listIndex, int trophyIndex
 void KovoAvatarEditorManagerScript::SaveAvatar() {
     if (!IsOwnAvatar()) return;
     AppContext::Scope active(Context());
-    KovoPlayer& player = KovoPlayer::Current();
+    KovoPlayer& player = KovoPlayer::Current(AppContext::Active());
     if (CurrentAvatar.ToSaveString() == player.Avatar.ToSaveString()) return;
     player.Avatar = CurrentAvatar;
-    KovoPlayer::Save();
+    KovoPlayer::Save(AppContext::Active());
 }
 
 void KovoAvatarEditorManagerScript::ReinitialiseAvatarClick() {
     if (!IsOwnAvatar()) return;
     AppContext::Scope active(Context());
-    Setup(KovoPlayer::Current().Avatar);
+    Setup(KovoPlayer::Current(AppContext::Active()).Avatar);
 }
 
 }  // namespace zenarch

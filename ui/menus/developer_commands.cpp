@@ -46,21 +46,21 @@ std::optional<std::string> RunDeveloperCommand(AppContext& context, const std::s
     AppContext::Scope active(context);
     for (const SwitchCommand& command : SWITCH_COMMANDS) {
         if (text != command.name) continue;
-        bool& value = Settings::Current().*command.field;
+        bool& value = Settings::Current(AppContext::Active()).*command.field;
         value = !value;
         return std::string(value ? command.onMessage : command.offMessage);
     }
     const std::string prefix = NET_CONFIG_COMMAND_PREFIX;
     if (text.size() > prefix.size() && text.compare(0, prefix.size(), prefix) == 0) {
         const std::string version = text.substr(prefix.size());
-        Session::Current().DebugNetworkConfig = version;
+        Session::Current(AppContext::Active()).DebugNetworkConfig = version;
         return "Net config redefine in version : " + version;
     }
     // Development builds only: a table state's name picks where the next table rehearses a
     // disconnection. (The multiplayer states join this when the online table exists.)
     if (ZENARCH_DEV_BUILD) {
         if (const auto state = GameStateNamed(text)) {
-            Session::Current().DebugDisconnectedGameState = static_cast<int>(*state);
+            Session::Current(AppContext::Active()).DebugDisconnectedGameState = static_cast<int>(*state);
             return std::string("Disconnection rehearsed at game state ") + GameStateName(*state);
         }
     }

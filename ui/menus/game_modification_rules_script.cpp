@@ -61,7 +61,7 @@ void GameModificationRulesScript::ShowHowToPlay() {
     const RuleFlags shown{m_allowToPlayEqualCard, m_finishWith2TurnGorlak, m_allowRevolution,
                           m_allowJumpTurnIf2CardsSameValue};
     AppContext::Scope active(Context());
-    const int chosen = GameConfiguration::Current().NbPlayers;
+    const int chosen = AppContext::Active().Get<GameConfiguration>().NbPlayers;
     HowToPlayPanel->Show(shown, chosen >= 3 && chosen <= Settings::MAX_PLAYERS ? chosen : DEFAULT_SEATS);
     Gorlak().HideHeader();
     Gorlak().HideBackButton();
@@ -69,8 +69,8 @@ void GameModificationRulesScript::ShowHowToPlay() {
 
 void GameModificationRulesScript::OnNavigatedTo() {
     AppContext::Scope active(Context());
-    RuleSettings::Load(false);
-    const RuleFlags& rules = Rules::Current();
+    RuleSettings::Load(AppContext::Active(), false);
+    const RuleFlags& rules = AppContext::Active().Get<RuleFlags>();
     m_allowToPlayEqualCard = rules.AllowToPlayEqualCard;
     m_finishWith2TurnGorlak = rules.FinishWith2TurnGorlak;
     m_allowRevolution = rules.AllowRevolution;
@@ -101,12 +101,12 @@ void GameModificationRulesScript::SetAllowToPlayEqualCard(bool allowed) {
 void GameModificationRulesScript::OnNavigateFrom(NavigationEvent& /*event*/) {
     HowToPlayPanel->Hide();
     AppContext::Scope active(Context());
-    RuleFlags& rules = Rules::Current();
+    RuleFlags& rules = AppContext::Active().Get<RuleFlags>();
     rules.AllowToPlayEqualCard = m_allowToPlayEqualCard;
     rules.FinishWith2TurnGorlak = m_finishWith2TurnGorlak;
     rules.AllowRevolution = m_allowRevolution;
     rules.AllowJumpTurnIf2CardsSameValue = m_allowJumpTurnIf2CardsSameValue;
-    RuleSettings::Save(false);
+    RuleSettings::Save(AppContext::Active(), false);
 }
 
 }  // namespace zenarch

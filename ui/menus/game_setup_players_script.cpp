@@ -68,8 +68,9 @@ void GameSetupPlayersScript::ContinueSavedGame() {
     AppContext::Scope active(Context());
     const auto save = ResumableQuickGame(Context());
     if (!save) return;
-    GameConfiguration::Setup(save->PlayersCount, save->RoundLimit);
-    Session::Current().LoadExistingGame = true;
+    AppContext::Active().Get<GameConfiguration>().Setup(save->PlayersCount, save->RoundLimit,
+                                                        AppContext::Active().Log());
+    Session::Current(AppContext::Active()).LoadExistingGame = true;
     Gorlak().NavigateTo(Menus::LOADING_SCENE);
     Context().Log().UsageEvent("ContinueQuickGame", {{"RoundsPlayed", std::to_string(save->RoundsPlayed())},
                                                      {"RoundLimit", std::to_string(save->RoundLimit)}});

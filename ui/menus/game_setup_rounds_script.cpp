@@ -20,8 +20,9 @@ void GameSetupRoundsScript::ChooseRounds(int rounds) {
     AppContext::Scope active(Context());
     GorlakMenuManagerScript& menus = Gorlak();
     menus.NewGameConfiguration.GameLimit = rounds;
-    GameConfiguration::Setup(menus.NewGameConfiguration);
-    Session::Current().LoadExistingGame = false;
+    AppContext::Active().Get<GameConfiguration>().Setup(menus.NewGameConfiguration,
+                                                        AppContext::Active().Log());
+    Session::Current(AppContext::Active()).LoadExistingGame = false;
     menus.NavigateTo(Menus::LOADING_SCENE);
 }
 

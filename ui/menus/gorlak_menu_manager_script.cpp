@@ -170,29 +170,30 @@ void GorlakMenuManagerScript::NavigateToOrComingSoon(Menus menu) {
 
 void GorlakMenuManagerScript::KovoStart() {
     AppContext::Scope active(Context());
-    KovoPlayer::Load();
+    KovoPlayer::Load(AppContext::Active());
     Context().Get<GorlakControllerSlot>().controller = scene::ElementRef<GorlakMenuManagerScript>(*this);
-    if (!Session::Current().WasInitialized) RunOneTimeStartUp();
+    if (!Session::Current(AppContext::Active()).WasInitialized) RunOneTimeStartUp();
     // The starting gift, once per installation: the flag is stored with the settings.
-    if (!Settings::Current().AreInitialTokensGranted) KovoPlayer::GrantInitialTokens();
+    if (!Settings::Current(AppContext::Active()).AreInitialTokensGranted)
+        KovoPlayer::GrantInitialTokens(AppContext::Active());
     ActivatePanels();
 }
 
 // Once per run of the program, after the profile: the avatar catalogue takes the profile's
 // owned and revealed items as they are now; the places data; the stored tournament.
 void GorlakMenuManagerScript::RunOneTimeStartUp() {
-    const KovoPlayer& player = KovoPlayer::Current();
+    const KovoPlayer& player = KovoPlayer::Current(AppContext::Active());
     AvatarCatalogue::LoadDesignData(Context(), player.UnlockedItems, player.RevealedItems);
-    Settings::Load();
-    Settings& settings = Settings::Current();
+    Settings::Load(AppContext::Active());
+    Settings& settings = Settings::Current(AppContext::Active());
     settings.CountLaunch();
-    Settings::Save();
+    Settings::Save(AppContext::Active());
     Context().Get<PlacesData>();
     // A record already in memory was prepared for this run (zenarch --menu) and is the same.
     if (!TournoiGameData::HasCurrent()) TournoiGameData::Load();
     // A tournament whose last round was played but whose final result never showed (the
     // game ended in between) is completed first, so that its trophy and prize are given.
-    Session& session = Session::Current();
+    Session& session = Session::Current(AppContext::Active());
     if (TournoiGameData::FinishedSaveExists() && !session.TargetMenu)
         session.TargetMenu = static_cast<int>(Menus::TOURNAMENT_FINAL_RESULT);
     // The window caps the frame rate at 30 frames a second itself; there is no sharing,
@@ -273,7 +274,8 @@ void GorlakMenuManagerScript::ShowInfo(const std::string& key) {
 
 void GorlakMenuManagerScript::ShowDamageNoticeIfAny() {
     AppContext::Scope active(Context());
-    if (auto message = DamageNotice::Current().TakeMessage()) ShowMessage(*message, ActionType::Ok, nullptr);
+    if (auto message = DamageNotice::Current(AppContext::Active()).TakeMessage())
+        ShowMessage(*message, ActionType::Ok, nullptr);
 }
 
 }  // namespace zenarch

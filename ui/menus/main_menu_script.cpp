@@ -67,9 +67,9 @@ void MainMenuScript::OnNavigatedTo() {
     AppContext::Scope active(Context());
     Gorlak().ClearBackStack();
     Gorlak().ShowTokenCounter();
-    PlayerNameLabel->SetText(KovoPlayer::Current().Name);
+    PlayerNameLabel->SetText(KovoPlayer::Current(AppContext::Active()).Name);
     ShowLanguageSprites();
-    const Settings& settings = Settings::Current();
+    const Settings& settings = Settings::Current(AppContext::Active());
     if (OtherGamesListScript::IsOffered(settings.LaunchCount)) Gorlak().OtherGames->Setup();
     Gorlak().RatePanel->OfferIfDue();
     Context().Log().UsageEvent("MainMenu");

@@ -39,7 +39,7 @@ bool Prepare(AppContext& context, Menus menu, std::string* error) {
             context.Reset<GameManagerScript>();
         }
     }
-    Session::Current().TargetMenu = static_cast<int>(menu);
+    Session::Current(AppContext::Active()).TargetMenu = static_cast<int>(menu);
     return true;
 }
 

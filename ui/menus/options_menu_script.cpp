@@ -103,7 +103,7 @@ void OptionsMenuScript::BuildNames() {
     CurrentPlayerNameLabel->SetOnSubmit([this](const std::string& text) {
         if (Gorlak().MessageBox->IsShown()) return Gorlak().HideMessage();
         AppContext::Scope active(Context());
-        if (text != KovoPlayer::Current().Name) SetCurrentPlayerName(text);
+        if (text != KovoPlayer::Current(AppContext::Active()).Name) SetCurrentPlayerName(text);
     });
     auto& own =
         AddMenuButton(*m_namesColumn, "PlayerAvatarButton", {}, {NAMES_AVATAR_X, OWN_NAME_Y},
@@ -126,7 +126,7 @@ void OptionsMenuScript::BuildNames() {
 
 void OptionsMenuScript::OnNavigatedTo() {
     AppContext::Scope active(Context());
-    const Settings& settings = Settings::Current();
+    const Settings& settings = Settings::Current(AppContext::Active());
     m_isSoundOnLocal = settings.IsSoundEnabled;
     m_isAutoPassEnabled = settings.AutoPass;
     m_isBugReportEnabled = settings.BugReportEnabled;
@@ -137,7 +137,7 @@ void OptionsMenuScript::OnNavigatedTo() {
     BugReportToggle->SetIsOn(m_isBugReportEnabled);
     for (std::size_t i = 0; i < NameLabels.size(); ++i)
         NameLabels[i]->SetText(settings.GorlakPlayersNames[i]);
-    CurrentPlayerNameLabel->SetText(KovoPlayer::Current().Name);
+    CurrentPlayerNameLabel->SetText(KovoPlayer::Current(AppContext::Active()).Name);
     ShowHeader("Options");
     ShowSpeed();
     ShowInterfaceScale();
@@ -152,7 +152,7 @@ void OptionsMenuScript::KovoUpdate(double /*deltaTime*/) {
 // a seat with no name would show nothing at the table.
 void OptionsMenuScript::StoreComputerNames() {
     AppContext::Scope active(Context());
-    Settings& settings = Settings::Current();
+    Settings& settings = Settings::Current(AppContext::Active());
     for (std::size_t i = 0; i < NameLabels.size(); ++i) {
         const std::string& text = NameLabels[i]->Text();
         if (!text.empty() && text != settings.GorlakPlayersNames[i]) settings.GorlakPlayersNames[i] = text;
@@ -162,14 +162,14 @@ void OptionsMenuScript::StoreComputerNames() {
 void OptionsMenuScript::CycleSpeed() {
     if (!IsInteractionPossible) return;
     AppContext::Scope active(Context());
-    Settings::SPEED& speed = Settings::Current().GameSpeed;
+    Settings::SPEED& speed = Settings::Current(AppContext::Active()).GameSpeed;
     speed = Settings::NextChosenSpeed(speed);
     ShowSpeed();
 }
 
 void OptionsMenuScript::ShowSpeed() {
     AppContext::Scope active(Context());
-    const Settings::SPEED speed = Settings::Current().GameSpeed;
+    const Settings::SPEED speed = Settings::Current(AppContext::Active()).GameSpeed;
     const int lit = speed == Settings::SPEED::SLOW ? 0 : speed == Settings::SPEED::FAST ? 2 : 1;
     for (int mark = 0; mark < 3; ++mark) {
         auto* sprite = SpeedCounter->Find<scene::Sprite>("Mark" + std::to_string(mark));
@@ -182,7 +182,7 @@ void OptionsMenuScript::ShowSpeed() {
 void OptionsMenuScript::CycleInterfaceScale() {
     if (!IsInteractionPossible) return;
     AppContext::Scope active(Context());
-    Settings::INTERFACE_SCALE& scale = Settings::Current().InterfaceScale;
+    Settings::INTERFACE_SCALE& scale = Settings::Current(AppContext::Active()).InterfaceScale;
     const int next = (static_cast<int>(scale) + 1) % 5;
     scale = static_cast<Settings::INTERFACE_SCALE>(next);
     ShowInterfaceScale();
@@ -222,20 +222,20 @@ const char* OptionsMenuScript::InterfaceScaleText(Settings::INTERFACE_SCALE scal
 
 void OptionsMenuScript::ShowInterfaceScale() {
     AppContext::Scope active(Context());
-    const Settings::INTERFACE_SCALE scale = Settings::Current().InterfaceScale;
+    const Settings::INTERFACE_SCALE scale = Settings::Current(AppContext::Active()).InterfaceScale;
     InterfaceScaleButtonIconSprite->SetScale(InterfaceScaleFactor(scale));
     InterfaceScaleLabel->SetText(InterfaceScaleText(scale));
 }
 
 void OptionsMenuScript::EditAvatar(int avatar) {
     AppContext::Scope active(Context());
-    Session::Current().AvatarToEdit = avatar;
+    Session::Current(AppContext::Active()).AvatarToEdit = avatar;
     Open(Menus::AVATAR_EDITOR);
 }
 
 bool OptionsMenuScript::SetCurrentPlayerName(const std::string& text) {
     AppContext::Scope active(Context());
-    KovoPlayer& player = KovoPlayer::Current();
+    KovoPlayer& player = KovoPlayer::Current(AppContext::Active());
     if (auto message = RunDeveloperCommand(Context(), text)) {
         CurrentPlayerNameLabel->SetText(player.Name);
         Gorlak().ShowMessage(*message, KovoMenuManagerScript::ActionType::Ok, nullptr);
@@ -246,25 +246,25 @@ bool OptionsMenuScript::SetCurrentPlayerName(const std::string& text) {
         return false;
     }
     player.Name = text;
-    KovoPlayer::Save();
+    KovoPlayer::Save(AppContext::Active());
     return true;
 }
 
 void OptionsMenuScript::OnNavigateFrom(NavigationEvent& event) {
     AppContext::Scope active(Context());
     const std::string edited = CurrentPlayerNameLabel->Text();
-    if (edited != KovoPlayer::Current().Name && !SetCurrentPlayerName(edited)) {
+    if (edited != KovoPlayer::Current(AppContext::Active()).Name && !SetCurrentPlayerName(edited)) {
         event.Cancel = true;
         return;
     }
     StoreComputerNames();
-    Settings& settings = Settings::Current();
+    Settings& settings = Settings::Current(AppContext::Active());
     settings.IsSoundEnabled = m_isSoundOnLocal;
     settings.AutoPass = m_isAutoPassEnabled;
     settings.BugReportEnabled = m_isBugReportEnabled;
     settings.ExpertComputerPlayers = m_isExpertLevel;
     Context().Sound().SetVolume(m_isSoundOnLocal ? 1.0f : 0.0f);
-    Settings::Save();
+    Settings::Save(AppContext::Active());
 }
 
 }  // namespace zenarch

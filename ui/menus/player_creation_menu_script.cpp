@@ -35,10 +35,10 @@ void PlayerCreationMenuScript::SubmitName() {
     AppContext::Scope active(Context());
     const std::string name = NameLabel->Text();
     if (name.empty() || !KovoPlayer::IsUsername(name)) return Gorlak().ShowInfo("InvalidName");
-    KovoPlayer& player = KovoPlayer::Current();
+    KovoPlayer& player = KovoPlayer::Current(AppContext::Active());
     player.Name = name;
     player.LastLoginDate = LoginDate::Now();
-    KovoPlayer::Save();
+    KovoPlayer::Save(AppContext::Active());
     Gorlak().NavigateTo(Menus::MAIN);
 }
 

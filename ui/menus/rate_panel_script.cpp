@@ -46,16 +46,16 @@ bool RatePanelScript::IsDue(const Settings& settings, const Session& session) {
 
 void RatePanelScript::OfferIfDue() {
     AppContext::Scope active(Context());
-    Session& session = Session::Current();
-    if (!IsDue(Settings::Current(), session)) return;
+    Session& session = Session::Current(AppContext::Active());
+    if (!IsDue(Settings::Current(AppContext::Active()), session)) return;
     session.WasRatingAsked = true;
     Show();
 }
 
 void RatePanelScript::StopAsking() {
     AppContext::Scope active(Context());
-    Settings::Current().DoNotAskReview = true;
-    Settings::Save();
+    Settings::Current(AppContext::Active()).DoNotAskReview = true;
+    Settings::Save(AppContext::Active());
 }
 
 void RatePanelScript::AnswerWrite() {

@@ -24,12 +24,13 @@ void SplashScreenMenuScript::OnPanelStart() {
     Context().Log().Write("Splashscreen start");
     m_displayeTimer = 0.0;
     AppContext::Scope active(Context());
-    if (!KovoPlayer::Current().WasV1UpgradeHandled) KovoPlayer::TakeOverLegacyTokens();
+    if (!KovoPlayer::Current(AppContext::Active()).WasV1UpgradeHandled)
+        KovoPlayer::TakeOverLegacyTokens(AppContext::Active());
 }
 
 void SplashScreenMenuScript::OnNavigatedTo() {
     AppContext::Scope active(Context());
-    Session& session = Session::Current();
+    Session& session = Session::Current(AppContext::Active());
     if (!session.WasInitialized) return;
     // Straight on, to the menu the table asked for when that menu is here.
     Gorlak().NavigateTo(TakeTargetMenu());
@@ -38,7 +39,7 @@ void SplashScreenMenuScript::OnNavigatedTo() {
 // The menu asked for (by the table, the start-up or the command line) when this scene has
 // it, else the main menu; asked for once.
 GorlakMenuManagerScript::Menus SplashScreenMenuScript::TakeTargetMenu() {
-    Session& session = Session::Current();
+    Session& session = Session::Current(AppContext::Active());
     std::optional<Menus> target;
     if (session.TargetMenu) target = GorlakMenuManagerScript::MenuFromInt(*session.TargetMenu);
     session.TargetMenu.reset();
@@ -49,13 +50,14 @@ void SplashScreenMenuScript::KovoUpdate(double deltaTime) {
     m_displayeTimer += deltaTime;
     if (m_displayeTimer <= DisplayDuration || !IsInteractionPossible) return;
     AppContext::Scope active(Context());
-    if (KovoPlayer::Current().Name.empty()) return Gorlak().NavigateTo(Menus::PLAYER_CREATION);
+    if (KovoPlayer::Current(AppContext::Active()).Name.empty())
+        return Gorlak().NavigateTo(Menus::PLAYER_CREATION);
     Gorlak().NavigateTo(TakeTargetMenu());
 }
 
 void SplashScreenMenuScript::OnNavigateFrom(NavigationEvent& /*event*/) {
     AppContext::Scope active(Context());
-    Session::Current().WasInitialized = true;
+    Session::Current(AppContext::Active()).WasInitialized = true;
 }
 
 }  // namespace zenarch

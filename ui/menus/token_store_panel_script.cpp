@@ -40,7 +40,7 @@ TokenStorePanelScript::TokenStorePanelScript(AppContext& context) : KovoPanelScr
 
 void TokenStorePanelScript::OnShow() {
     AppContext::Scope active(Context());
-    BalanceLabel->SetText(std::to_string(std::max(0, KovoPlayer::TokensCount())));
+    BalanceLabel->SetText(std::to_string(std::max(0, KovoPlayer::TokensCount(AppContext::Active()))));
 }
 
 }  // namespace zenarch

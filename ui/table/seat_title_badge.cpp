@@ -45,7 +45,7 @@ void SeatTitleBadge::Follow() {
     const auto title = RoundScore::TitleOf(rank, players);
     SetActive(title.has_value());
     if (!title) return;
-    m_label.SetText(RoundScore::GetTitleLabel(*title));
+    m_label.SetText(RoundScore::GetTitleLabel(*title, AppContext::Active().Texts()));
     look::FitText(m_label, BADGE_TEXT_SIZE, BADGE_MAX_TEXT_WIDTH);
     const scene::Vec2 size = m_label.Size();
     look::AddBackground(*this, "StatusBubble_9Patch",

@@ -43,12 +43,13 @@ bool PrepareOfflineTable(AppContext& context, const TableLaunch& launch, std::st
         return false;
     }
     AppContext::Scope active(context);
-    Settings::Load();
-    Settings& settings = Settings::Current();
-    Settings::HoldForThisRun({launch.speed, launch.cardSize, launch.expert});
+    Settings::Load(AppContext::Active());
+    Settings& settings = Settings::Current(AppContext::Active());
+    Settings::HoldForThisRun(AppContext::Active(), {launch.speed, launch.cardSize, launch.expert});
     if (launch.autoplay) settings.DebugFastPlay = true;
-    GameConfiguration::Setup(launch.players, launch.rounds);
-    Session::Current().LoadExistingGame = launch.resume;
+    AppContext::Active().Get<GameConfiguration>().Setup(launch.players, launch.rounds,
+                                                        AppContext::Active().Log());
+    Session::Current(AppContext::Active()).LoadExistingGame = launch.resume;
     return true;
 }
 

@@ -96,14 +96,16 @@ void TournamentPosterScript::Setup() {
         m_context.Random().Range(0, static_cast<int>(TitleSprites.size())))]);
     CompetitionLabel->SetText(record.TournamentName());
     DateLabel->SetText(LocalizationTools::FormatPosterDate(LocalizationTools::Today(), texts.IsFrench()));
-    const std::array<int, 3> prizes = TokensData::GetTournamentPrizes(record.TournamentType);
+    const std::array<int, 3> prizes =
+        TokensData::GetTournamentPrizes(AppContext::Active(), record.TournamentType);
     for (std::size_t i = 0; i < PrizeLabels.size(); ++i)
         PrizeLabels[i]->SetText(fmt::format("-{}{}: {} {}", i + 1,
                                             LocalizationTools::GetRankingLabel(static_cast<int>(i) + 1),
                                             prizes[i], texts.Get("MoneyName")));
-    EntrancePriceLabel->SetText(fmt::format("{} {} {}", texts.Get("TournamentRegistration"),
-                                            TokensData::GetTournamentAccessCost(record.TournamentType),
-                                            texts.Get("MoneyName")));
+    EntrancePriceLabel->SetText(
+        fmt::format("{} {} {}", texts.Get("TournamentRegistration"),
+                    TokensData::GetTournamentAccessCost(AppContext::Active(), record.TournamentType),
+                    texts.Get("MoneyName")));
 }
 
 TournamentFinalSetupMenuScript::TournamentFinalSetupMenuScript(AppContext& context)
@@ -122,7 +124,8 @@ void TournamentFinalSetupMenuScript::OnNavigatedTo() {
     Poster->Setup();
     RegisterButton->SetText(
         fmt::format("{} {}", Text("TournamentRegisterButton"),
-                    TokensData::GetTournamentAccessCost(TournoiGameData::Current().TournamentType)));
+                    TokensData::GetTournamentAccessCost(AppContext::Active(),
+                                                        TournoiGameData::Current().TournamentType)));
 }
 
 void TournamentFinalSetupMenuScript::OnNavigateFrom(NavigationEvent&) { Gorlak().HideTokenCounter(); }

@@ -131,7 +131,7 @@ void TournamentTypeSetupMenuScript::OnNavigatedTo() {
 
 void TournamentTypeSetupMenuScript::SetupButtons(std::vector<TournamentTypeSetupButtonScript*>& buttons,
                                                  bool french) {
-    const auto& best = KovoPlayer::Current().BestCompetitionResults;
+    const auto& best = KovoPlayer::Current(AppContext::Active()).BestCompetitionResults;
     const auto list = TournamentProgress::LevelList(french);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const bool open = TournamentProgress::IsLevelOpen(list, i, best);
