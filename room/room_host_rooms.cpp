@@ -9,7 +9,8 @@
 namespace zenarch::room {
 
 RoomHost::Room* RoomHost::FindJoinable(Version& v, const JoinRandom& m) {
-    for (auto& [id, room] : v.joinable) {
+    for (auto& joinable : v.joinable) {
+        auto& room = joinable.second;
         if (m.maxPlayers != 0 && room->options.maxPlayers != m.maxPlayers) continue;
         const bool matches = std::all_of(m.filter.begin(), m.filter.end(), [&](const Property& p) {
             const auto& keys = room->options.lobbyKeys;
