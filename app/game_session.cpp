@@ -8,6 +8,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/screen.h"
 #include "platform/sdl/sdl_text_measurer.h"
+#include "ui/avatar/avatar_sheet_scenes.h"
 #include "ui/gorlak_game_scene_script.h"
 #include "ui/menus/menu_scene.h"
 
@@ -17,6 +18,7 @@ void RegisterScenes(AppContext& context, scene::SceneManager& scenes) {
     TestScene::Register(scenes, context);
     RegisterMenuScene(context, scenes);
     GorlakGameSceneScript::Register(context);
+    RegisterAvatarSheetScenes(context, scenes);
 }
 
 GameSession::GameSession(AppContext& context, const sdl::FontFiles& fonts) : m_context(context) {

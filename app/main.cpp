@@ -13,7 +13,9 @@
 #include "platform/app_options.h"
 #include "platform/sdl/font_locator.h"
 #include "platform/sdl/sdl_runtime.h"
+#include "profile/session.h"
 #include "ui/gorlak_game_scene_script.h"
+#include "ui/menus/gorlak_menu_manager_script.h"
 #include "ui/table/table_launch.h"
 
 namespace {
@@ -31,6 +33,7 @@ struct Options {
     TableLaunch launch;
     std::string speed;
     std::string cardSize;
+    std::string menu;
 };
 
 // `--table` and its companions into the launch of an offline table; false after saying why.
@@ -148,6 +151,13 @@ int main(int argc, char** argv) {
     app.add_option("--script-file", options.scriptFile,
                    "Read the screenshot's steps from FILE (one per line)")
         ->check(CLI::ExistingFile);
+    app.add_option("--menu", options.menu,
+                   "Open this menu after the start (a named player only), for example AVATAR_EDITOR")
+        ->check(CLI::Validator(
+            [](std::string& value) {
+                return GorlakMenuManagerScript::MenuFromName(value) ? std::string() : "not a menu name";
+            },
+            "MENU"));
     app.add_flag("--table", options.table, "Open an offline table directly");
     app.add_option("--players", options.launch.players, "Players at the --table, 3 to 7")
         ->capture_default_str();
@@ -179,6 +189,11 @@ int main(int argc, char** argv) {
     }
     auto context = MakeContext(options);
     if (!context) return 1;
+    if (!options.menu.empty()) {
+        AppContext::Scope active(*context);
+        Session::Current().TargetMenu =
+            static_cast<int>(*GorlakMenuManagerScript::MenuFromName(options.menu));
+    }
     if (options.table && !PrepareOfflineTable(*context, options.launch, &error)) {
         std::fprintf(stderr, "zenarch: %s\n", error.c_str());
         return 1;

@@ -7,7 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "avatar/player_sex.h"
+
 namespace zenarch {
+
+class AvatarCatalogue;
+class RandomSource;
 
 // One avatar: an item index per part and colour indices into the palettes. It travels as
 // 19 bytes (online player data) and is stored as their decimal text. Optional parts (hair,
@@ -74,6 +79,19 @@ public:
     // is not a number from 0 to 255 or when there are not 18 or 19 values: a damaged text
     // must not become an avatar with parts nobody chose.
     static std::optional<KovoPlayerAvatar> FromString(std::string_view text);
+
+    // The two default avatars, in the older 18-value text form.
+    static constexpr const char* DefaultMaleAvatarString = "0,1,0,0,0,0,9,0,0,0,2,8,255,255,255,255,0,0,";
+    static constexpr const char* DefaultFemaleAvatarString = "5,1,0,0,7,6,9,0,0,0,4,8,255,255,255,255,0,0,";
+    static KovoPlayerAvatar Default(PlayerSex sex);
+
+    // A random avatar of a random sex (0 female, 1 male), or of the given sex, drawn from the
+    // common lists and the catalogue's counts. When the catalogue lacks a category the draw
+    // needs (no item data was read) it is the default avatar of the sex; `usedDefault` says so.
+    static KovoPlayerAvatar GenerateRandom(RandomSource& random, const AvatarCatalogue& catalogue,
+                                           bool* usedDefault = nullptr);
+    static KovoPlayerAvatar GenerateRandom(RandomSource& random, const AvatarCatalogue& catalogue,
+                                           PlayerSex sex, bool* usedDefault = nullptr);
 
     bool operator==(const KovoPlayerAvatar&) const = default;
 };

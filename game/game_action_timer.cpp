@@ -4,8 +4,9 @@
 
 namespace zenarch {
 
-std::unique_ptr<GameActionTimer> GameActionTimer::SetupNew(float duration, Callback callback) {
-    auto timer = std::make_unique<GameActionTimer>(AppContext::Active());
+std::unique_ptr<GameActionTimer> GameActionTimer::SetupNew(AppContext& context, float duration,
+                                                           Callback callback) {
+    auto timer = std::make_unique<GameActionTimer>(context);
     timer->Setup(duration, std::move(callback));
     return timer;
 }
@@ -14,10 +15,10 @@ GameActionTimer::GameActionTimer(AppContext& context) : m_context(context) {
     m_context.AddFrameHook(AppContext::FramePhase::Timers, m_lifetime, [this](double dt) { Update(dt); });
 }
 
-bool GameActionTimer::IsGamePaused() { return AppContext::Active().Get<GameTimerPause>().IsGamePaused; }
+bool GameActionTimer::IsGamePaused(AppContext& context) { return context.Get<GameTimerPause>().IsGamePaused; }
 
-void GameActionTimer::SetGamePaused(bool paused) {
-    AppContext::Active().Get<GameTimerPause>().IsGamePaused = paused;
+void GameActionTimer::SetGamePaused(AppContext& context, bool paused) {
+    context.Get<GameTimerPause>().IsGamePaused = paused;
 }
 
 void GameActionTimer::Setup(float duration, Callback callback) {

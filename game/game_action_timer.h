@@ -24,16 +24,16 @@ public:
     enum class State { Stopped = 0, Paused = 1, Running = 2 };
     using Callback = std::function<void()>;
 
-    // A new stopped timer registered with the active context's frame loop.
-    static std::unique_ptr<GameActionTimer> SetupNew(float duration, Callback callback);
+    // A new stopped timer registered with the frame loop of `context`.
+    static std::unique_ptr<GameActionTimer> SetupNew(AppContext& context, float duration, Callback callback);
 
     explicit GameActionTimer(AppContext& context);
     GameActionTimer(const GameActionTimer&) = delete;
     GameActionTimer& operator=(const GameActionTimer&) = delete;
 
-    // The global pause of the active context.
-    static bool IsGamePaused();
-    static void SetGamePaused(bool paused);
+    // The global pause of the timers of `context`.
+    static bool IsGamePaused(AppContext& context);
+    static void SetGamePaused(AppContext& context, bool paused);
 
     // Same as SetupNew on this timer: stopped, no time accumulated.
     void Setup(float duration, Callback callback);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "game/game_state.h"
+
 namespace zenarch {
 
 class CardList;
@@ -32,6 +34,9 @@ public:
     // The finishing place of every game index.
     virtual void OnRoundEnd(int /*round*/, const std::vector<int>& /*ranks*/) {}
     virtual void OnGameEnd(const std::vector<int>& /*totals*/, const std::vector<int>& /*winners*/) {}
+    // The table enters `state`, before its entry action runs: every state it passes
+    // through, in order. Not part of the game log.
+    virtual void OnGameState(GameState /*state*/) {}
 };
 
 }  // namespace zenarch

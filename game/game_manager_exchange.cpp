@@ -21,9 +21,9 @@ void GameManagerScript::ProceedToCardsExchange() {
     human.CardsToExchangeCount = 0;
     m_exchange.step = ExchangeStep::Choosing;
     for (int visual = 0; visual < PlayerCount(); ++visual) SetupGift(visual, PreviousPlace(visual));
-    const bool simulated = IsGameSimulation();
-    if (!simulated && !human.CardsToExchange.IsEmpty()) human.SetCardsAsSelected(human.CardsToExchange);
-    if (human.CardsToExchangeCount == 0 || simulated) return RemoveExchangedCards();
+    const bool watched = m_pacer->IsWatched();
+    if (watched && !human.CardsToExchange.IsEmpty()) human.SetCardsAsSelected(human.CardsToExchange);
+    if (human.CardsToExchangeCount == 0 || !watched) return RemoveExchangedCards();
     human.ScaleHand(true);
 }
 
@@ -77,22 +77,22 @@ void GameManagerScript::SwapExchangedCards(bool skipLocalHuman) {
         seat->SortHand(false);
     }
     const int players = PlayerCount();
-    const bool simulated = IsGameSimulation();
+    const bool watched = m_pacer->IsWatched();
     for (int visual = 0; visual < players; ++visual) {
         const int place = PreviousPlace(visual);
-        if (visual == LOCAL_HUMAN_PLAYER_VISUAL_INDEX && !simulated)
+        if (visual == LOCAL_HUMAN_PLAYER_VISUAL_INDEX && watched)
             m_display->ShowExchangeReceive(place, players,
                                            GuardedByGame(&GameManagerScript::ValidateCardExchange));
         if (place == 0 || (place == 1 && players > 3))
             SwapWith(visual, ExchangeRules::PartnerPlace(place, players));
     }
     for (GorlakPlayerScript* seat : m_players) {
-        if (!simulated) seat->ShowCardCount();
+        if (watched) seat->ShowCardCount();
         seat->CardsToExchange = CardList();
         seat->CardsToExchangeCount = 0;
         seat->SortHand(false);
     }
-    if (!simulated) {
+    if (watched) {
         human.RefreshDisplayedHand(false);
         human.SetCardsAsSelected(m_exchange.humanReceived);
     }
@@ -124,8 +124,7 @@ void GameManagerScript::ValidateCardExchange() {
     if (m_exchange.step != ExchangeStep::Receiving) return;
     m_exchange.step = ExchangeStep::None;
     m_context.Log().Write("ValidateCardExchange");
-    const bool simulated = IsGameSimulation();
-    if (!simulated) {
+    if (m_pacer->IsWatched()) {
         m_display->HideExchangePanel();
         HumanPlayerScript().RefreshDisplayedHand(false);
     }

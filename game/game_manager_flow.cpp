@@ -25,10 +25,6 @@ GameManagerScript::GameManagerScript(AppContext& context)
 
 GameManagerScript::~GameManagerScript() = default;
 
-GameManagerScript& GameManagerScript::Instance() { return AppContext::Active().Get<GameManagerScript>(); }
-
-bool GameManagerScript::HasInstance() { return AppContext::Active().Has<GameManagerScript>(); }
-
 void GameManagerScript::AttachDisplay(TableDisplay* display) {
     m_display = display ? display : &m_headlessDisplay;
 }
@@ -57,14 +53,26 @@ void GameManagerScript::FailToStart(const char* reason) {
 }
 
 void GameManagerScript::SetGameState(GameState state) {
-    const bool online = IsOnlineGame();
-    if (online) {
-        m_context.Log().Write(std::string("Set game state: ") + GameStateName(state));
-        EnterStateOnline(state);
-    } else {
-        EnterState(state);
+    m_flow.pendingStates.push_back(state);
+    if (m_flow.enteringState) return;  // asked by an entry action: entered once it has ended
+    m_flow.enteringState = true;
+    while (!m_flow.pendingStates.empty()) {
+        const GameState next = m_flow.pendingStates.front();
+        m_flow.pendingStates.pop_front();
+        RecordAndEnter(next);
     }
+    m_flow.enteringState = false;
+}
+
+void GameManagerScript::RecordAndEnter(GameState state) {
+    const bool online = IsOnlineGame();
+    if (online) m_context.Log().Write(std::string("Set game state: ") + GameStateName(state));
     m_flow.currentGameState = state;
+    if (m_listener) m_listener->OnGameState(state);
+    if (online)
+        EnterStateOnline(state);
+    else
+        EnterState(state);
     if (online && m_onlineSeam) m_onlineSeam->AfterStateChange(*this, state);
 }
 
@@ -77,14 +85,11 @@ void GameManagerScript::EnterState(GameState state) {
         case GameState::GAME:
             return StartPli();
         case GameState::CARDS_EXCHANGE:
-            if (IsGameSimulation()) return RunAtOnce(SimulationStep::ProceedToCardsExchange);
-            return AfterGameLifetime(TablePacing::EXCHANGE_START_DELAY, "ProceedToCardsExchange",
-                                     &GameManagerScript::ProceedToCardsExchange);
+            return m_pacer->After(TablePacing::EXCHANGE_START_DELAY, TableStep::ProceedToCardsExchange);
         case GameState::END_ROUND:
             return EndRound();
         case GameState::END_PLI:
-            if (IsGameSimulation()) return RunAtOnce(SimulationStep::EndPli);
-            return AfterGameLifetime(TablePacing::END_PLI_DELAY, "EndPli", &GameManagerScript::EndPli);
+            return m_pacer->After(TablePacing::END_PLI_DELAY, TableStep::EndPli);
         case GameState::SCORE:
             return SetupScores();
         default:
@@ -103,7 +108,9 @@ void GameManagerScript::EnterStateOnline(GameState state) {
         case GameState::GAME:
             return StartPli();
         case GameState::CARDS_EXCHANGE:
-            if (IsGameSimulation()) return ProceedToCardsExchange();
+            // A simulated online table goes straight to the gifts; a watched one chooses
+            // them in its multiplayer state.
+            if (!m_pacer->IsWatched()) return m_pacer->Now(TableStep::ProceedToCardsExchange);
             break;
         case GameState::END_ROUND:
             return EndRound();
@@ -117,14 +124,25 @@ void GameManagerScript::EnterStateOnline(GameState state) {
     if (m_onlineSeam) m_onlineSeam->EnterState(*this, state);
 }
 
-void GameManagerScript::AfterGameLifetime(double delay, const char* name, void (GameManagerScript::*step)()) {
-    m_context.Schedule().Invoke(m_flow.gameLifetime, name, delay, [this, step] { (this->*step)(); });
-}
-
 std::function<void()> GameManagerScript::GuardedByGame(void (GameManagerScript::*step)()) {
     return [this, step, game = m_flow.gameLifetime.Watch()] {
         if (!game.expired()) (this->*step)();
     };
+}
+
+void GameManagerScript::RunStep(TableStep step) {
+    switch (step) {
+        case TableStep::NextPlayerPlay:
+            return NextPlayerPlay();
+        case TableStep::EndPli:
+            return EndPli();
+        case TableStep::ProceedToCardsExchange:
+            return ProceedToCardsExchange();
+        case TableStep::EndDeal:
+            return EndDeal();
+        case TableStep::StartNextRound:
+            return StartNextRound();
+    }
 }
 
 // ---- A new game ----
@@ -139,7 +157,7 @@ void GameManagerScript::InitGame() {
                                          {"jump", std::to_string(rules.AllowJumpTurnIf2CardsSameValue)}});
     m_context.Log().UsageEvent(
         "GameType", {{"type", GameConfiguration::TypeName(GameConfiguration::Current().GameType)}});
-    GameActionTimer::SetGamePaused(false);
+    GameActionTimer::SetGamePaused(m_context, false);
     m_display->SetupPauseButtons(online               ? TableButtonSet::Multiplayer
                                  : IsTournamentGame() ? TableButtonSet::Tournament
                                                       : TableButtonSet::Local);
@@ -198,7 +216,7 @@ bool GameManagerScript::ResumeSavedGame() {
     if (!session.LoadExistingGame || IsTournamentGame() || IsGameSimulation()) return false;
     session.LoadExistingGame = false;  // once: a new game at this table starts afresh
     const std::optional<GameSave> save =
-        GameSave::LoadResumable(GameSave::QUICKPLAY_PREFIX, PlayerCount(), GameLimit());
+        GameSave::LoadResumable(m_context, GameSave::QUICKPLAY_PREFIX, PlayerCount(), GameLimit());
     if (!save) {
         m_context.Log().Write("Saved game not resumable, starting a new game");
         return false;
@@ -218,12 +236,14 @@ bool GameManagerScript::ResumeSavedGame() {
 
 // ---- A round ----
 
-void GameManagerScript::InitRound() {
+void GameManagerScript::InitRound() { InitRound(RoundDeck::Shuffle); }
+
+void GameManagerScript::InitRound(RoundDeck deck) {
     FirstPlayerOfRound();
     CardOrderState::Current().SetRevolution(false);
-    if (!IsGameSimulation()) m_display->ShowRevolutionToken(false);
+    if (m_pacer->IsWatched()) m_display->ShowRevolutionToken(false);
     m_pli.ranks.assign(static_cast<std::size_t>(PlayerCount()), -1);
-    Deck::Init();
+    if (deck == RoundDeck::Shuffle) Deck::Init();
     for (GorlakPlayerScript* seat : m_players) seat->Reset();
     PlayerAt(m_flow.dealerVisualIndex).SetDealer();
     m_pli.pliIndex = 0;
@@ -248,8 +268,8 @@ void GameManagerScript::FirstPlayerOfRound() {
 }
 
 void GameManagerScript::DealCards() {
-    const bool simulated = IsGameSimulation();
-    if (!simulated) {
+    const bool watched = m_pacer->IsWatched();
+    if (watched) {
         m_display->PlayDealSound();
         m_display->ShowStatus(PlayerAt(m_flow.dealerVisualIndex).Name() + " " + m_context.Texts().Get("Deal"),
                               StatusDuration::isShort, nullptr);
@@ -264,7 +284,7 @@ void GameManagerScript::DealCards() {
     deck = deck.GetRange(taken, total - taken);
     for (GorlakPlayerScript* seat : m_players) {
         seat->SortHand(false);
-        if (!simulated) seat->ShowCardCount();
+        if (watched) seat->ShowCardCount();
     }
     if (m_listener) {
         std::vector<const CardList*> hands;
@@ -272,12 +292,17 @@ void GameManagerScript::DealCards() {
         m_listener->OnDeal(static_cast<int>(m_flow.gameScores.size()) + 1,
                            GetGameIndex(m_flow.dealerVisualIndex), hands, deck);
     }
-    if (simulated) return RunAtOnce(SimulationStep::EndDeal);
+    m_pacer->AfterAnimation([this](const TablePacer::Callback& done) { WhenDealShown(done); },
+                            TableStep::EndDeal);
+}
+
+// The human's hand shows the deal; without a hand on screen the deal ends on the next frame.
+void GameManagerScript::WhenDealShown(const TablePacer::Callback& done) {
     GorlakPlayerScript& human = HumanPlayerScript();
     if (human.HandScript())
-        human.AnimateCardsDeal(GuardedByGame(&GameManagerScript::EndDeal));
+        human.AnimateCardsDeal(done);
     else
-        m_headlessDisplay.Later(GuardedByGame(&GameManagerScript::EndDeal));
+        m_headlessDisplay.Later(done);
 }
 
 void GameManagerScript::EndDeal() {
@@ -295,7 +320,7 @@ void GameManagerScript::EndDeal() {
 }
 
 void GameManagerScript::AnnounceWhoStart() {
-    if (m_flow.gameScores.empty() || IsGameSimulation()) return;
+    if (m_flow.gameScores.empty() || !m_pacer->IsWatched()) return;
     m_display->ShowStatus(
         m_context.Texts().GetFormatted("GorlakStarts", {RoundScore::GetTitleLabel(RoundScore::GORLAK)}),
         StatusDuration::isShort, nullptr);
@@ -318,7 +343,7 @@ void GameManagerScript::PlayerPlay() {
 void GameManagerScript::ComputerTurn(GorlakPlayerScript& seat) {
     if (seat.IsJumped()) return PlayerJump();
     m_pli.turnWasAlreadyJumped = false;
-    if (!IsGameSimulation()) seat.StartActiveTurn();
+    if (m_pacer->IsWatched()) seat.StartActiveTurn();
     if (IsOnlineGame() && m_onlineSeam && m_onlineSeam->WaitForRemoteTurn(*this, seat)) return;
     const CardList cards = m_turnChooser ? m_turnChooser(seat) : seat.GetCardsToPlay();
     if (cards.IsEmpty()) return PlayerPass();
@@ -363,10 +388,9 @@ void GameManagerScript::EndRound() {
 }
 
 void GameManagerScript::StartNextRound() {
-    // Only between two rounds: the score panel's button may be pressed once.
-    const GameState state = CurrentGameState();
-    if (IsGameOver() || (state != GameState::END_ROUND && state != GameState::SCORE)) return;
-    if (!IsGameSimulation()) m_display->HideScores();
+    // Only while a round's scores are up: the score panel's button may be pressed once.
+    if (IsGameOver() || CurrentGameState() != GameState::SCORE) return;
+    if (m_pacer->IsWatched()) m_display->HideScores();
     if (IsOnlineGame()) {
         if (m_timers.roundScoreTimer) m_timers.roundScoreTimer->Reset();
         if (m_onlineSeam) m_onlineSeam->OnStartNextRound(*this);
@@ -397,12 +421,12 @@ void GameManagerScript::HideCards() { m_display->HideCards(); }
 void GameManagerScript::TogglePause() {
     const bool visible = !m_display->IsPauseVisible();
     m_display->SetPauseVisible(visible);
-    if (!IsOnlineGame()) GameActionTimer::SetGamePaused(visible);
+    if (!IsOnlineGame()) GameActionTimer::SetGamePaused(m_context, visible);
 }
 
-void GameManagerScript::PauseTimers() { GameActionTimer::SetGamePaused(true); }
+void GameManagerScript::PauseTimers() { GameActionTimer::SetGamePaused(m_context, true); }
 
-void GameManagerScript::ResumeTimers() { GameActionTimer::SetGamePaused(false); }
+void GameManagerScript::ResumeTimers() { GameActionTimer::SetGamePaused(m_context, false); }
 
 void GameManagerScript::PauseRestartClick() {
     TogglePause();
@@ -419,9 +443,9 @@ void GameManagerScript::ScoreMenuNewGameClick() {
 void GameManagerScript::ScoreSummaryPanelMenuClick() {
     if (!IsOnlineGame()) {
         if (IsTournamentGame())
-            GameSave::ResetTournamentGameSave();
+            GameSave::ResetTournamentGameSave(m_context);
         else
-            GameSave::ResetQuickPlayGameSave();
+            GameSave::ResetQuickPlayGameSave(m_context);
     }
     GoToMenu();
 }

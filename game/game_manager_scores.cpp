@@ -44,13 +44,12 @@ bool GameManagerScript::IsGameOver() const {
 
 void GameManagerScript::SetupScores() {
     const std::vector<int> totals = GetGameTotalScore();
-    const bool simulated = IsGameSimulation();
     const bool over = IsGameOver();
-    if (over) {
-        EndOfGame(totals);
-        if (simulated) return;
-    } else if (simulated) {
-        return RunAtOnce(SimulationStep::StartNextRound);
+    if (over) EndOfGame(totals);
+    if (!m_pacer->IsWatched()) {
+        // Nothing is shown: a simulated game goes straight on to its next round.
+        if (!over) m_pacer->Now(TableStep::StartNextRound);
+        return;
     }
     std::string winnerName;
     if (!m_pli.ranks.empty() && m_pli.ranks.front() >= 0)
@@ -78,14 +77,14 @@ void GameManagerScript::SetupScores() {
         if (m_tournamentSeam) m_tournamentSeam->OnRoundScored(*this);
         return;
     }
-    GameSave::SetupAndSaveQuickPlay();
+    GameSave::SetupAndSaveQuickPlay(*this);
 }
 
 void GameManagerScript::EndOfGame(const std::vector<int>& totals) {
     if (m_listener) m_listener->OnGameEnd(totals, GetWinners());
     if (IsGameSimulation()) return;
     m_display->SetPauseVisible(false);
-    GameActionTimer::SetGamePaused(false);
+    GameActionTimer::SetGamePaused(m_context, false);
     m_display->ShowPauseButton(false);
     if (IsOnlineGame()) {
         if (m_onlineSeam) m_onlineSeam->OnScoresShown(*this, true);
@@ -97,7 +96,7 @@ void GameManagerScript::EndOfGame(const std::vector<int>& totals) {
     }
     CreditTokens();
     // A finished game is not offered for continuing.
-    GameSave::ResetQuickPlayGameSave();
+    GameSave::ResetQuickPlayGameSave(m_context);
 }
 
 void GameManagerScript::CreditTokens() {

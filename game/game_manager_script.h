@@ -15,6 +15,7 @@
 #include "game/game_state.h"
 #include "game/headless_table_display.h"
 #include "game/table_display.h"
+#include "game/table_pacers.h"
 #include "game/table_seams.h"
 #include "platform/lifetime.h"
 #include "players/gorlak_player_script.h"
@@ -25,8 +26,10 @@ class AppContext;
 
 // The table: the seats, the current trick, the finishing order of the round and the scores
 // of the game, moved through one GameState machine from the set-up to the last round.
-// One per app context while the table scene lives (`Instance`); a simulated tournament
-// table runs on the same object, synchronously and without display.
+// One per app context while the table scene lives (`context.Get<GameManagerScript>()`); a
+// simulated tournament table runs on the same object, synchronously and without display.
+// How it waits between two steps is its pacer's business (table_pacing.h): on the clock
+// while someone watches, not at all while it simulates.
 //
 // Its operations are defined by concern, one source file each:
 //   game_manager_flow.cpp        set-up, states, rounds, deal, turns, pause, leaving
@@ -48,9 +51,7 @@ public:
     GameManagerScript(const GameManagerScript&) = delete;
     GameManagerScript& operator=(const GameManagerScript&) = delete;
 
-    // The active context's table, made on first use.
-    static GameManagerScript& Instance();
-    static bool HasInstance();
+    AppContext& Context() const { return m_context; }
 
     // ---- Wiring (the table scene, tools and tests) ----
     // Null: nothing is shown (the headless display).
@@ -70,8 +71,9 @@ public:
     // The start of the table scene.
     void Start();
     GameState CurrentGameState() const { return m_flow.currentGameState; }
-    // Runs the entry action of `state`, then records it. An entry action that moves on at
-    // once records its own state first, so the outer state is the one left recorded.
+    // Records `state` (the event listener hears it), then runs its entry action. A state
+    // asked for inside an entry action waits until that action has ended, so every state
+    // the table passes through is recorded and heard, in order.
     void SetGameState(GameState state);
 
     // ---- Indices (game_manager_indices.cpp) ----
@@ -177,8 +179,9 @@ public:
 
     // ---- Timers (game_manager_timers.cpp) ----
     void InitTimers();
-    void StartPliCardsDelayTimer();
-    GameActionTimer* PlayPliTimer() { return m_timers.playerPlayPliTimer.get(); }
+    // The play delay: the timed pacer restarts it after every pass and skip, and as each
+    // laid card lands.
+    GameActionTimer* PlayPliTimer() { return m_timedPacer.PlayDelayTimer(); }
     GameActionTimer* RoundScoreTimer() { return m_timers.roundScoreTimer.get(); }
     void SetupAndStartHumanPlayTimer(float duration, float positionY, std::function<void()> callback);
     void HideHumanPlayTimer();
@@ -205,16 +208,17 @@ public:
     std::vector<RoundScore> SimulateGame();
     void InitSimulation();
     void SetupSimulationSeats();
-    bool IsGameSimulation() const { return m_simulation.isGameSimulation; }
+    // While a game is simulated the table waits on its at-once pacer, and every seat is a
+    // computer player.
+    bool IsGameSimulation() const { return m_pacer == &m_atOncePacer; }
     const std::vector<RoundScore>& SimulatedScores() const { return m_simulation.simulatedScores; }
 
 private:
-    // The steps a simulated game runs "at once". They go through a queue drained by the
-    // simulation loop, so a whole game is a loop rather than thousands of nested calls.
-    enum class SimulationStep { NextPlayerPlay, EndPli, ProceedToCardsExchange, EndDeal, StartNextRound };
-
     struct FlowState {
         GameState currentGameState = GameState::NONE;
+        // The states asked for while an entry action runs, entered once it has ended.
+        std::deque<GameState> pendingStates;
+        bool enteringState = false;
         int dealerVisualIndex = 0;
         int currentPlayerVisualIndex = 0;
         std::vector<RoundScore> gameScores;
@@ -239,7 +243,6 @@ private:
         int humanGiftCount = 0;
     };
     struct TimerState {
-        std::unique_ptr<GameActionTimer> playerPlayPliTimer;
         std::unique_ptr<GameActionTimer> roundScoreTimer;
         float humanPlayerPlayTimer = 0.0f;
         float humanPlayerPlayTimerTotalDuration = 0.0f;
@@ -248,20 +251,24 @@ private:
         int multiplayerCardsPlayedByAI = 0;
     };
     struct SimulationState {
-        bool isGameSimulation = false;
         std::vector<RoundScore> simulatedScores;
-        std::deque<SimulationStep> steps;
     };
+    // Whether a round's deck is shuffled when the round is set up: a simulated game's first
+    // deck is shuffled before its dealer is drawn.
+    enum class RoundDeck { Shuffle, AlreadyShuffled };
 
     // game_manager_flow.cpp
+    void RecordAndEnter(GameState state);
     void EnterState(GameState state);
     void EnterStateOnline(GameState state);
     void BuildSeatList();
     void SetupSeatRecords();
     bool ResumeSavedGame();
     void FailToStart(const char* reason);
-    void AfterGameLifetime(double delay, const char* name, void (GameManagerScript::*step)());
     std::function<void()> GuardedByGame(void (GameManagerScript::*step)());
+    void RunStep(TableStep step);
+    void InitRound(RoundDeck deck);
+    void WhenDealShown(const TablePacer::Callback& done);
     void ComputerTurn(GorlakPlayerScript& seat);
     void HumanTurn(GorlakPlayerScript& seat);
     void FirstPlayerOfRound();
@@ -277,9 +284,6 @@ private:
     // game_manager_scores.cpp
     void EndOfGame(const std::vector<int>& totals);
     void CreditTokens();
-    // game_manager_simulation.cpp
-    void RunAtOnce(SimulationStep step);
-    void RunSimulationSteps();
 
     AppContext& m_context;
     LifetimeToken m_lifetime;
@@ -293,6 +297,9 @@ private:
     std::vector<GorlakPlayerScript*> m_players;
 
     FlowState m_flow;
+    TimedPacer m_timedPacer{m_context, m_flow.gameLifetime, [this](TableStep step) { RunStep(step); }};
+    AtOncePacer m_atOncePacer{[this](TableStep step) { RunStep(step); }};
+    TablePacer* m_pacer = &m_timedPacer;
     PliState m_pli;
     ExchangeState m_exchange;
     TimerState m_timers;

@@ -24,61 +24,29 @@ void GameManagerScript::SetupSimulationSeats() {
 
 std::vector<RoundScore> GameManagerScript::SimulateGame() {
     SetupSimulationSeats();
-    m_simulation.isGameSimulation = true;
+    m_pacer = &m_atOncePacer;
+    m_atOncePacer.Clear();
     Deck::Init();
     m_simulation.simulatedScores.clear();
     m_flow.gameScores.clear();
-    m_simulation.steps.clear();
     InitSimulation();
-    m_simulation.isGameSimulation = false;
+    m_atOncePacer.RunSteps();
+    m_pacer = &m_timedPacer;
     return m_simulation.simulatedScores;
 }
 
+// A new game at once: the deck is already shuffled (before the dealer is drawn, which the
+// seeds of recorded games rely on); nothing of an earlier game at this table (a last player,
+// a used skip, an exchange under way) reaches this one.
 void GameManagerScript::InitSimulation() {
-    const int players = PlayerCount();
-    m_flow.dealerVisualIndex = m_context.Random().Range(0, players);
-    SetCurrentPlayerVisualIndex(m_flow.dealerVisualIndex + 1);
+    m_flow.dealerVisualIndex = m_context.Random().Range(0, PlayerCount());
     for (GorlakPlayerScript* seat : m_players) {
-        seat->Reset();
         seat->Passed = false;
         seat->LastRank = -1;
     }
-    // Nothing of an earlier game at this table (a last player, a used skip) reaches this one.
     m_pli = PliState{};
-    m_pli.ranks.assign(static_cast<std::size_t>(players), -1);
-    CardOrderState::Current().SetRevolution(false);
-    m_pli.pliIndex = 0;
     m_exchange = ExchangeState{};
-    InitTimers();
-    PlayerAt(m_flow.dealerVisualIndex).SetDealer();
-    SetGameState(GameState::DEAL);
-    RunSimulationSteps();
-}
-
-void GameManagerScript::RunAtOnce(SimulationStep step) { m_simulation.steps.push_back(step); }
-
-void GameManagerScript::RunSimulationSteps() {
-    while (!m_simulation.steps.empty()) {
-        const SimulationStep step = m_simulation.steps.front();
-        m_simulation.steps.pop_front();
-        switch (step) {
-            case SimulationStep::NextPlayerPlay:
-                NextPlayerPlay();
-                break;
-            case SimulationStep::EndPli:
-                EndPli();
-                break;
-            case SimulationStep::ProceedToCardsExchange:
-                ProceedToCardsExchange();
-                break;
-            case SimulationStep::EndDeal:
-                EndDeal();
-                break;
-            case SimulationStep::StartNextRound:
-                StartNextRound();
-                break;
-        }
-    }
+    InitRound(RoundDeck::AlreadyShuffled);
 }
 
 }  // namespace zenarch

@@ -11,24 +11,19 @@ namespace zenarch {
 
 void GameManagerScript::InitTimers() {
     float playDelay = 0.0f;
-    if (!DebugAutoPlay && !IsGameSimulation()) {
+    if (!DebugAutoPlay) {
         const auto speed = IsOnlineGame() ? Settings::SPEED::ONLINE : Settings::Current().GameSpeed;
         const auto index = std::min(static_cast<std::size_t>(speed), TablePacing::PLAY_PLI_DELAY.size() - 1);
         playDelay = TablePacing::PLAY_PLI_DELAY[index];
     }
     // A timer made by an earlier game keeps its duration (also the faster pace that set in
     // once the human went out): the pace belongs to the table.
-    if (!m_timers.playerPlayPliTimer)
-        m_timers.playerPlayPliTimer = GameActionTimer::SetupNew(playDelay, [this] { NextPlayerPlay(); });
-    m_timers.playerPlayPliTimer->Reset();
+    m_timedPacer.InitPlayDelay(playDelay);
     const float scoreDelay = DebugFastScores ? 0.0f : TablePacing::HumanPlayerRoundScoreTimerDuration;
     if (!m_timers.roundScoreTimer)
-        m_timers.roundScoreTimer = GameActionTimer::SetupNew(scoreDelay, [this] { StartNextRound(); });
+        m_timers.roundScoreTimer =
+            GameActionTimer::SetupNew(m_context, scoreDelay, [this] { StartNextRound(); });
     m_timers.roundScoreTimer->Reset();
-}
-
-void GameManagerScript::StartPliCardsDelayTimer() {
-    if (m_timers.playerPlayPliTimer) m_timers.playerPlayPliTimer->StartTimer();
 }
 
 // ---- The human's turn timer (online) ----

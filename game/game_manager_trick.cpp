@@ -26,11 +26,11 @@ void GameManagerScript::SetIsRevolution(bool isRevolution) {
     CardOrderState& order = CardOrderState::Current();
     if (order.IsRevolution() == isRevolution) return;
     order.SetRevolution(isRevolution);
-    const bool simulated = IsGameSimulation();
-    if (!simulated)
+    const bool watched = m_pacer->IsWatched();
+    if (watched)
         m_display->ShowStatus(m_context.Texts().Get("RevolutionText"), StatusDuration::isShort, nullptr);
     for (GorlakPlayerScript* seat : m_players) seat->SortHand(false);
-    if (!simulated) {
+    if (watched) {
         HumanPlayerScript().SortHand(true);
         m_display->ShowRevolutionToken(isRevolution);
     }
@@ -75,19 +75,25 @@ void GameManagerScript::PlayCards(const CardList& cards) {
     if (log.Enabled()) log.Write("Play " + std::to_string(gameIndex) + ", " + cards.ToString());
     if (m_listener) m_listener->OnPlay(gameIndex, cards);
     if (Rules::AllowRevolution() && cards.Count() == 4) SetIsRevolution(!IsRevolution());
-    const bool simulated = IsGameSimulation();
-    if (!simulated) HumanPlayerScript().ScaleHand(false);
+    const bool watched = m_pacer->IsWatched();
+    if (watched) HumanPlayerScript().ScaleHand(false);
     m_pli.cardToPlayCount = cards.Count();
     m_pli.lastPlayedCardsPlayerGameIndex = gameIndex;
     if (seat.IsEmpty()) TakeFinishingPlace(seat, cards);
-    if (!simulated) seat.ShowCardCount();
+    if (watched) seat.ShowCardCount();
     const int cardsOnPli = m_pli.pliCards.Count();
     m_pli.pliCards.AddRange(cards);
     Deck::PlayedCards().AddRange(cards);
-    if (simulated) return RunAtOnce(SimulationStep::NextPlayerPlay);
-    m_display->VisuallyPlayCards(CurrentPlayerVisualIndex(), cards, cardsOnPli,
-                                 GuardedByGame(&GameManagerScript::StartPliCardsDelayTimer));
-    m_display->PlayCardSound();
+    // Two words of capture, so that a simulated play, which never shows the flight, costs no
+    // allocation for it.
+    const struct {
+        const CardList& cards;
+        int cardsOnPli;
+    } flight{cards, cardsOnPli};
+    m_pacer->AfterFlight([this, &flight](const TablePacer::Callback& landed) {
+        m_display->VisuallyPlayCards(CurrentPlayerVisualIndex(), flight.cards, flight.cardsOnPli, landed);
+        m_display->PlayCardSound();
+    });
 }
 
 // The seat has laid its last cards. Going out on the strongest value under the matching
@@ -98,12 +104,11 @@ void GameManagerScript::TakeFinishingPlace(GorlakPlayerScript& seat, const CardL
     const int place = TrickRules::TakeFinishingPlace(m_pli.ranks, gameIndex, fromBottom);
     if (place < 0) return;
     if (const auto title = RoundScore::TitleOf(place, PlayerCount())) seat.SetAsTitle(*title);
-    if (!IsOnlineGame() && !IsGameSimulation() && seat.IsHuman() && m_timers.playerPlayPliTimer) {
+    if (!IsOnlineGame() && seat.IsHuman()) {
         // The human now only watches: the rest of the table plays faster, from now on.
-        const float delay =
+        m_pacer->SetPlayDelay(
             TablePacing::PLAY_PLI_DELAY[static_cast<std::size_t>(Settings::Current().GameSpeed)] *
-            TablePacing::FinishSpeedRatio;
-        m_timers.playerPlayPliTimer->Setup(delay, [this] { NextPlayerPlay(); });
+            TablePacing::FinishSpeedRatio);
     }
     DiagnosticLog& log = m_context.Log();
     if (log.Enabled()) log.Write("Finish " + std::to_string(gameIndex) + " rank : " + std::to_string(place));
@@ -117,26 +122,25 @@ void GameManagerScript::PlayerPass() {
     const int gameIndex = CurrentPlayerGameIndex();
     if (m_context.Log().Enabled()) m_context.Log().Write("Pass " + std::to_string(gameIndex));
     if (m_listener) m_listener->OnPass(gameIndex);
-    if (IsGameSimulation()) {
-        seat.Passed = true;
-        return RunAtOnce(SimulationStep::NextPlayerPlay);
-    }
-    seat.Pass();
-    StartPliCardsDelayTimer();
-    if (CurrentPlayerVisualIndex() == LOCAL_HUMAN_PLAYER_VISUAL_INDEX) HumanActionEnded();
+    const bool watched = m_pacer->IsWatched();
+    if (watched)
+        seat.Pass();
+    else
+        seat.Passed = true;  // nothing to show
+    m_pacer->AfterPlayDelay();
+    if (watched && CurrentPlayerVisualIndex() == LOCAL_HUMAN_PLAYER_VISUAL_INDEX) HumanActionEnded();
 }
 
 void GameManagerScript::PlayerJump() {
     GorlakPlayerScript& seat = *CurrentPlayer();
     const int gameIndex = CurrentPlayerGameIndex();
-    const bool simulated = IsGameSimulation();
-    if (!simulated) seat.SetStateJumped();
+    const bool watched = m_pacer->IsWatched();
+    if (watched) seat.SetStateJumped();
     m_pli.turnWasAlreadyJumped = true;
     if (m_context.Log().Enabled()) m_context.Log().Write("Jump " + std::to_string(gameIndex));
     if (m_listener) m_listener->OnSkip(gameIndex);
-    if (simulated) return RunAtOnce(SimulationStep::NextPlayerPlay);
-    if (CurrentPlayerVisualIndex() == LOCAL_HUMAN_PLAYER_VISUAL_INDEX) HumanActionEnded();
-    StartPliCardsDelayTimer();
+    if (watched && CurrentPlayerVisualIndex() == LOCAL_HUMAN_PLAYER_VISUAL_INDEX) HumanActionEnded();
+    m_pacer->AfterPlayDelay();
 }
 
 // The human's turn is over: nothing more of his hand may be tapped until the next one.
@@ -173,14 +177,14 @@ int GameManagerScript::NextPlayerVisualIndex() const {
 
 void GameManagerScript::NextPlayerTurn() {
     SetCurrentPlayerVisualIndex(NextPlayerVisualIndex());
-    if (!IsGameSimulation()) HumanPlayerScript().ShowPassButton(false);
+    if (m_pacer->IsWatched()) HumanPlayerScript().ShowPassButton(false);
 }
 
 void GameManagerScript::NextPlayerPlay() {
-    const bool simulated = IsGameSimulation();
+    const bool watched = m_pacer->IsWatched();
     if (IsOnlineGame() && m_onlineSeam) m_onlineSeam->OnTurnEnded(*this);
     GorlakPlayerScript& acted = *CurrentPlayer();
-    if (!simulated) {
+    if (watched) {
         if (CurrentPlayerVisualIndex() != LOCAL_HUMAN_PLAYER_VISUAL_INDEX || DebugAutoPlay)
             acted.EndActiveTurn();
         if (CurrentPlayerVisualIndex() == LOCAL_HUMAN_PLAYER_VISUAL_INDEX && !IsOnlineGame())
@@ -200,7 +204,7 @@ void GameManagerScript::NextPlayerPlay() {
         m_context.Log().Write("End of Pli,  next player : " +
                               std::to_string(m_pli.lastPlayedCardsPlayerGameIndex));
     if (m_listener) m_listener->OnTrickEnd(m_pli.lastPlayedCardsPlayerGameIndex);
-    if (!simulated) m_display->SendPlayCardsToPile();
+    if (watched) m_display->SendPlayCardsToPile();
     SetGameState(GameState::END_PLI);
 }
 
@@ -210,25 +214,22 @@ void GameManagerScript::StartPli() {
     m_pli.cardToPlayCount = 0;
     ++m_pli.pliIndex;
     m_pli.pliCards = CardList();
-    const bool simulated = IsGameSimulation();
-    if (!simulated) HumanPlayerScript().MaskHand();
+    const bool watched = m_pacer->IsWatched();
+    if (watched) HumanPlayerScript().MaskHand();
     for (GorlakPlayerScript* seat : m_players) {
         seat->ClearPliData();
-        if (!simulated) seat->ScaleHand(false);
+        if (watched) seat->ScaleHand(false);
     }
     if (m_listener)
         m_listener->OnTrickStart(static_cast<int>(m_flow.gameScores.size()) + 1, m_pli.pliIndex,
                                  CurrentPlayerGameIndex());
-    if (CurrentPlayer()->IsEmpty()) {
-        if (simulated) return RunAtOnce(SimulationStep::NextPlayerPlay);
-        return NextPlayerPlay();
-    }
+    // A leader with no cards left hands the lead on at once.
+    if (CurrentPlayer()->IsEmpty()) return m_pacer->Now(TableStep::NextPlayerPlay);
     PlayerPlay();
 }
 
 void GameManagerScript::EndPli() {
-    const bool simulated = IsGameSimulation();
-    if (!simulated)
+    if (m_pacer->IsWatched())
         for (GorlakPlayerScript* seat : m_players)
             if (!seat->IsEmpty()) seat->ShowCardCount();
     const int players = PlayerCount();

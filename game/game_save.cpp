@@ -14,8 +14,6 @@ struct GameSaveSlots {
     std::optional<GameSave> tournament;
 };
 
-PreferencesStore& Store() { return AppContext::Active().Preferences(); }
-
 std::optional<std::vector<RoundScore>> RoundsFromText(const std::string& text) {
     const auto rounds = GameSaveText::Parse(text);
     if (!rounds) return std::nullopt;
@@ -39,16 +37,15 @@ bool IsFinishingOrder(const std::vector<std::int32_t>& ranks, int playerCount) {
 
 }  // namespace
 
-std::optional<GameSave>& GameSave::LastQuickPlayGame() {
-    return AppContext::Active().Get<GameSaveSlots>().quickPlay;
+std::optional<GameSave>& GameSave::LastQuickPlayGame(AppContext& context) {
+    return context.Get<GameSaveSlots>().quickPlay;
 }
 
-std::optional<GameSave>& GameSave::LastTournamentGame() {
-    return AppContext::Active().Get<GameSaveSlots>().tournament;
+std::optional<GameSave>& GameSave::LastTournamentGame(AppContext& context) {
+    return context.Get<GameSaveSlots>().tournament;
 }
 
-GameSave GameSave::SetupAndSave() {
-    const GameManagerScript& table = GameManagerScript::Instance();
+GameSave GameSave::SetupAndSave(const GameManagerScript& table) {
     GameSave save;
     save.Scores = table.GameScores();
     save.PlayersCount = table.PlayerCount();
@@ -57,22 +54,24 @@ GameSave GameSave::SetupAndSave() {
     return save;
 }
 
-void GameSave::SetupAndSaveQuickPlay() {
-    LastQuickPlayGame() = SetupAndSave();
-    Save(*LastQuickPlayGame(), QUICKPLAY_PREFIX);
+void GameSave::SetupAndSaveQuickPlay(const GameManagerScript& table) {
+    AppContext& context = table.Context();
+    LastQuickPlayGame(context) = SetupAndSave(table);
+    Save(context, *LastQuickPlayGame(context), QUICKPLAY_PREFIX);
 }
 
-void GameSave::SetupAndSaveTournament() {
-    LastTournamentGame() = SetupAndSave();
-    Save(*LastTournamentGame(), TOURNAMENT_PREFIX);
+void GameSave::SetupAndSaveTournament(const GameManagerScript& table) {
+    AppContext& context = table.Context();
+    LastTournamentGame(context) = SetupAndSave(table);
+    Save(context, *LastTournamentGame(context), TOURNAMENT_PREFIX);
 }
 
-bool GameSave::Save(const GameSave& save, const std::string& prefix) {
+bool GameSave::Save(AppContext& context, const GameSave& save, const std::string& prefix) {
     GameSaveText::Rounds rounds;
     if (save.Scores)
         for (const RoundScore& round : *save.Scores)
             rounds.emplace_back(round.Ranks.begin(), round.Ranks.end());
-    PreferencesStore& store = Store();
+    PreferencesStore& store = context.Preferences();
     store.SetString(prefix + SCORES_KEY, GameSaveText::Format(rounds));
     store.SetInt(prefix + PLAYERS_COUNT_KEY, save.PlayersCount);
     store.SetInt(prefix + DEALER_INDEX_KEY, save.DealerIndex);
@@ -80,31 +79,31 @@ bool GameSave::Save(const GameSave& save, const std::string& prefix) {
     return store.Flush();
 }
 
-GameSave GameSave::Load(const std::string& prefix) {
+GameSave GameSave::Load(AppContext& context, const std::string& prefix) {
     GameSave save;
-    const PreferencesStore& store = Store();
+    const PreferencesStore& store = context.Preferences();
     const auto text = store.GetString(prefix + SCORES_KEY);
     if (!text) return save;
     save.Scores = RoundsFromText(*text);
     // An unreadable text leaves the save empty and the stored keys as they are.
-    if (!save.Scores) AppContext::Active().Log().Write("Saved game scores unreadable under " + prefix);
+    if (!save.Scores) context.Log().Write("Saved game scores unreadable under " + prefix);
     save.PlayersCount = store.GetInt(prefix + PLAYERS_COUNT_KEY, 0);
     save.DealerIndex = store.GetInt(prefix + DEALER_INDEX_KEY, 0);
     save.RoundLimit = store.GetInt(prefix + ROUND_LIMIT_KEY, 0);
     return save;
 }
 
-void GameSave::Load() {
-    LastQuickPlayGame() = Load(QUICKPLAY_PREFIX);
-    LastTournamentGame() = Load(TOURNAMENT_PREFIX);
+void GameSave::Load(AppContext& context) {
+    LastQuickPlayGame(context) = Load(context, QUICKPLAY_PREFIX);
+    LastTournamentGame(context) = Load(context, TOURNAMENT_PREFIX);
 }
 
-void GameSave::Reset(const std::string& prefix) {
+void GameSave::Reset(AppContext& context, const std::string& prefix) {
     if (prefix == TOURNAMENT_PREFIX)
-        LastTournamentGame() = GameSave();
+        LastTournamentGame(context) = GameSave();
     else
-        LastQuickPlayGame() = GameSave();
-    PreferencesStore& store = Store();
+        LastQuickPlayGame(context) = GameSave();
+    PreferencesStore& store = context.Preferences();
     for (const char* key : {SCORES_KEY, PLAYERS_COUNT_KEY, DEALER_INDEX_KEY, ROUND_LIMIT_KEY, GAME_TYPE_KEY,
                             HUMAN_GAME_INDEX_KEY})
         store.DeleteKey(prefix + key);
@@ -113,15 +112,15 @@ void GameSave::Reset(const std::string& prefix) {
 
 // A save not yet read from the store is read on the first question, so the set-up screens
 // find the saved game whether or not the start-up loaded it.
-bool GameSave::QuickPlaySaveExists() {
-    auto& save = LastQuickPlayGame();
-    if (!save) save = Load(QUICKPLAY_PREFIX);
+bool GameSave::QuickPlaySaveExists(AppContext& context) {
+    auto& save = LastQuickPlayGame(context);
+    if (!save) save = Load(context, QUICKPLAY_PREFIX);
     return save->Scores.has_value();
 }
 
-bool GameSave::TournamentSaveExists() {
-    auto& save = LastTournamentGame();
-    if (!save) save = Load(TOURNAMENT_PREFIX);
+bool GameSave::TournamentSaveExists(AppContext& context) {
+    auto& save = LastTournamentGame(context);
+    if (!save) save = Load(context, TOURNAMENT_PREFIX);
     return save->Scores.has_value();
 }
 
@@ -134,8 +133,9 @@ bool GameSave::IsResumable(int playerCount, int roundLimit) const {
     });
 }
 
-std::optional<GameSave> GameSave::LoadResumable(const std::string& prefix, int playerCount, int roundLimit) {
-    GameSave save = Load(prefix);
+std::optional<GameSave> GameSave::LoadResumable(AppContext& context, const std::string& prefix,
+                                                int playerCount, int roundLimit) {
+    GameSave save = Load(context, prefix);
     if (!save.IsResumable(playerCount, roundLimit)) return std::nullopt;
     return save;
 }

@@ -9,6 +9,9 @@
 
 namespace zenarch {
 
+class AppContext;
+class GameManagerScript;
+
 // A stored quick-play or tournament game: the finishing places of every round played, the
 // player count, the dealer of the last round played and the round limit. Kept in the
 // preferences store under a prefix ("QuickPlay", "Tournament") followed directly by each
@@ -31,29 +34,30 @@ public:
     std::int32_t DealerIndex = 0;
     std::int32_t RoundLimit = 0;
 
-    // The saves known to this app, absent until loaded or reset.
-    static std::optional<GameSave>& LastQuickPlayGame();
-    static std::optional<GameSave>& LastTournamentGame();
+    // The saves known to the app of `context`, absent until loaded or reset.
+    static std::optional<GameSave>& LastQuickPlayGame(AppContext& context);
+    static std::optional<GameSave>& LastTournamentGame(AppContext& context);
 
-    // A save of the live table.
-    static GameSave SetupAndSave();
-    static void SetupAndSaveQuickPlay();
-    static void SetupAndSaveTournament();
+    // A save of a live table (stored in its app's preferences).
+    static GameSave SetupAndSave(const GameManagerScript& table);
+    static void SetupAndSaveQuickPlay(const GameManagerScript& table);
+    static void SetupAndSaveTournament(const GameManagerScript& table);
     // Writes the four keys and flushes the store; false when the store could not be written.
-    static bool Save(const GameSave& save, const std::string& prefix);
+    static bool Save(AppContext& context, const GameSave& save, const std::string& prefix);
     // An empty save when nothing readable is stored under `prefix`.
-    static GameSave Load(const std::string& prefix);
-    static void Load();
-    static void Reset(const std::string& prefix);
-    static void ResetQuickPlayGameSave() { Reset(QUICKPLAY_PREFIX); }
-    static void ResetTournamentGameSave() { Reset(TOURNAMENT_PREFIX); }
-    static bool QuickPlaySaveExists();
-    static bool TournamentSaveExists();
+    static GameSave Load(AppContext& context, const std::string& prefix);
+    static void Load(AppContext& context);
+    static void Reset(AppContext& context, const std::string& prefix);
+    static void ResetQuickPlayGameSave(AppContext& context) { Reset(context, QUICKPLAY_PREFIX); }
+    static void ResetTournamentGameSave(AppContext& context) { Reset(context, TOURNAMENT_PREFIX); }
+    static bool QuickPlaySaveExists(AppContext& context);
+    static bool TournamentSaveExists(AppContext& context);
 
     // The stored game of `prefix` when a table of `playerCount` and `roundLimit` can resume
     // it: at least one round and fewer than the limit played, every round a finishing order
     // of that many players, a dealer at the table.
-    static std::optional<GameSave> LoadResumable(const std::string& prefix, int playerCount, int roundLimit);
+    static std::optional<GameSave> LoadResumable(AppContext& context, const std::string& prefix,
+                                                 int playerCount, int roundLimit);
     bool IsResumable(int playerCount, int roundLimit) const;
     int RoundsPlayed() const { return Scores ? static_cast<int>(Scores->size()) : 0; }
 };

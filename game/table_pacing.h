@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 namespace zenarch {
 
@@ -40,4 +41,41 @@ inline constexpr float SECOND_REMOVED_BY_CARDS_AUTO_PLAYED = 1.0f;
 inline constexpr float EXCHANGE_VALIDATION_EXTRA = 0.5f;
 
 }  // namespace TablePacing
+
+// The steps of the flow that follow a wait.
+enum class TableStep { NextPlayerPlay, EndPli, ProceedToCardsExchange, EndDeal, StartNextRound };
+
+// "NextPlayerPlay", "EndPli"…: the name of the scheduled call that runs `step`.
+const char* TableStepName(TableStep step);
+
+// How a table waits between two of its steps. A table someone watches waits on the clock:
+// the play delay is a GameActionTimer (frozen while paused), the fixed delays are scheduled
+// calls, and the end of an animation is the display's callback. A simulated table waits for
+// nothing and shows nothing: each step runs right after the one that asked for it. The
+// controller asks its pacer, never a flag, how to wait.
+class TablePacer {
+public:
+    using Callback = std::function<void()>;
+    // Shows something, then calls `done` when it has ended (a flight of cards, the deal).
+    using Animation = std::function<void(Callback done)>;
+
+    virtual ~TablePacer() = default;
+
+    // False when nothing is to be shown or heard.
+    virtual bool IsWatched() const = 0;
+    // `step` without waiting.
+    virtual void Now(TableStep step) = 0;
+    // The play delay after a pass or a skip, then NextPlayerPlay.
+    virtual void AfterPlayDelay() = 0;
+    // After a play: `flight` shows the laid cards; the play delay restarts as each lands, so
+    // it counts from the last landing.
+    virtual void AfterFlight(const Animation& flight) = 0;
+    // `step` after a fixed delay of the flow (not frozen by the pause).
+    virtual void After(float seconds, TableStep step) = 0;
+    // `step` once `animation` has ended.
+    virtual void AfterAnimation(const Animation& animation, TableStep step) = 0;
+    // The length of the play delay from now on (kept by later rounds and games).
+    virtual void SetPlayDelay(float seconds) = 0;
+};
+
 }  // namespace zenarch

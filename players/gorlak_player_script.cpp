@@ -60,7 +60,8 @@ void GorlakPlayerScript::Reset() {
     if (m_jumpStateTimer)
         m_jumpStateTimer->Reset();
     else
-        m_jumpStateTimer = GameActionTimer::SetupNew(TablePacing::JumpStateDelay, [this] { ClearState(); });
+        m_jumpStateTimer = GameActionTimer::SetupNew(AppContext::Active(), TablePacing::JumpStateDelay,
+                                                     [this] { ClearState(); });
 }
 
 void GorlakPlayerScript::Setup(GorlakPlayer player, bool isOnlineGame) {

@@ -94,6 +94,12 @@ bool KovoPlayer::IsItemRevealed(const std::string& exportId) const {
     return Contains(RevealedItems, exportId);
 }
 
+bool KovoPlayer::BuyItem(KovoPlayerItem& item) {
+    if (!KovoTokenManager::TryUseTokensUnflushed(TOKENNAME, item.UnlockPrice)) return false;
+    UnlockItem(item);
+    return true;
+}
+
 void KovoPlayer::UnlockItem(KovoPlayerItem& item) {
     const std::string exportId = item.ExportId();
     if (!Contains(UnlockedItems, exportId)) UnlockedItems.push_back(exportId);

@@ -21,15 +21,15 @@ namespace zenarch {
 // preferences store on first use and written back by Save after every change.
 class KovoPlayer {
 public:
-    enum class PlayerSex : int { Male = 0, Female = 1 };
+    using PlayerSex = zenarch::PlayerSex;
 
     static constexpr const char* TOKENNAME = "Tokens";
     static constexpr int SEASON_MAX_RANK = 21;
     static constexpr std::string_view ValidUsernameChars =
         "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
         "ÀÂÄÇÈÉÊËÌÍÎÏÒÓÔÖÙÚÛÜàáâãäæçèéêëìíîïòóôõöùúûü";
-    static constexpr const char* DefaultMaleAvatarString = "0,1,0,0,0,0,9,0,0,0,2,8,255,255,255,255,0,0,";
-    static constexpr const char* DefaultFemaleAvatarString = "5,1,0,0,7,6,9,0,0,0,4,8,255,255,255,255,0,0,";
+    static constexpr const char* DefaultMaleAvatarString = KovoPlayerAvatar::DefaultMaleAvatarString;
+    static constexpr const char* DefaultFemaleAvatarString = KovoPlayerAvatar::DefaultFemaleAvatarString;
 
     static const std::vector<std::string_view> DEFAULT_PLAYERS_MALE_NAMES_EN;
     static const std::vector<std::string_view> DEFAULT_PLAYERS_FEMALE_NAMES_EN;
@@ -91,6 +91,9 @@ public:
     bool IsItemUnlocked(const std::string& exportId) const;
     bool IsItemRevealed(const std::string& exportId) const;
     void UnlockItem(KovoPlayerItem& item);
+    // Pays the item's price and unlocks it, both in one write of the store; false (and
+    // nothing changed) when the balance is short.
+    bool BuyItem(KovoPlayerItem& item);
     void RevealItem(KovoPlayerItem& item);
 
     int GetSeasonRank() const;

@@ -89,9 +89,6 @@ bool KovoPlayer::IsUsername(std::string_view name) {
     return true;
 }
 
-KovoPlayerAvatar KovoPlayer::DefaultAvatar(PlayerSex sex) {
-    const char* text = sex == PlayerSex::Female ? DefaultFemaleAvatarString : DefaultMaleAvatarString;
-    return KovoPlayerAvatar::FromString(text).value_or(KovoPlayerAvatar{});
-}
+KovoPlayerAvatar KovoPlayer::DefaultAvatar(PlayerSex sex) { return KovoPlayerAvatar::Default(sex); }
 
 }  // namespace zenarch

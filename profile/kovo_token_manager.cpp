@@ -44,15 +44,22 @@ void KovoTokenManager::AddTokens(const std::string& currencyName, int amount) {
 }
 
 bool KovoTokenManager::TryUseTokens(const std::string& currencyName, int amount) {
-    auto& self = Instance();
+    return Instance().Use(currencyName, amount, true);
+}
+
+bool KovoTokenManager::TryUseTokensUnflushed(const std::string& currencyName, int amount) {
+    return Instance().Use(currencyName, amount, false);
+}
+
+bool KovoTokenManager::Use(const std::string& currencyName, int amount, bool flush) {
     if (amount < 0) {
-        self.m_context.Log().Write("Refused a negative token use: " + std::to_string(amount));
+        m_context.Log().Write("Refused a negative token use: " + std::to_string(amount));
         return false;
     }
-    const auto it = self.Tokens.find(currencyName);
-    if (it == self.Tokens.end() || it->second < amount) return false;
+    const auto it = Tokens.find(currencyName);
+    if (it == Tokens.end() || it->second < amount) return false;
     it->second -= amount;
-    self.SaveToStore();
+    SaveToStore(flush);
     return true;
 }
 
@@ -106,7 +113,7 @@ void KovoTokenManager::RecoverUnlistedCurrencies() {
     }
 }
 
-bool KovoTokenManager::SaveToStore() {
+bool KovoTokenManager::SaveToStore(bool flush) {
     std::string names;
     for (const auto& [name, balance] : Tokens) names += name + ";";
     for (const auto& name : m_unreadCurrencies)
@@ -115,7 +122,7 @@ bool KovoTokenManager::SaveToStore() {
     auto& store = m_context.Preferences();
     store.SetString(CURRENCY_LIST_SAVE_FILE, names);
     for (const auto& [name, balance] : Tokens) store.SetInt(BalanceKey(name), balance);
-    if (store.Flush()) return true;
+    if (!flush || store.Flush()) return true;
     m_context.Log().Write("Could not write the token balance to the preferences store");
     return false;
 }

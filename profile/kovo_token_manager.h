@@ -27,6 +27,9 @@ public:
     // Takes `amount` when the currency exists and holds at least that much, and saves;
     // otherwise changes nothing. A negative amount is refused: it would add tokens.
     static bool TryUseTokens(const std::string& currencyName, int amount);
+    // The same, written to the store but not flushed: the caller flushes it together with
+    // what the tokens paid for, so that a crash keeps both or neither.
+    static bool TryUseTokensUnflushed(const std::string& currencyName, int amount);
     // Reads the map again from the store.
     static void Load();
     // Writes the list of names and each balance, then flushes. An empty map writes nothing.
@@ -39,7 +42,8 @@ public:
 
 private:
     void LoadFromStore();
-    bool SaveToStore();
+    bool SaveToStore(bool flush = true);
+    bool Use(const std::string& currencyName, int amount, bool flush);
     void ReadListedCurrencies();
     void RecoverUnlistedCurrencies();
     void ReadBalance(const std::string& name);

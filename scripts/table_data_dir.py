@@ -4,7 +4,10 @@ computer players and, with --zenarch-save, a quick-play game of 4 players and 5 
 saved after one round that the human finished first (so that continuing it opens the
 exchange with the human as ZENARCH).
 
-    scripts/table_data_dir.py FOLDER [--zenarch-save]
+    scripts/table_data_dir.py FOLDER [--zenarch-save] [--avatar TEXT] [--trophies TEXT] [--tokens N]
+
+--avatar gives the player's avatar (its text form), --trophies the won trophies (the stored
+form, "class,level,place;" each) and --tokens the balance.
 
 The store is written in the form of docs/preferences.md: one record a line, fields
 separated by tabs, each line closed by the CRC32 of what comes before its last tab.
@@ -24,8 +27,15 @@ def line(*fields: str) -> str:
     return f"{text}\t{zlib.crc32(text.encode('utf-8')) & 0xffffffff:08x}\n"
 
 
-def records(zenarch_save: bool) -> dict:
+def records(zenarch_save: bool, avatar=None, trophies=None, tokens=None) -> dict:
     entries = {"KovoName": ("s", "Zoé"), "GameSpeed": ("i", "1"), "InitialTokenGrant": ("i", "1")}
+    if avatar:
+        entries["KovoAvatar"] = ("s", avatar)
+    if trophies:
+        entries["TournamentTrophies"] = ("s", trophies)
+    if tokens is not None:
+        entries["KovoCurrencies"] = ("s", "Tokens;")
+        entries["CurrTokens"] = ("i", str(tokens))
     for i, name in enumerate(NAMES):
         entries[f"PlayerName{i}"] = ("s", name)
     if zenarch_save:
@@ -41,8 +51,11 @@ def main() -> int:
     parser = argparse.ArgumentParser()
     parser.add_argument("folder")
     parser.add_argument("--zenarch-save", action="store_true")
+    parser.add_argument("--avatar")
+    parser.add_argument("--trophies")
+    parser.add_argument("--tokens", type=int)
     args = parser.parse_args()
-    entries = records(args.zenarch_save)
+    entries = records(args.zenarch_save, args.avatar, args.trophies, args.tokens)
     os.makedirs(args.folder, mode=0o700, exist_ok=True)
     text = line(FORMAT, "1")
     for key in sorted(entries, key=lambda k: k.encode("utf-8")):

@@ -30,6 +30,8 @@ GorlakSeatScript::GorlakSeatScript(std::string name, AppContext& context, Gorlak
                                    bool isHumanSeat)
     : scene::Element(std::move(name)),
       m_context(context),
+      m_seat(seat),
+      m_isHumanSeat(isHumanSeat),
       m_plate(AddChild<scene::Element>("Plate")),
       m_glow(m_plate.AddChild<scene::Sprite>("ActiveGlow", "SeatActive_9Patch")),
       m_stateTag(m_plate.AddChild<scene::Element>("StateTag")),
@@ -38,6 +40,7 @@ GorlakSeatScript::GorlakSeatScript(std::string name, AppContext& context, Gorlak
       m_cardCountLabel(m_plate.AddChild<scene::Label>(CARD_COUNT_LABEL)),
       m_dealerToken(m_plate.AddChild<scene::Sprite>(DEALER_TOKEN, "DealerToken")),
       m_disconnectedToken(m_plate.AddChild<scene::Sprite>(DISCONNECTED_TOKEN, "DisconnectedToken")),
+      m_portrait(m_plate.AddChild<AvatarRendererScript>(context, "Portrait", look::SEAT_AVATAR_SIZE)),
       m_status(AddChild<PlayerStatusScript>("Status", context)) {
     BuildPlate();
     MultiCardsChoiceDisplay* panel = nullptr;
@@ -72,6 +75,7 @@ void GorlakSeatScript::BuildPlate() {
     m_glow.SetDepth(GLOW_DEPTH);
     m_glow.SetActive(false);
     AddPicture(m_plate, "Avatar", "AvatarPlaceholder", look::SEAT_AVATAR_POS, look::SEAT_AVATAR_SIZE);
+    m_portrait.SetPosition(look::SEAT_AVATAR_POS);
     look::StyleText(m_nameLabel, look::SEAT_NAME_SIZE, TableScene::InactivePlayerColor);
     m_nameLabel.SetPosition(look::SEAT_NAME_POS);
     AddPicture(m_plate, "CardCountIcon", "CardCountIcon", look::SEAT_COUNT_ICON_POS,
@@ -100,8 +104,19 @@ void GorlakSeatScript::SetPlateOffset(scene::Vec2 offset) {
     m_status.SetPosition(offset);
 }
 
+// The local human shows his avatar and a computer seat the computer look of its sex. No
+// avatar travels with a remote person, so that seat keeps the placeholder.
+void GorlakSeatScript::ShowPortrait() {
+    const auto& player = m_seat.PlayerData;
+    const bool drawn = player && player->KovoData && (m_isHumanSeat || !player->IsHuman);
+    m_plate.Find<scene::Sprite>("Avatar")->SetActive(!drawn);
+    m_portrait.SetActive(drawn);
+    if (drawn) m_portrait.Setup(!player->IsHuman, *player->KovoData);
+}
+
 void GorlakSeatScript::ShowName(const std::string& name) {
     m_nameLabel.SetText(name);
+    ShowPortrait();
     // A long name is set smaller rather than run over the plate's edge.
     m_nameLabel.SetFontSize(look::SEAT_NAME_SIZE);
     const float width = m_nameLabel.Size().x;

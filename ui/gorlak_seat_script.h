@@ -5,6 +5,7 @@
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
 #include "players/seat_display.h"
+#include "ui/avatar/avatar_renderer_script.h"
 #include "ui/gorlak_player_hand_script.h"
 #include "ui/multi_cards_selection_panel_script.h"
 #include "ui/player_status_script.h"
@@ -52,10 +53,16 @@ public:
     MultiCardsSelectionPanelScript* MultiCardsPanel() { return m_multiCardsPanel; }
     scene::Button* PassButton() { return m_passButton; }
 
+    // The seat's portrait: drawn over the placeholder once the seat's player is known.
+    AvatarRendererScript& Portrait() { return m_portrait; }
+
 private:
     void BuildPlate();
+    void ShowPortrait();
 
     AppContext& m_context;
+    GorlakPlayerScript& m_seat;
+    bool m_isHumanSeat;
     scene::Element& m_plate;
     scene::Sprite& m_glow;
     scene::Element& m_stateTag;
@@ -64,6 +71,7 @@ private:
     scene::Label& m_cardCountLabel;
     scene::Sprite& m_dealerToken;
     scene::Sprite& m_disconnectedToken;
+    AvatarRendererScript& m_portrait;
     PlayerStatusScript& m_status;
     GorlakPlayerHandScript* m_hand = nullptr;
     MultiCardsSelectionPanelScript* m_multiCardsPanel = nullptr;

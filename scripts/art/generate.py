@@ -3,7 +3,8 @@
 
     scripts/art/generate.py [REPO_ROOT]
 
-The SVG files under assets/sprites/cards/ and assets/sprites/table/ are generated: change
+The SVG files under assets/sprites/cards/, assets/sprites/table/ and assets/sprites/avatar/,
+and the avatar item data sheet, are generated: change
 the drawings here and run this again rather than editing them by hand. Output is stable
 (same input, same bytes), so a diff shows exactly what a change did.
 """
@@ -14,6 +15,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import avatar_badges  # noqa: E402
+import avatar_parts  # noqa: E402
 import cards  # noqa: E402
 import figures  # noqa: E402
 import suits  # noqa: E402
@@ -49,6 +52,13 @@ def main() -> int:
     for name, make in table.SPRITES.items():
         write(table_dir, name, make())
         count += 1
+    avatar_dir = os.path.join(root, "assets", "sprites", "avatar")
+    avatar = {**avatar_parts.sprites(), **avatar_badges.badge_sprites(), **avatar_badges.editor_sprites()}
+    for name, text in avatar.items():
+        write(avatar_dir, name, text)
+        count += 1
+    with open(os.path.join(root, "assets", "Mirlo Kovo - Item Data - Sheet1.csv"), "w", encoding="utf-8") as f:
+        f.write(avatar_parts.sheet_rows())
     print(f"wrote {count} sprites under {os.path.join(root, 'assets', 'sprites')}")
     return 0
 

@@ -25,7 +25,7 @@ protected:
         save.PlayersCount = players;
         save.DealerIndex = 0;
         save.RoundLimit = 5;
-        GameSave::Save(save, GameSave::QUICKPLAY_PREFIX);
+        GameSave::Save(context, save, GameSave::QUICKPLAY_PREFIX);
         Session::Current().LoadExistingGame = true;
         table.AttachDisplay(&display);
         Start();

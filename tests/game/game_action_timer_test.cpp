@@ -11,7 +11,7 @@ protected:
     AppContext context{AppPaths{}, 1};
     AppContext::Scope active{context};
     int calls = 0;
-    std::unique_ptr<GameActionTimer> timer = GameActionTimer::SetupNew(1.0f, [this] { ++calls; });
+    std::unique_ptr<GameActionTimer> timer = GameActionTimer::SetupNew(context, 1.0f, [this] { ++calls; });
 
     void Frames(int count, double step = 0.25) {
         for (int i = 0; i < count; ++i) context.Tick(step);
@@ -56,12 +56,12 @@ TEST_F(GameActionTimerTest, StartOnAPausedTimerResetsItsTimeButKeepsItPaused) {
 TEST_F(GameActionTimerTest, GlobalPauseFreezesAccumulatedTimeAndContinuesFromIt) {
     timer->StartTimer();
     Frames(2);
-    GameActionTimer::SetGamePaused(true);
+    GameActionTimer::SetGamePaused(context, true);
     Frames(20);
     EXPECT_EQ(calls, 0);
     EXPECT_FLOAT_EQ(timer->Elapsed(), 0.5f);
     EXPECT_EQ(timer->CurrentState(), GameActionTimer::State::Running);
-    GameActionTimer::SetGamePaused(false);
+    GameActionTimer::SetGamePaused(context, false);
     Frames(2);
     EXPECT_EQ(calls, 1);
 }
@@ -70,7 +70,7 @@ TEST_F(GameActionTimerTest, GlobalPauseBelongsToOneContext) {
     AppContext other(AppPaths{}, 2);
     {
         AppContext::Scope use(other);
-        GameActionTimer::SetGamePaused(true);
+        GameActionTimer::SetGamePaused(other, true);
     }
     timer->StartTimer();
     Frames(4);

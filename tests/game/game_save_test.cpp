@@ -32,13 +32,13 @@ protected:
 };
 
 TEST_F(GameSaveTest, IsStoredUnderThePrefixedKeysInItsTextForm) {
-    ASSERT_TRUE(
-        GameSave::Save(SaveOf(3, {Round({0, 2, 1}), Round({1, 0, 2})}, 2, 10), GameSave::QUICKPLAY_PREFIX));
+    ASSERT_TRUE(GameSave::Save(context, SaveOf(3, {Round({0, 2, 1}), Round({1, 0, 2})}, 2, 10),
+                               GameSave::QUICKPLAY_PREFIX));
     EXPECT_EQ(store.GetString("QuickPlayLastGameScores"), "0;2;1;/1;0;2;/");
     EXPECT_EQ(store.GetInt("QuickPlayLastGamePlayersCount"), 3);
     EXPECT_EQ(store.GetInt("QuickPlayLastGameDealerIndex"), 2);
     EXPECT_EQ(store.GetInt("QuickPlayLastGameRoundLimit"), 10);
-    const GameSave loaded = GameSave::Load(GameSave::QUICKPLAY_PREFIX);
+    const GameSave loaded = GameSave::Load(context, GameSave::QUICKPLAY_PREFIX);
     ASSERT_TRUE(loaded.Scores.has_value());
     ASSERT_EQ(loaded.Scores->size(), 2u);
     EXPECT_EQ((*loaded.Scores)[1].Ranks, (std::vector<std::int32_t>{1, 0, 2}));
@@ -48,40 +48,40 @@ TEST_F(GameSaveTest, IsStoredUnderThePrefixedKeysInItsTextForm) {
 TEST_F(GameSaveTest, AMissingScoresTextIsAnEmptySaveWhateverTheOtherKeys) {
     store.SetInt("TournamentLastGamePlayersCount", 4);
     store.SetInt("TournamentLastGameRoundLimit", 5);
-    GameSave::Load();
-    EXPECT_FALSE(GameSave::TournamentSaveExists());
-    EXPECT_FALSE(GameSave::QuickPlaySaveExists());
-    EXPECT_EQ(GameSave::Load(GameSave::TOURNAMENT_PREFIX).PlayersCount, 0);
+    GameSave::Load(context);
+    EXPECT_FALSE(GameSave::TournamentSaveExists(context));
+    EXPECT_FALSE(GameSave::QuickPlaySaveExists(context));
+    EXPECT_EQ(GameSave::Load(context, GameSave::TOURNAMENT_PREFIX).PlayersCount, 0);
 }
 
 TEST_F(GameSaveTest, AStoredGameIsFoundWithoutAnExplicitLoad) {
-    GameSave::Save(SaveOf(3, {Round({0, 2, 1})}, 0, 5), GameSave::QUICKPLAY_PREFIX);
-    GameSave::LastQuickPlayGame().reset();  // as a new process finds it
-    EXPECT_TRUE(GameSave::QuickPlaySaveExists());
-    EXPECT_EQ(GameSave::LastQuickPlayGame()->RoundsPlayed(), 1);
+    GameSave::Save(context, SaveOf(3, {Round({0, 2, 1})}, 0, 5), GameSave::QUICKPLAY_PREFIX);
+    GameSave::LastQuickPlayGame(context).reset();  // as a new process finds it
+    EXPECT_TRUE(GameSave::QuickPlaySaveExists(context));
+    EXPECT_EQ(GameSave::LastQuickPlayGame(context)->RoundsPlayed(), 1);
 }
 
 TEST_F(GameSaveTest, AnUnreadableScoresTextIsNotUsedAndNotErased) {
     store.SetString("QuickPlayLastGameScores", "0;1;x;/");
-    EXPECT_FALSE(GameSave::Load(GameSave::QUICKPLAY_PREFIX).Scores.has_value());
+    EXPECT_FALSE(GameSave::Load(context, GameSave::QUICKPLAY_PREFIX).Scores.has_value());
     EXPECT_TRUE(store.HasKey("QuickPlayLastGameScores"));
 }
 
 TEST_F(GameSaveTest, ResetDeletesTheSixKeysOfItsPrefixOnly) {
-    GameSave::Save(SaveOf(4, {Round({0, 1, 2, 3})}, 1, 5), GameSave::QUICKPLAY_PREFIX);
-    GameSave::Save(SaveOf(4, {Round({0, 1, 2, 3})}, 1, 5), GameSave::TOURNAMENT_PREFIX);
+    GameSave::Save(context, SaveOf(4, {Round({0, 1, 2, 3})}, 1, 5), GameSave::QUICKPLAY_PREFIX);
+    GameSave::Save(context, SaveOf(4, {Round({0, 1, 2, 3})}, 1, 5), GameSave::TOURNAMENT_PREFIX);
     store.SetInt("QuickPlayLastGameType", 0);
     store.SetInt("QuickPlayLastGameHumanGameIndex", 0);
-    GameSave::Load();
-    EXPECT_TRUE(GameSave::QuickPlaySaveExists());
-    GameSave::ResetQuickPlayGameSave();
-    EXPECT_FALSE(GameSave::QuickPlaySaveExists());
+    GameSave::Load(context);
+    EXPECT_TRUE(GameSave::QuickPlaySaveExists(context));
+    GameSave::ResetQuickPlayGameSave(context);
+    EXPECT_FALSE(GameSave::QuickPlaySaveExists(context));
     for (const char* key :
          {"QuickPlayLastGameScores", "QuickPlayLastGamePlayersCount", "QuickPlayLastGameDealerIndex",
           "QuickPlayLastGameRoundLimit", "QuickPlayLastGameType", "QuickPlayLastGameHumanGameIndex"})
         EXPECT_FALSE(store.HasKey(key)) << key;
     EXPECT_TRUE(store.HasKey("TournamentLastGameScores"));
-    EXPECT_TRUE(GameSave::TournamentSaveExists());
+    EXPECT_TRUE(GameSave::TournamentSaveExists(context));
 }
 
 struct ResumableCase {
@@ -108,7 +108,7 @@ TEST_F(GameSaveTest, TheTableSavesAfterEveryRoundAndForgetsTheGameWhenItEnds) {
     Configure(3, 2);
     Start();
     ASSERT_TRUE(RunUntilState(GameState::END_ROUND));
-    GameSave saved = GameSave::Load(GameSave::QUICKPLAY_PREFIX);
+    GameSave saved = GameSave::Load(context, GameSave::QUICKPLAY_PREFIX);
     ASSERT_TRUE(saved.Scores.has_value());
     EXPECT_EQ(saved.Scores->size(), 1u);
     EXPECT_EQ((*saved.Scores)[0].Ranks, table.GameScores()[0].Ranks);
@@ -121,7 +121,7 @@ TEST_F(GameSaveTest, TheTableSavesAfterEveryRoundAndForgetsTheGameWhenItEnds) {
 
 TEST_F(GameSaveTest, ContinuingResumesTheNextRoundWithTheScoresAndTheNextDealer) {
     Configure(4, 5);
-    GameSave::Save(SaveOf(4, {Round({0, 1, 2, 3}), Round({3, 2, 1, 0}), Round({1, 0, 3, 2})}, 1, 5),
+    GameSave::Save(context, SaveOf(4, {Round({0, 1, 2, 3}), Round({3, 2, 1, 0}), Round({1, 0, 3, 2})}, 1, 5),
                    GameSave::QUICKPLAY_PREFIX);
     Session::Current().LoadExistingGame = true;
     Start();
@@ -138,7 +138,7 @@ TEST_F(GameSaveTest, ContinuingResumesTheNextRoundWithTheScoresAndTheNextDealer)
 
 TEST_F(GameSaveTest, ASaveOfAnotherTableStartsANewGame) {
     Configure(4, 5);
-    GameSave::Save(SaveOf(3, {Round({0, 1, 2})}, 1, 5), GameSave::QUICKPLAY_PREFIX);
+    GameSave::Save(context, SaveOf(3, {Round({0, 1, 2})}, 1, 5), GameSave::QUICKPLAY_PREFIX);
     Session::Current().LoadExistingGame = true;
     Start();
     EXPECT_TRUE(table.GameScores().empty());
@@ -148,7 +148,8 @@ TEST_F(GameSaveTest, TiedLeadersAllWinAndTheWinnerTextJoinsTheirNamesWithACommaO
     RecordingTableDisplay display{context.Schedule()};
     table.AttachDisplay(&display);
     Configure(4, 3);
-    GameSave::Save(SaveOf(4, {Round({0, 1, 2, 3}), Round({1, 0, 3, 2})}, 0, 3), GameSave::QUICKPLAY_PREFIX);
+    GameSave::Save(context, SaveOf(4, {Round({0, 1, 2, 3}), Round({1, 0, 3, 2})}, 0, 3),
+                   GameSave::QUICKPLAY_PREFIX);
     Session::Current().LoadExistingGame = true;
     Start();
     EXPECT_EQ(table.GetWinners(), (std::vector<int>{0, 1}));

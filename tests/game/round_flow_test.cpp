@@ -75,13 +75,13 @@ TEST_F(RoundFlow, ThePauseSheetFreezesTheComputerSeats) {
     ASSERT_TRUE(RunUntilEvent("\"trick\""));
     Frames(2);
     table.TogglePause();
-    EXPECT_TRUE(GameActionTimer::IsGamePaused());
+    EXPECT_TRUE(GameActionTimer::IsGamePaused(context));
     const std::size_t before = events.size();
     Frames(30 * 20);
     // At most the step already under way lands after the pause began.
     EXPECT_LE(events.size(), before + 2);
     table.TogglePause();
-    EXPECT_FALSE(GameActionTimer::IsGamePaused());
+    EXPECT_FALSE(GameActionTimer::IsGamePaused(context));
     Frames(30 * 20);
     EXPECT_GT(events.size(), before + 2);
 }
@@ -95,7 +95,7 @@ TEST_F(RoundFlow, ARestartEmptiesTheScoresAndStartsAFreshGameWithoutExchange) {
     const std::size_t restartAt = events.size();
     table.PauseRestartClick();
     EXPECT_TRUE(table.GameScores().empty());
-    EXPECT_FALSE(GameActionTimer::IsGamePaused());
+    EXPECT_FALSE(GameActionTimer::IsGamePaused(context));
     ASSERT_TRUE(RunUntilState(GameState::END_ROUND));
     EXPECT_EQ(FindEvent("exchange", static_cast<int>(restartAt)), -1);
     EXPECT_NE(FindEvent("{\"event\":\"round_end\",\"round\":1", static_cast<int>(restartAt)), -1);

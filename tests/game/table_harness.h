@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -76,8 +77,17 @@ protected:
         }
         return done();
     }
+    // Runs frames until the table is in `state` or has passed through it since the call
+    // (END_ROUND, for one, moves on to SCORE inside the step that enters it).
     bool RunUntilState(GameState state, double seconds = 600.0) {
-        return RunUntil([&] { return table.CurrentGameState() == state; }, seconds);
+        const std::size_t from = writer.states.size();
+        return RunUntil(
+            [&] {
+                return table.CurrentGameState() == state ||
+                       std::find(writer.states.begin() + static_cast<std::ptrdiff_t>(from),
+                                 writer.states.end(), state) != writer.states.end();
+            },
+            seconds);
     }
     bool RunUntilEvent(const std::string& fragment, double seconds = 600.0) {
         return RunUntil([&] { return FindEvent(fragment) >= 0; }, seconds);
@@ -126,8 +136,14 @@ protected:
     AppContext context{AppPaths{{}, ZENARCH_SOURCE_ASSETS}, 11};
     AppContext::Scope active{context};
     GameManagerScript& table = context.Get<GameManagerScript>();
+    // The game log, and every state the table entered, in order.
+    struct RecordingLogWriter : GameLogWriter {
+        using GameLogWriter::GameLogWriter;
+        void OnGameState(GameState state) override { states.push_back(state); }
+        std::vector<GameState> states;
+    };
     std::vector<std::string> events;
-    GameLogWriter writer{[this](const std::string& line) { events.push_back(line); }};
+    RecordingLogWriter writer{[this](const std::string& line) { events.push_back(line); }};
     std::map<int, std::deque<std::string>> scripts;
     // The playable cards each scripted seat had, turn by turn.
     std::map<int, std::vector<std::string>> playableSeen;

@@ -25,7 +25,7 @@ protected:
         LaunchOnMainMenu();
         {
             AppContext::Scope active(app->ctx);
-            ASSERT_TRUE(GameSave::Save(save, GameSave::QUICKPLAY_PREFIX));
+            ASSERT_TRUE(GameSave::Save(app->ctx, save, GameSave::QUICKPLAY_PREFIX));
         }
         app->TapAndSettle("PlayOfflineButton");
         app->TapAndSettle("QuickGameButton");

@@ -89,9 +89,7 @@ TEST_P(ComingSoonTest, AScreenNotBuiltYetAnswersComingSoonAndStaysPut) {
 
 INSTANTIATE_TEST_SUITE_P(Entries, ComingSoonTest,
                          ::testing::Values(ComingSoonCase{{"PlayOnlineButton"}},
-                                           ComingSoonCase{{"PlayOfflineButton", "ChampionshipButton"}},
-                                           ComingSoonCase{{"OptionsButton", "PlayerAvatarButton"}},
-                                           ComingSoonCase{{"OptionsButton", "AvatarButton3"}}));
+                                           ComingSoonCase{{"PlayOfflineButton", "ChampionshipButton"}}));
 
 TEST_F(MenuAppTest, TheAvatarButtonsSayWhichAvatarIsToBeEdited) {
     LaunchOnMainMenu();

@@ -108,7 +108,7 @@ TEST_F(TableKeyboard, EnterConfirmsTheExchangeOnlyOnceItsButtonCanBePressed) {
     save.PlayersCount = 4;
     save.DealerIndex = 1;
     save.RoundLimit = 5;
-    GameSave::Save(save, GameSave::QUICKPLAY_PREFIX);
+    GameSave::Save(context, save, GameSave::QUICKPLAY_PREFIX);
     Session::Current().LoadExistingGame = true;
     OpenTable(4, 5);
     CardExchangePanelScript& panel = Scene().ExchangePanel();

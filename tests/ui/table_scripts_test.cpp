@@ -109,11 +109,11 @@ TEST_F(TableScripts, ThePauseButtonFreezesTheTableAndOpensTheSheet) {
     PausePanelScript& pause = Scene().PausePanel();
     Tap(pause.PauseButtonObject());
     EXPECT_TRUE(pause.IsPauseVisible());
-    EXPECT_TRUE(GameActionTimer::IsGamePaused());
+    EXPECT_TRUE(GameActionTimer::IsGamePaused(context));
     Frames(30);
     EXPECT_TRUE(Shown(&pause.PauseMenuObject()));
     Tap(*pause.SinglePlayerButtonGrid().FindDescendant("ResumeButton"));
-    EXPECT_FALSE(GameActionTimer::IsGamePaused());
+    EXPECT_FALSE(GameActionTimer::IsGamePaused(context));
     Frames(30);
     EXPECT_FALSE(Shown(&pause.PauseMenuObject()));
 }

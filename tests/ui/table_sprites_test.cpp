@@ -8,18 +8,13 @@
 
 #include "game/game_save.h"
 #include "profile/session.h"
+#include "ui/sprite_files.h"
 #include "ui/table_scene_fixture.h"
 
 namespace zenarch {
 namespace {
 
-std::set<std::string> SpriteFiles() {
-    std::set<std::string> names;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(std::string(ZENARCH_SOURCE_ASSETS) + "/sprites"))
-        if (entry.path().extension() == ".svg") names.insert(entry.path().stem().string());
-    return names;
-}
+using testing::SpriteFiles;
 
 void CollectSprites(const scene::Element& element, std::set<std::string>& names) {
     if (const auto* sprite = dynamic_cast<const scene::Sprite*>(&element))

@@ -13,6 +13,8 @@ namespace zenarch::sim {
 // program-wide options (--data-dir, --lang, --log, --seed), filled in once the command line
 // is parsed; the callback runs the command and leaves the exit code in `exitCode`.
 void AddDealCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
+// Random avatars and the trophy badge table.
+void AddAvatarCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
 // Whole simulated games; its own --log writes the JSON Lines game log (docs/game-log.md).
 void AddGameCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
 

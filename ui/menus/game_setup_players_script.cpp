@@ -13,10 +13,11 @@ namespace {
 
 // A stored quick game this build's table can go on with. A save the table could not resume
 // (every round already played, a count that does not fit) is not offered.
-std::optional<GameSave> ResumableQuickGame() {
-    GameSave::Load();
-    const auto& save = GameSave::LastQuickPlayGame();
-    if (!GameSave::QuickPlaySaveExists() || !save || !save->IsResumable(save->PlayersCount, save->RoundLimit))
+std::optional<GameSave> ResumableQuickGame(AppContext& context) {
+    GameSave::Load(context);
+    const auto& save = GameSave::LastQuickPlayGame(context);
+    if (!GameSave::QuickPlaySaveExists(context) || !save ||
+        !save->IsResumable(save->PlayersCount, save->RoundLimit))
         return std::nullopt;
     return save;
 }
@@ -39,7 +40,7 @@ GameSetupPlayersScript::GameSetupPlayersScript(AppContext& context)
 void GameSetupPlayersScript::OnNavigatedTo() {
     ShowHeader("NumberOfPlayers");
     AppContext::Scope active(Context());
-    const auto save = ResumableQuickGame();
+    const auto save = ResumableQuickGame(Context());
     ContinueButton->SetActive(save.has_value());
     if (save)
         ContinueButtonLabel->SetText(
@@ -49,7 +50,7 @@ void GameSetupPlayersScript::OnNavigatedTo() {
 
 void GameSetupPlayersScript::ChoosePlayers(int count) {
     AppContext::Scope active(Context());
-    if (!GameSave::QuickPlaySaveExists()) return ApplyCount(count);
+    if (!GameSave::QuickPlaySaveExists(Context())) return ApplyCount(count);
     Gorlak().ShowMessage(Text("WarningLostSave"), KovoMenuManagerScript::ActionType::OKCancel, [this, count] {
         Gorlak().HideMessage();
         ApplyCount(count);
@@ -58,14 +59,14 @@ void GameSetupPlayersScript::ChoosePlayers(int count) {
 
 void GameSetupPlayersScript::ApplyCount(int count) {
     AppContext::Scope active(Context());
-    if (GameSave::QuickPlaySaveExists()) GameSave::ResetQuickPlayGameSave();
+    if (GameSave::QuickPlaySaveExists(Context())) GameSave::ResetQuickPlayGameSave(Context());
     Gorlak().NewGameConfiguration.NbPlayers = count;
     Gorlak().NavigateTo(Menus::ROUNDS_COUNT_SETUP);
 }
 
 void GameSetupPlayersScript::ContinueSavedGame() {
     AppContext::Scope active(Context());
-    const auto save = ResumableQuickGame();
+    const auto save = ResumableQuickGame(Context());
     if (!save) return;
     GameConfiguration::Setup(save->PlayersCount, save->RoundLimit);
     Session::Current().LoadExistingGame = true;

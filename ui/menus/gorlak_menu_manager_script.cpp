@@ -1,5 +1,9 @@
 #include "ui/menus/gorlak_menu_manager_script.h"
 
+#include <array>
+#include <string_view>
+
+#include "avatar/avatar_catalogue.h"
 #include "platform/app_context.h"
 #include "platform/scene/screen.h"
 #include "profile/damage_notice.h"
@@ -37,6 +41,45 @@ GorlakMenuManagerScript::~GorlakMenuManagerScript() = default;
 std::optional<GorlakMenuManagerScript::Menus> GorlakMenuManagerScript::MenuFromInt(int value) {
     if (value < 0 || value >= MENUS_COUNT) return std::nullopt;
     return static_cast<Menus>(value);
+}
+
+namespace {
+
+// The enumeration's names in value order, for the start option that opens a menu by name.
+constexpr std::array<std::string_view, GorlakMenuManagerScript::MENUS_COUNT> kMenuNames{
+    "SPLASHSCREEN",
+    "PLAYER_CREATION",
+    "MAIN",
+    "PLAYERS_COUNT_SETUP",
+    "ROUNDS_COUNT_SETUP",
+    "ONLINE_SETUP",
+    "AVATAR_EDITOR",
+    "OPTIONS",
+    "LOADING_SCENE",
+    "RANKED_SETUP",
+    "ABOUT",
+    "GAME_MODE_SETUP",
+    "GAME_MODIFICATION_RULES",
+    "TUTORIAL",
+    "TOURNAMENT_TABLES",
+    "TOURNAMENT_RESULTS",
+    "TOURNAMENT_SCORES",
+    "TOURNAMENT_FINAL_RESULT",
+    "TOURNAMENT_TYPE_SETUP",
+    "TOURNAMENT_DEPARTEMENTAL_SETUP",
+    "TOURNAMENT_REGIONAL_SETUP",
+    "TOURNAMENT_FINAL_SETUP",
+    "RANKED_RULES",
+    "DAILY_DEAL",
+    "GAME_SETUP_ONLINE",
+    "GAME_ONLINE_RULES"};
+
+}  // namespace
+
+std::optional<GorlakMenuManagerScript::Menus> GorlakMenuManagerScript::MenuFromName(std::string_view name) {
+    for (std::size_t i = 0; i < kMenuNames.size(); ++i)
+        if (kMenuNames[i] == name) return static_cast<Menus>(i);
+    return std::nullopt;
 }
 
 void GorlakMenuManagerScript::BuildSharedParts() {
@@ -132,9 +175,12 @@ void GorlakMenuManagerScript::KovoStart() {
     ActivatePanels();
 }
 
-// Once per run of the program. The avatar catalogue, the places data and the stored
-// tournament join this list when the parts that own them are built.
+// Once per run of the program, after the profile: the avatar catalogue takes the profile's
+// owned and revealed items as they are now. The places data and the stored tournament join
+// this list when the parts that own them are built.
 void GorlakMenuManagerScript::RunOneTimeStartUp() {
+    const KovoPlayer& player = KovoPlayer::Current();
+    AvatarCatalogue::LoadDesignData(Context(), player.UnlockedItems, player.RevealedItems);
     Settings::Load();
     Settings& settings = Settings::Current();
     settings.LaunchCount += 1;

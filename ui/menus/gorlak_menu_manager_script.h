@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/game_configuration.h"
 #include "ui/menus/kovo_menu_manager_script.h"
@@ -51,6 +52,8 @@ public:
     static constexpr int MENUS_COUNT = 26;
     // The value a stored integer names, absent outside the enumeration.
     static std::optional<Menus> MenuFromInt(int value);
+    // The value of an enumeration name ("AVATAR_EDITOR"), absent for any other text.
+    static std::optional<Menus> MenuFromName(std::string_view name);
 
     static constexpr const char* MENU_SCENE = "Menu";
     static constexpr const char* GAME_SCENE = "GorlakGame";

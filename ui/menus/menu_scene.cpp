@@ -2,6 +2,7 @@
 
 #include "platform/app_context.h"
 #include "platform/scene/scene_manager.h"
+#include "ui/avatar/kovo_avatar_editor_manager_script.h"
 #include "ui/menus/about_menu_script.h"
 #include "ui/menus/game_mode_script.h"
 #include "ui/menus/game_modification_rules_script.h"
@@ -39,6 +40,7 @@ void BuildMenuScene(AppContext& context, scene::Element& root) {
     AddPanel<GameModificationRulesScript>(menus, context);
     AddPanel<OptionsMenuScript>(menus, context);
     AddPanel<AboutMenuScript>(menus, context);
+    AddPanel<KovoAvatarEditorManagerScript>(menus, context);
     menus.StartPanel = &splash;
     menus.Awake();
     menus.Start();

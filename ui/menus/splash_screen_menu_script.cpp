@@ -42,7 +42,16 @@ void SplashScreenMenuScript::KovoUpdate(double deltaTime) {
     m_displayeTimer += deltaTime;
     if (m_displayeTimer <= DisplayDuration || !IsInteractionPossible) return;
     AppContext::Scope active(Context());
-    Gorlak().NavigateTo(KovoPlayer::Current().Name.empty() ? Menus::PLAYER_CREATION : Menus::MAIN);
+    if (KovoPlayer::Current().Name.empty()) {
+        Gorlak().NavigateTo(Menus::PLAYER_CREATION);
+        return;
+    }
+    // A start menu asked for on the command line, when this build has it.
+    std::optional<Menus> target;
+    Session& session = Session::Current();
+    if (session.TargetMenu) target = GorlakMenuManagerScript::MenuFromInt(*session.TargetMenu);
+    session.TargetMenu.reset();
+    Gorlak().NavigateTo(target && Gorlak().HasPanel(*target) ? *target : Menus::MAIN);
 }
 
 void SplashScreenMenuScript::OnNavigateFrom(NavigationEvent& /*event*/) {
