@@ -41,9 +41,7 @@ void PlayerStatusScript::Setup(int anchor) {
     const scene::Vec2 bubble = m_bubbleSprite.Size();
     const float tail = m_tailSprite.Size().y;
     const float y = -bubble.y / 2 - tail / 2;
-    // The tail sits a whole quarter of the bubble's width off centre: integer division, kept as placed.
-    const float quarter =
-        static_cast<float>(static_cast<int>(bubble.x) / 4);  // NOLINT(bugprone-integer-division)
+    const float quarter = static_cast<float>(static_cast<int>(bubble.x) / 4);
     switch (anchor) {
         case RIGHT:
             m_bubbleSprite.SetPosition(-bubble.x / 2, y);
