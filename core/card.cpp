@@ -1,7 +1,6 @@
 #include "core/card.h"
 
 #include "core/card_order.h"
-#include "platform/app_context.h"
 
 namespace zenarch {
 namespace {
@@ -41,28 +40,6 @@ Card::DisplayColor Card::Color() const {
             return BLACK;
     }
     return WHITE;  // a colour number outside the model, decoded from a byte
-}
-
-std::string Card::CardValueString() const {
-    if (IsJoker()) return "J";
-    const Localization& texts = AppContext::Active().Texts();
-    switch (m_value) {
-        case VALET:
-            return texts.Get("ValetShort");
-        case DAME:
-            return texts.Get("DameShort");
-        case ROI:
-            return texts.Get("RoiShort");
-        default:
-            return std::to_string(m_value);
-    }
-}
-
-std::string Card::CardString() const {
-    const Localization& texts = AppContext::Active().Texts();
-    // A colour number outside the model has no name; it is shown without one.
-    const std::string colorName = IsKnownColor(m_color) ? texts.Get(CCOLOR_NAMES[ColorIndex(m_color)]) : "";
-    return CardValueString() + " " + texts.Get("CardOf") + " " + colorName;
 }
 
 std::string Card::ShortCardString() const {
