@@ -16,6 +16,7 @@
 #include "profile/session.h"
 #include "ui/gorlak_game_scene_script.h"
 #include "ui/menus/gorlak_menu_manager_script.h"
+#include "ui/menus/menu_launch.h"
 #include "ui/table/table_launch.h"
 
 namespace {
@@ -152,10 +153,12 @@ int main(int argc, char** argv) {
                    "Read the screenshot's steps from FILE (one per line)")
         ->check(CLI::ExistingFile);
     app.add_option("--menu", options.menu,
-                   "Open this menu after the start (a named player only), for example AVATAR_EDITOR")
+                   "Open this menu after the start (a named player only), for example AVATAR_EDITOR or "
+                   "tournament_tables (any case). The tournament's round screens continue the stored "
+                   "tournament; TOURNAMENT_RESULTS first plays the round's tables not played yet")
         ->check(CLI::Validator(
             [](std::string& value) {
-                return GorlakMenuManagerScript::MenuFromName(value) ? std::string() : "not a menu name";
+                return MenuLaunch::MenuFromName(value) ? std::string() : "not a menu name";
             },
             "MENU"));
     app.add_flag("--table", options.table, "Open an offline table directly");
@@ -190,9 +193,10 @@ int main(int argc, char** argv) {
     auto context = MakeContext(options);
     if (!context) return 1;
     if (!options.menu.empty()) {
-        AppContext::Scope active(*context);
-        Session::Current().TargetMenu =
-            static_cast<int>(*GorlakMenuManagerScript::MenuFromName(options.menu));
+        if (!MenuLaunch::Prepare(*context, *MenuLaunch::MenuFromName(options.menu), &error)) {
+            std::fprintf(stderr, "zenarch: --menu %s: %s\n", options.menu.c_str(), error.c_str());
+            return 1;
+        }
     }
     if (options.table && !PrepareOfflineTable(*context, options.launch, &error)) {
         std::fprintf(stderr, "zenarch: %s\n", error.c_str());

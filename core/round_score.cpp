@@ -35,6 +35,11 @@ std::optional<RoundScore::TITLE> RoundScore::TitleOf(int position, int playerCou
     return titles[static_cast<std::size_t>(position)];
 }
 
+int RoundScore::PointsOf(int position, int playerCount) {
+    if (position < 0 || position >= playerCount) return 0;
+    return playerCount - 1 - position;
+}
+
 std::string RoundScore::GetTitleLabel(int title) {
     if (title < 0 || title >= TITLE_COUNT) return "";
     return AppContext::Active().Texts().Get(TITLE_KEYS[static_cast<std::size_t>(title)]);

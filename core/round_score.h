@@ -36,6 +36,9 @@ public:
 
     // The title of `position` at a table of `playerCount`; absent outside the table.
     static std::optional<TITLE> TitleOf(int position, int playerCount);
+    // The points a round gives the seat that finished at `position`: one for every seat
+    // that finished after it (the last out gets none). 0 outside the table.
+    static int PointsOf(int position, int playerCount);
     // The localised name of a title; empty for a number that is not a title.
     static std::string GetTitleLabel(int title);
 };

@@ -37,6 +37,9 @@ public:
 
     // Same as SetupNew on this timer: stopped, no time accumulated.
     void Setup(float duration, Callback callback);
+    // A new duration for a timer that keeps its state and the time it has run (a change of
+    // the game's speed while it counts).
+    void SetDuration(float duration) { m_duration = duration; }
     // Starts from zero. A paused timer stays paused: its time is reset, Resume runs it again.
     void StartTimer();
     void Pause();

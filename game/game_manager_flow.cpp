@@ -1,5 +1,6 @@
 // The flow of a table: its start, the state machine, the set-up of a game and of each
 // round, the deal, the start of every turn, the end of a round, pause, restart and leaving.
+#include <algorithm>
 #include <string>
 
 #include "core/card_order.h"
@@ -44,6 +45,8 @@ void GameManagerScript::Start() {
         return;
     }
     if (IsTournamentGame() && !m_tournamentSeam) return FailToStart("No tournament for a tournament table");
+    if (IsTournamentGame() && m_tournamentSeam->LocalPlayerTournamentGameIndex() < 0)
+        return FailToStart("The tournament seats no human at any table");
     SetGameState(GameState::INIT_OFFLINE);
 }
 
@@ -206,6 +209,26 @@ void GameManagerScript::SetupSeatRecords() {
         else
             seat.Setup(GorlakPlayer::ComputerPlayer(i, online), online);
     }
+    if (!IsTournamentGame()) GiveComputerSeatsDistinctNames();
+}
+
+// Two seats of one name cannot be told apart on the table or in the scores: a computer
+// seat whose name an earlier seat (the human's first) already bears takes another one for
+// this table. People keep theirs, and so do a tournament's entrants.
+void GameManagerScript::GiveComputerSeatsDistinctNames() {
+    std::vector<std::string> taken;
+    for (GorlakPlayerScript* seat : m_players) {
+        std::string name = seat->Name();
+        const bool clash = std::find(taken.begin(), taken.end(), name) != taken.end();
+        if (clash && !seat->IsHuman() && seat->PlayerData && seat->PlayerData->KovoData) {
+            name = KovoPlayer::GetRandomNameOtherThan(taken);
+            GorlakPlayer renamed = *seat->PlayerData;
+            renamed.KovoData = std::make_shared<KovoPlayer>(*renamed.KovoData);
+            renamed.KovoData->Name = name;
+            seat->SetupData(std::move(renamed), IsOnlineGame());
+        }
+        taken.push_back(std::move(name));
+    }
 }
 
 // Continuing a saved quick-play game: the same table resumes at the start of the round
@@ -321,9 +344,15 @@ void GameManagerScript::EndDeal() {
 
 void GameManagerScript::AnnounceWhoStart() {
     if (m_flow.gameScores.empty() || !m_pacer->IsWatched()) return;
-    m_display->ShowStatus(
-        m_context.Texts().GetFormatted("GorlakStarts", {RoundScore::GetTitleLabel(RoundScore::GORLAK)}),
-        StatusDuration::isShort, nullptr);
+    // The banner names the seat that leads, with the title it finished the last round with.
+    const GorlakPlayerScript* starter = CurrentPlayer();
+    const auto title = starter ? RoundScore::TitleOf(starter->LastRank, PlayerCount()) : std::nullopt;
+    const std::string text =
+        starter && title
+            ? m_context.Texts().GetFormatted("SeatStarts",
+                                             {starter->Name(), RoundScore::GetTitleLabel(*title)})
+            : m_context.Texts().GetFormatted("GorlakStarts", {RoundScore::GetTitleLabel(RoundScore::GORLAK)});
+    m_display->ShowStatus(text, StatusDuration::isShort, nullptr);
 }
 
 // ---- A turn ----
@@ -448,6 +477,10 @@ void GameManagerScript::ScoreSummaryPanelMenuClick() {
             GameSave::ResetQuickPlayGameSave(m_context);
     }
     GoToMenu();
+}
+
+void GameManagerScript::ScoreSummaryPanelTournoiNextStepClick() {
+    if (IsTournamentGame() && m_tournamentSeam) m_tournamentSeam->NextStep(*this);
 }
 
 void GameManagerScript::GoToMenu() {

@@ -67,6 +67,14 @@ bool GameManagerScript::IsLocalHumanPlayerTurn() const {
     return m_flow.currentPlayerVisualIndex == LOCAL_HUMAN_PLAYER_VISUAL_INDEX && !IsGameSimulation();
 }
 
+bool GameManagerScript::HumanMayAct() const {
+    if (m_flow.currentGameState != GameState::GAME || !IsLocalHumanPlayerTurn() || DebugAutoPlay)
+        return false;
+    if (m_players.empty() || m_pli.turnWasAlreadyJumped) return false;
+    const GorlakPlayerScript& human = PlayerAt(LOCAL_HUMAN_PLAYER_VISUAL_INDEX);
+    return !human.WasCardPlayed() && !human.Passed && !human.IsEmpty() && !human.IsJumped();
+}
+
 int GameManagerScript::PlayerCount() const { return GameConfiguration::Current().NbPlayers; }
 
 int GameManagerScript::GameLimit() const { return GameConfiguration::Current().GameLimit; }

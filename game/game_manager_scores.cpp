@@ -16,7 +16,8 @@ std::vector<int> GameManagerScript::GetGameTotalScore() const {
     std::vector<int> totals(static_cast<std::size_t>(players), 0);
     for (const RoundScore& round : m_flow.gameScores)
         for (int g = 0; g < players && g < static_cast<int>(round.Ranks.size()); ++g)
-            totals[static_cast<std::size_t>(g)] += players - 1 - round.Ranks[static_cast<std::size_t>(g)];
+            totals[static_cast<std::size_t>(g)] +=
+                RoundScore::PointsOf(round.Ranks[static_cast<std::size_t>(g)], players);
     return totals;
 }
 

@@ -89,6 +89,9 @@ public:
     void SetCurrentPlayerVisualIndex(int visualIndex);
     GorlakPlayerScript* CurrentPlayer();
     bool IsLocalHumanPlayerTurn() const;
+    // The human may act now: it is his turn in a trick and he has not yet played, passed or
+    // been skipped in it. The pass button and the brightness of his hand follow it.
+    bool HumanMayAct() const;
     int PlayerCount() const;
     int GameLimit() const;
     bool IsOnlineGame() const;
@@ -124,6 +127,7 @@ public:
     void PauseRestartClick();
     void ScoreMenuNewGameClick();
     void ScoreSummaryPanelMenuClick();
+    void ScoreSummaryPanelTournoiNextStepClick();
     void GoToMenu();
     void LoadMenu();
     // The back key (Escape on the desktop).
@@ -179,6 +183,9 @@ public:
 
     // ---- Timers (game_manager_timers.cpp) ----
     void InitTimers();
+    // The player chose another game speed at an offline table: the play delay takes it at
+    // once (with the faster pace kept once the human has gone out).
+    void ApplyGameSpeed();
     // The play delay: the timed pacer restarts it after every pass and skip, and as each
     // laid card lands.
     GameActionTimer* PlayPliTimer() { return m_timedPacer.PlayDelayTimer(); }
@@ -249,6 +256,7 @@ private:
         bool humanPlayTimerShown = false;
         std::function<void()> playTimerCallback;
         int multiplayerCardsPlayedByAI = 0;
+        bool humanOutPace = false;  // the play delay runs faster since the human went out
     };
     struct SimulationState {
         std::vector<RoundScore> simulatedScores;
@@ -263,6 +271,7 @@ private:
     void EnterStateOnline(GameState state);
     void BuildSeatList();
     void SetupSeatRecords();
+    void GiveComputerSeatsDistinctNames();
     bool ResumeSavedGame();
     void FailToStart(const char* reason);
     std::function<void()> GuardedByGame(void (GameManagerScript::*step)());

@@ -26,6 +26,16 @@ void GameManagerScript::InitTimers() {
     m_timers.roundScoreTimer->Reset();
 }
 
+// A running delay keeps running: only its length changes, so a table waiting on it goes on.
+void GameManagerScript::ApplyGameSpeed() {
+    GameActionTimer* delay = m_timedPacer.PlayDelayTimer();
+    if (!delay || DebugAutoPlay || !m_pacer->IsWatched() || IsOnlineGame()) return;
+    const auto speed = static_cast<std::size_t>(Settings::Current().GameSpeed);
+    float seconds = TablePacing::PLAY_PLI_DELAY[std::min(speed, TablePacing::PLAY_PLI_DELAY.size() - 1)];
+    if (m_timers.humanOutPace) seconds *= TablePacing::FinishSpeedRatio;
+    delay->SetDuration(seconds);
+}
+
 // ---- The human's turn timer (online) ----
 
 void GameManagerScript::SetupAndStartHumanPlayTimer(float duration, float /*positionY*/,

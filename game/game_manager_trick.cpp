@@ -109,6 +109,7 @@ void GameManagerScript::TakeFinishingPlace(GorlakPlayerScript& seat, const CardL
         m_pacer->SetPlayDelay(
             TablePacing::PLAY_PLI_DELAY[static_cast<std::size_t>(Settings::Current().GameSpeed)] *
             TablePacing::FinishSpeedRatio);
+        if (m_pacer->IsWatched()) m_timers.humanOutPace = true;
     }
     DiagnosticLog& log = m_context.Log();
     if (log.Enabled()) log.Write("Finish " + std::to_string(gameIndex) + " rank : " + std::to_string(place));

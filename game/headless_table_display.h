@@ -41,6 +41,7 @@ public:
     void ClearScores() override {}
     void ShowTokenGain(int) override {}
     void ShowLoadingPanel() override {}
+    void ShowTournamentLoadingPanel() override {}
     void HideTournamentLoadingPanel() override {}
     void LoadMenuScene() override {}
 

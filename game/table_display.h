@@ -67,6 +67,7 @@ public:
     virtual void ShowTokenGain(int amount) = 0;
     // The panel shown while the menus load, and the one of the tournament's score step.
     virtual void ShowLoadingPanel() = 0;
+    virtual void ShowTournamentLoadingPanel() = 0;
     virtual void HideTournamentLoadingPanel() = 0;
     // Ends the table scene and opens the menus.
     virtual void LoadMenuScene() = 0;

@@ -52,7 +52,8 @@ public:
 class TournamentTableSeam {
 public:
     virtual ~TournamentTableSeam() = default;
-    // The human's index at his tournament table.
+    // The human's index at his tournament table; negative when he has none, and then the
+    // table does not start.
     virtual int LocalPlayerTournamentGameIndex() = 0;
     // The player of `tournamentGameIndex` at the human's table.
     virtual GorlakPlayer PlayerRecord(int tournamentGameIndex, bool isHuman) = 0;
@@ -61,6 +62,8 @@ public:
     virtual void OnGameOver(GameManagerScript& table) = 0;
     // The table scene of a tournament started in simulation mode.
     virtual void StartBackgroundSimulation(GameManagerScript& table) = 0;
+    // The end-of-game panel's next step: the table's result, then the other tables.
+    virtual void NextStep(GameManagerScript& table) = 0;
 };
 
 }  // namespace zenarch

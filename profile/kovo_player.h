@@ -68,6 +68,10 @@ public:
 
     static std::string GetRandomName();
     static std::string GetRandomName(PlayerSex sex);
+    // A random name that is none of `taken`: the first draw is GetRandomName's, so a table
+    // without a clash draws as it always did; a clash draws again, a bounded number of times,
+    // then takes the first free name of the lists.
+    static std::string GetRandomNameOtherThan(const std::vector<std::string>& taken);
     // 3 to 12 characters, each one of ValidUsernameChars.
     static bool IsUsername(std::string_view name);
     static KovoPlayerAvatar DefaultAvatar(PlayerSex sex);

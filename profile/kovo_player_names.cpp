@@ -77,6 +77,22 @@ std::string KovoPlayer::GetRandomName(PlayerSex sex) {
     return std::string(names[static_cast<std::size_t>(pick)]);
 }
 
+std::string KovoPlayer::GetRandomNameOtherThan(const std::vector<std::string>& taken) {
+    const auto isFree = [&taken](std::string_view name) {
+        return std::find(taken.begin(), taken.end(), name) == taken.end();
+    };
+    constexpr int DRAWS = 16;
+    for (int draw = 0; draw < DRAWS; ++draw)
+        if (std::string name = GetRandomName(); isFree(name)) return name;
+    const bool french = AppContext::Active().Texts().IsFrench();
+    for (const PlayerSex sex : {PlayerSex::Female, PlayerSex::Male})
+        for (const std::string_view name : NamesOf(sex, french))
+            if (isFree(name)) return std::string(name);
+    // More seats than names: number them, which no list can run out of.
+    for (int n = 2;; ++n)
+        if (std::string name = GetRandomName() + " " + std::to_string(n); isFree(name)) return name;
+}
+
 bool KovoPlayer::IsUsername(std::string_view name) {
     static constexpr std::size_t kShortest = 3;
     static constexpr std::size_t kLongest = 12;

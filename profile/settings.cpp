@@ -163,10 +163,49 @@ void Settings::Load() {
     settings.m_unreadKeys.Clear();
     if (!store.HasKey(GAME_SPEED_KEY) && !StoreHoldsSettings(store)) {
         settings.SetFirstLaunchDefaults();
-        return;
+    } else {
+        settings.ReadNames();
+        settings.ReadFields();
     }
-    settings.ReadNames();
-    settings.ReadFields();
+    settings.ApplyRunChoices();
+}
+
+void Settings::HoldForThisRun(const RunChoices& choices) {
+    Settings& settings = Current();
+    settings.m_heldSpeed = {choices.GameSpeed, settings.GameSpeed};
+    settings.m_heldScale = {choices.InterfaceScale, settings.InterfaceScale};
+    settings.ApplyRunChoices();
+}
+
+namespace {
+
+template <class T, class Held>
+void HoldOver(T& field, Held& held) {
+    held.storedValue = field;
+    if (held.runValue) field = *held.runValue;
+}
+
+// Before a save: a field still at the run's value is stored as it was; one the player
+// changed is his, and the run lets go of it.
+template <class T, class Held>
+void PutStoredUnder(T& field, Held& held) {
+    if (!held.runValue) return;
+    if (field == *held.runValue)
+        field = held.storedValue;
+    else
+        held.runValue.reset();
+}
+
+}  // namespace
+
+void Settings::ApplyRunChoices() {
+    HoldOver(GameSpeed, m_heldSpeed);
+    HoldOver(InterfaceScale, m_heldScale);
+}
+
+void Settings::PutStoredValuesUnderRunChoices() {
+    PutStoredUnder(GameSpeed, m_heldSpeed);
+    PutStoredUnder(InterfaceScale, m_heldScale);
 }
 
 bool Settings::Save() {
@@ -176,10 +215,26 @@ bool Settings::Save() {
     for (int i = 0; i < MAX_PLAYERS; ++i)
         settings.m_unreadKeys.WriteString(store, NameKey(i),
                                           settings.GorlakPlayersNames[static_cast<std::size_t>(i)]);
+    const SPEED speed = settings.GameSpeed;
+    const INTERFACE_SCALE scale = settings.InterfaceScale;
+    settings.PutStoredValuesUnderRunChoices();
     settings.WriteFields();
+    settings.GameSpeed = speed;
+    settings.InterfaceScale = scale;
     if (store.Flush()) return true;
     context.Log().Write("Settings: the preferences store could not be written");
     return false;
+}
+
+Settings::SPEED Settings::NextChosenSpeed(SPEED speed) {
+    switch (speed) {
+        case SPEED::SLOW:
+            return SPEED::MEDIUM;
+        case SPEED::MEDIUM:
+            return SPEED::FAST;
+        default:
+            return SPEED::SLOW;
+    }
 }
 
 bool Settings::ShouldOfferRatingPrompt(bool wasRatingAsked) const {
@@ -192,7 +247,11 @@ bool Settings::ShouldOfferRatingPrompt(bool wasRatingAsked) const {
 // Nothing is written here: the start-up saves right after counting the launch, so the names
 // are drawn once per installation.
 void Settings::SetFirstLaunchDefaults() {
-    for (auto& name : GorlakPlayersNames) name = KovoPlayer::GetRandomName();
+    std::vector<std::string> drawn;
+    for (auto& name : GorlakPlayersNames) {
+        name = KovoPlayer::GetRandomNameOtherThan(drawn);
+        drawn.push_back(name);
+    }
     for (const StoredField& entry : STORED_FIELDS)
         if (entry.resetOnFirstLaunch) TakeStoredValue(entry, entry.byDefault, *this);
     if constexpr (DEV_BUILD)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "profile/unread_keys.h"
@@ -93,6 +94,19 @@ public:
     // holds what loading fell back to.
     static bool Save();
 
+    // Choices made for one run only (the launch options of `zenarch --table`): every Load of
+    // the run keeps them over the stored values, and Save stores the player's own values in
+    // their place. A field the player changes during the run is his choice from then on.
+    struct RunChoices {
+        std::optional<SPEED> GameSpeed;
+        std::optional<INTERFACE_SCALE> InterfaceScale;
+    };
+    static void HoldForThisRun(const RunChoices& choices);
+
+    // The speed after `speed` in the player's choice, slow → medium → fast → slow (the
+    // online pace is no choice and leads to slow).
+    static SPEED NextChosenSpeed(SPEED speed);
+
     // The rating prompt is offered at launches 5, 8, 11, …, at most once per run, and never
     // once the player declined or answered it.
     bool ShouldOfferRatingPrompt(bool wasRatingAsked) const;
@@ -105,8 +119,19 @@ private:
     void ReadFields();
     void WriteFields();
 
+    // One field held for the run: the run's value and the stored one beneath it.
+    template <class T>
+    struct HeldField {
+        std::optional<T> runValue;
+        T storedValue{};
+    };
+    void ApplyRunChoices();
+    void PutStoredValuesUnderRunChoices();
+
     // Stored values this build could not read, left untouched by Save until changed.
     UnreadKeys m_unreadKeys;
+    HeldField<SPEED> m_heldSpeed;
+    HeldField<INTERFACE_SCALE> m_heldScale;
 };
 
 }  // namespace zenarch

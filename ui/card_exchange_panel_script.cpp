@@ -1,6 +1,8 @@
 #include "ui/card_exchange_panel_script.h"
 
 #include "core/round_score.h"
+
+#include <string_view>
 #include "platform/app_context.h"
 #include "platform/scene/sprite.h"
 #include "ui/table/table_look.h"
@@ -27,29 +29,39 @@ CardExchangePanelScript::CardExchangePanelScript(std::string name, AppContext& c
     SetActive(false);
 }
 
+// "Give your 2 best cards to Chloé, the Zenarch": the seat by name and title when its name
+// is known (the key + "To" or "From" form), else by its title alone.
 std::string CardExchangePanelScript::Text(const char* key, int title) const {
-    return m_context.Texts().Get(key) + " " + RoundScore::GetTitleLabel(title);
+    const Localization& texts = m_context.Texts();
+    const std::string named =
+        std::string(key) + (std::string_view(key).starts_with("Receive") ? "From" : "To");
+    if (!m_partnerName.empty() && texts.HasKey(named))
+        return texts.GetFormatted(named, {m_partnerName, RoundScore::GetTitleLabel(title)});
+    return texts.Get(key) + " " + RoundScore::GetTitleLabel(title);
+}
+
+void CardExchangePanelScript::SetButtonText(const char* key) {
+    table_look::SetButtonText(m_validateButton, m_context.Texts().Get(key), table_look::BUTTON_TEXT_SIZE);
 }
 
 void CardExchangePanelScript::SetupAndShowGive(int position, int playerCount,
                                                std::function<void()> callBack) {
     m_buttonCallback = std::move(callBack);
-    const Localization& texts = m_context.Texts();
     if (position == 0) {
         m_cardExchangeLabel.SetText(Text("Exchange2Cards", RoundScore::GORLAK));
-        m_buttonLabel.SetText(texts.Get("Validate"));
+        SetButtonText("Validate");
         DisableButton();
     } else if (position == 1 && playerCount > 3) {
         m_cardExchangeLabel.SetText(Text("Exchange1Card", RoundScore::VICE_GORLAK));
-        m_buttonLabel.SetText(texts.Get("Validate"));
+        SetButtonText("Validate");
         DisableButton();
     } else if (position == playerCount - 2) {
         m_cardExchangeLabel.SetText(Text("Lose1Card", RoundScore::VICE_ZENARCH));
-        m_buttonLabel.SetText(texts.Get("Ok"));
+        SetButtonText("Ok");
         EnableButton();
     } else if (position == playerCount - 1) {
         m_cardExchangeLabel.SetText(Text("Lose2Cards", RoundScore::ZENARCH));
-        m_buttonLabel.SetText(texts.Get("Ok"));
+        SetButtonText("Ok");
         EnableButton();
     }
     Show(table_look::SHOW_ANIMATION);
@@ -66,7 +78,7 @@ void CardExchangePanelScript::SetupAndShowReceive(int position, int playerCount,
         m_cardExchangeLabel.SetText(Text("Receive1Card", RoundScore::VICE_ZENARCH));
     else if (position == playerCount - 1)
         m_cardExchangeLabel.SetText(Text("Receive2Cards", RoundScore::ZENARCH));
-    m_buttonLabel.SetText(m_context.Texts().Get("Ok"));
+    SetButtonText("Ok");
     EnableButton();
     Show(table_look::SHOW_ANIMATION);
 }

@@ -18,6 +18,9 @@ public:
 
     CardExchangePanelScript(std::string name, AppContext& context);
 
+    // The name of the seat the exchange is made with, for the texts that follow; empty
+    // leaves the seat named by its title alone.
+    void SetPartnerName(std::string name) { m_partnerName = std::move(name); }
     void SetupAndShowGive(int position, int playerCount, std::function<void()> callBack);
     void SetupAndShowReceive(int position, int playerCount, std::function<void()> callBack);
     void ButtonClick();
@@ -32,12 +35,14 @@ public:
 
 private:
     std::string Text(const char* key, int title) const;
+    void SetButtonText(const char* key);
 
     AppContext& m_context;
     scene::Label& m_cardExchangeLabel;
     scene::Button& m_validateButton;
     scene::Label& m_buttonLabel;
     std::function<void()> m_buttonCallback;
+    std::string m_partnerName;
 };
 
 }  // namespace zenarch

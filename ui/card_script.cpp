@@ -41,6 +41,7 @@ void CardScript::Setup(const CardRef& card, int depth) {
     SetDepth(depth);
     if (card) m_face->Show(*card, m_context.Texts());
     SetUsable(true);
+    SetDimmed(false);
     m_selectionBorder.SetActive(false);
     m_initialY.reset();
     m_targetY.reset();
@@ -49,6 +50,11 @@ void CardScript::Setup(const CardRef& card, int depth) {
 bool CardScript::IsUsable() const { return !m_inactiveMask.ActiveSelf(); }
 
 void CardScript::SetUsable(bool usable) { m_inactiveMask.SetActive(!usable); }
+
+void CardScript::SetDimmed(bool dimmed) {
+    m_dimmed = dimmed;
+    m_face->SetPaperTint(dimmed ? table_look::DIMMED_PAPER : scene::Color::White());
+}
 
 bool CardScript::IsSelected() const { return m_selectionBorder.ActiveSelf(); }
 
@@ -69,7 +75,28 @@ void CardScript::SetSelected(bool selected) {
 }
 
 void CardScript::Tap() {
-    if (IsUsable() && m_onTap) m_onTap(*this);
+    if (IsUsable()) {
+        if (m_onTap) m_onTap(*this);
+    } else if (m_onTap) {
+        Shake();  // only cards that can be played at all (the hand's) answer a refused press
+    }
 }
+
+// A turn one way, the other way, and back upright: rotation only, so the hand's layout and
+// a selected card's height are untouched.
+void CardScript::Shake() {
+    auto& tweens = m_context.Get<scene::TweenManager>();
+    const double step = table_look::SHAKE_STEP_DURATION;
+    const float angle = table_look::SHAKE_ANGLE;
+    SetRotation(0.0f);
+    tweens.Rotate(*this, angle, step, scene::TweenOptions().OnComplete([this, step, angle] {
+        auto& next = m_context.Get<scene::TweenManager>();
+        next.Rotate(*this, -angle, step * 2, scene::TweenOptions().OnComplete([this, step] {
+            m_context.Get<scene::TweenManager>().Rotate(*this, 0.0f, step);
+        }));
+    }));
+}
+
+bool CardScript::IsShaking() const { return m_context.Get<scene::TweenManager>().IsTweening(*this); }
 
 }  // namespace zenarch

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/exchange_rules.h"
+#include "core/rules.h"
 #include "game/game_manager_script.h"
 #include "game/table_pacing.h"
 #include "platform/app_context.h"
@@ -11,6 +13,7 @@
 #include "platform/scene/tween_manager.h"
 #include "platform/sound_clips.h"
 #include "profile/settings.h"
+#include "tournament/tournament_table.h"
 #include "ui/table/seat_layout.h"
 #include "ui/table/table_keyboard_script.h"
 #include "ui/table/table_look.h"
@@ -53,12 +56,14 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
       m_context(context),
       m_table(context.Get<GameManagerScript>()),
       m_playedCardsRoot(AddChild<scene::Element>("PlayedCards")),
+      m_trickLabel(AddChild<TrickLabelScript>(TrickLabelScript::NAME, context)),
       m_gameStatus(AddChild<GameStatusScript>("GameStatus", context)),
       m_revolutionToken(AddChild<scene::Sprite>("RevolutionToken", "RevolutionToken")),
       m_exchangePanel(AddChild<CardExchangePanelScript>("CardExchangePanel", context)),
       m_scorePanel(AddChild<ScoreTotalScript>("ScorePanel", context, m_table)),
       m_tokenGainPanel(AddChild<TokenGainPanelScript>("TokenGainPanel", context)),
       m_pausePanel(AddChild<PausePanelScript>("PausePanel", context, m_table)),
+      m_howToPlay(AddChild<HowToPlayPanelScript>("HowToPlayPanel", context)),
       m_loadingPanel(AddChild<scene::Panel>("LoadingPanel")),
       m_tournamentLoadingPanel(AddChild<scene::Panel>("TournamentScoreGenerationLoadingPanel")) {
     for (int i = 0; i < static_cast<int>(m_seats.size()); ++i) {
@@ -84,6 +89,9 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
     m_tokenGainPanel.SetPosition(look::TOKEN_PANEL_POS);
     m_tokenGainPanel.SetDepth(4100);
     m_pausePanel.SetDepth(5000);
+    // The page opens over the pause sheet, for this table's rules and seats.
+    m_howToPlay.SetDepth(5500);
+    m_pausePanel.SetHowToPlayHandler([this] { m_howToPlay.Show(Rules::Current(), m_table.PlayerCount()); });
     look::StyleText(m_loadingPanel.AddChild<scene::Label>("Label", context.Texts().Get("Loading")),
                     look::PANEL_TITLE_SIZE, look::TEXT_LIGHT);
     look::AddBackground(m_loadingPanel, "TableBackground", {screen.Width(), screen.Height()});
@@ -91,7 +99,7 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
     m_loadingPanel.SetSize(screen.Width(), screen.Height());
     m_loadingPanel.SetDepth(6000);
     m_loadingPanel.SetActive(false);
-    m_tournamentLoadingPanel.SetActive(false);
+    DressTournamentLoadingPanel(screen.Width(), screen.Height());
     CreatePlayedCards(TableScene::InitialPlayedCardsInstantiated);
     AddChild<TableKeyboardScript>("Keyboard", context, *this);
     context.Get<scene::InputDispatcher>().SubscribeBackKey(*this, [this] {
@@ -99,6 +107,7 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
         return true;
     });
     m_table.AttachDisplay(this);
+    m_table.SetTournamentSeam(&context.Get<TournamentTable>());
     m_table.Start();
 }
 
@@ -110,14 +119,33 @@ GorlakGameSceneScript::~GorlakGameSceneScript() {
     m_context.Reset<GameManagerScript>();
 }
 
+// The other tables of the round are played behind this panel, over the finished table.
+void GorlakGameSceneScript::DressTournamentLoadingPanel(float width, float height) {
+    auto& dim = m_tournamentLoadingPanel.AddChild<scene::Sprite>("Dim", "White");
+    dim.SetSize(width, height);
+    dim.SetTint(look::DIM_COLOR);
+    look::AddBackground(m_tournamentLoadingPanel, look::PANEL_FRAME, look::TOURNAMENT_LOADING_SIZE);
+    look::StyleText(m_tournamentLoadingPanel.AddChild<scene::Label>(
+                        "Label", m_context.Texts().Get("TournamentScoreGenerationLoading")),
+                    look::PANEL_TITLE_SIZE, look::TEXT_LIGHT);
+    m_tournamentLoadingPanel.SetInteractive(true);  // no tap reaches the finished table
+    m_tournamentLoadingPanel.SetSize(width, height);
+    m_tournamentLoadingPanel.SetDepth(5900);
+    m_tournamentLoadingPanel.SetActive(false);
+}
+
 // The token gain shows inside the score panel, under its title: a coin beside the message.
 void GorlakGameSceneScript::DressTokenGainPanel() {
     look::AddPanelAnimations(m_tokenGainPanel, TokenGainPanelScript::SHOW_ANIMATION);
     auto& coin = m_tokenGainPanel.AddChild<scene::Sprite>("Token", "Token");
     coin.SetSize(look::TOKEN_ICON_SIZE, look::TOKEN_ICON_SIZE);
     coin.SetPosition(-look::TOKEN_PANEL_SIZE.x / 2 + look::TOKEN_ICON_SIZE, 0);
+    // The message fills the rest of the panel, right of the coin, and never runs onto it.
+    const float left = -look::TOKEN_PANEL_SIZE.x / 2 + look::TOKEN_ICON_SIZE * 1.5f + look::TOKEN_TEXT_GAP;
+    const float right = look::TOKEN_PANEL_SIZE.x / 2;
     look::StyleText(m_tokenGainPanel.Message(), look::PANEL_TEXT_SIZE, look::TEXT_LIGHT);
-    m_tokenGainPanel.Message().SetPosition(look::TOKEN_ICON_SIZE / 2, 0);
+    look::FitText(m_tokenGainPanel.Message(), look::PANEL_TEXT_SIZE, right - left);
+    m_tokenGainPanel.Message().SetPosition((left + right) / 2, 0);
 }
 
 void GorlakGameSceneScript::ShowSeatLayout(int playerCount) {
@@ -168,6 +196,9 @@ void GorlakGameSceneScript::VisuallyPlayCards(int visualIndex, const CardList& c
                               std::to_string(needed - m_cardsToPlay.size()));
         CreatePlayedCards(needed);
     }
+    // The plays beneath go grey: the one on top is the one to beat.
+    for (int k = 0; k < cardsOnPli && k < static_cast<int>(m_cardsToPlay.size()); ++k)
+        m_cardsToPlay[static_cast<std::size_t>(k)]->SetDimmed(true);
     const scene::Vec2 from =
         m_playedCardsRoot.WorldToLocal(m_seats[static_cast<std::size_t>(visualIndex)]->WorldPosition());
     auto landed = std::make_shared<int>(0);
@@ -181,7 +212,10 @@ void GorlakGameSceneScript::VisuallyPlayCards(int visualIndex, const CardList& c
         card.SetActive(true);
         card.Setup(cards[j], TableScene::PlayedCardsDepth + TableScene::CARD_DEPTH_STEP * (cardsOnPli + j));
         const bool positive = random.Range(0, 2) == 1;
-        const int angle = random.Range(0, TableScene::PLAYED_CARD_MAX_ANGLE);
+        // The same draws as ever, so a seeded game replays alike; the angle is narrowed so
+        // that the play to beat can be read.
+        const int angle = random.Range(0, TableScene::PLAYED_CARD_MAX_ANGLE) * look::TOP_PLAY_MAX_ANGLE /
+                          (TableScene::PLAYED_CARD_MAX_ANGLE - 1);
         // The card leaves its seat straight and smaller and lands at its angle and size.
         card.SetRotation(0.0f);
         card.SetScale(scale * look::FLIGHT_START_SCALE);
@@ -196,6 +230,8 @@ void GorlakGameSceneScript::VisuallyPlayCards(int visualIndex, const CardList& c
             if (++*landed == played && onLanded) onLanded();
         }));
     }
+    if (played > 0)
+        m_trickLabel.ShowTopPlay(m_table.PlayerAt(visualIndex).Name(), played, cards[0]->CardValue());
 }
 
 float GorlakGameSceneScript::PlayedCardScale() const {
@@ -204,6 +240,7 @@ float GorlakGameSceneScript::PlayedCardScale() const {
 }
 
 void GorlakGameSceneScript::SendPlayCardsToPile() {
+    m_trickLabel.ShowLeader(TrickLeaderName());
     auto& tweens = m_context.Get<scene::TweenManager>();
     const float right = m_context.Get<scene::Screen>().Width() / 2;
     const scene::Vec2 pile{right + TableScene::PliCardsTarget.x, TableScene::PliCardsTarget.y};
@@ -217,6 +254,20 @@ void GorlakGameSceneScript::SendPlayCardsToPile() {
 
 void GorlakGameSceneScript::HideCards() {
     for (CardScript* card : m_cardsToPlay) card->SetActive(false);
+    m_trickLabel.Hide();
+}
+
+// Who leads the next trick: the seat that laid the last play, or, when it has gone out, the
+// next seat in turn that still holds cards.
+std::string GorlakGameSceneScript::TrickLeaderName() const {
+    const int players = m_table.PlayerCount();
+    if (players <= 0 || static_cast<int>(m_table.Players().size()) < players) return {};
+    const int winner = m_table.GetLocalVisualIndex(m_table.LastPlayedCardsPlayerGameIndex());
+    for (int step = 0; step < players; ++step) {
+        const GorlakPlayerScript& seat = m_table.PlayerAt((winner + step) % players);
+        if (!seat.IsEmpty()) return seat.Name();
+    }
+    return {};
 }
 
 void GorlakGameSceneScript::PlaySound(const std::string& clip) {
@@ -231,11 +282,22 @@ void GorlakGameSceneScript::PlayCardSound() {
 
 void GorlakGameSceneScript::PlayDealSound() { PlaySound(SoundClips::DEAL); }
 
+// The exchange's texts name the seat the human swaps with: the one that finished the
+// previous round at the partner place of his.
+std::string GorlakGameSceneScript::ExchangePartnerName(int place, int playerCount) const {
+    const int partner = ExchangeRules::PartnerPlace(place, playerCount);
+    for (const GorlakPlayerScript* seat : m_table.Players())
+        if (partner >= 0 && seat->LastRank == partner) return seat->Name();
+    return {};
+}
+
 void GorlakGameSceneScript::ShowExchangeGive(int place, int playerCount, Callback onButton) {
+    m_exchangePanel.SetPartnerName(ExchangePartnerName(place, playerCount));
     m_exchangePanel.SetupAndShowGive(place, playerCount, std::move(onButton));
 }
 
 void GorlakGameSceneScript::ShowExchangeReceive(int place, int playerCount, Callback onButton) {
+    m_exchangePanel.SetPartnerName(ExchangePartnerName(place, playerCount));
     m_exchangePanel.SetupAndShowReceive(place, playerCount, std::move(onButton));
 }
 

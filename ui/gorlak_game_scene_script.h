@@ -11,8 +11,10 @@
 #include "ui/card_script.h"
 #include "ui/game_status_script.h"
 #include "ui/gorlak_seat_script.h"
+#include "ui/how_to_play_panel_script.h"
 #include "ui/pause_panel_script.h"
 #include "ui/score_total_script.h"
+#include "ui/table/trick_label_script.h"
 #include "ui/token_gain_panel_script.h"
 
 namespace zenarch {
@@ -66,6 +68,7 @@ public:
     void ClearScores() override { m_scorePanel.ClearScores(); }
     void ShowTokenGain(int amount) override { m_tokenGainPanel.SetupAndShow(amount); }
     void ShowLoadingPanel() override { m_loadingPanel.Show(); }
+    void ShowTournamentLoadingPanel() override { m_tournamentLoadingPanel.Show(); }
     void HideTournamentLoadingPanel() override { m_tournamentLoadingPanel.Hide(); }
     void LoadMenuScene() override;
 
@@ -79,10 +82,15 @@ public:
     TokenGainPanelScript& TokenGainPanel() { return m_tokenGainPanel; }
     scene::Sprite& RevolutionToken() { return m_revolutionToken; }
     const std::vector<CardScript*>& PlayedCards() const { return m_cardsToPlay; }
+    TrickLabelScript& TrickLabel() { return m_trickLabel; }
+    HowToPlayPanelScript& HowToPlay() { return m_howToPlay; }
 
 private:
     void CreatePlayedCards(int count);
+    std::string ExchangePartnerName(int place, int playerCount) const;
+    std::string TrickLeaderName() const;
     void DressTokenGainPanel();
+    void DressTournamentLoadingPanel(float width, float height);
     scene::Vec2 PlayedCardTargetPosition();
     float PlayedCardScale() const;
     void PlaySound(const std::string& clip);
@@ -90,6 +98,7 @@ private:
     AppContext& m_context;
     GameManagerScript& m_table;
     scene::Element& m_playedCardsRoot;
+    TrickLabelScript& m_trickLabel;
     std::array<GorlakSeatScript*, 7> m_seats{};
     GameStatusScript& m_gameStatus;
     scene::Sprite& m_revolutionToken;
@@ -97,6 +106,7 @@ private:
     ScoreTotalScript& m_scorePanel;
     TokenGainPanelScript& m_tokenGainPanel;
     PausePanelScript& m_pausePanel;
+    HowToPlayPanelScript& m_howToPlay;
     scene::Panel& m_loadingPanel;
     scene::Panel& m_tournamentLoadingPanel;
     std::vector<CardScript*> m_cardsToPlay;

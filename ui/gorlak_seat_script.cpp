@@ -41,7 +41,8 @@ GorlakSeatScript::GorlakSeatScript(std::string name, AppContext& context, Gorlak
       m_dealerToken(m_plate.AddChild<scene::Sprite>(DEALER_TOKEN, "DealerToken")),
       m_disconnectedToken(m_plate.AddChild<scene::Sprite>(DISCONNECTED_TOKEN, "DisconnectedToken")),
       m_portrait(m_plate.AddChild<AvatarRendererScript>(context, "Portrait", look::SEAT_AVATAR_SIZE)),
-      m_status(AddChild<PlayerStatusScript>("Status", context)) {
+      m_status(AddChild<PlayerStatusScript>("Status", context)),
+      m_titleBadge(m_plate.AddChild<SeatTitleBadge>(SeatTitleBadge::NAME, context, seat)) {
     BuildPlate();
     MultiCardsChoiceDisplay* panel = nullptr;
     if (isHumanSeat) {
@@ -62,6 +63,7 @@ GorlakSeatScript::GorlakSeatScript(std::string name, AppContext& context, Gorlak
             if (GameManagerScript* table = seat.Table()) table->HumanPlayerPassClick();
         });
         m_passButton->SetActive(false);
+        m_humanTurn = &AddChild<HumanTurnScript>("HumanTurn", context, *this, seat);
     }
     seat.AttachDisplays(this, m_hand, panel);
 }
@@ -118,10 +120,7 @@ void GorlakSeatScript::ShowName(const std::string& name) {
     m_nameLabel.SetText(name);
     ShowPortrait();
     // A long name is set smaller rather than run over the plate's edge.
-    m_nameLabel.SetFontSize(look::SEAT_NAME_SIZE);
-    const float width = m_nameLabel.Size().x;
-    if (width > look::SEAT_NAME_WIDTH)
-        m_nameLabel.SetFontSize(look::SEAT_NAME_SIZE * look::SEAT_NAME_WIDTH / width);
+    look::FitText(m_nameLabel, look::SEAT_NAME_SIZE, look::SEAT_NAME_WIDTH);
 }
 
 void GorlakSeatScript::ShowStatusText(const std::string& text) {
@@ -162,8 +161,10 @@ void GorlakSeatScript::EndActiveTurn() {
     m_nameLabel.SetColor(TableScene::InactivePlayerColor);
 }
 
-void GorlakSeatScript::ShowPassButton(bool shown) {
-    if (m_passButton) m_passButton->SetActive(shown);
+// The pass button follows whether the human may act, whatever the caller asks: the table
+// tells it when that may have changed.
+void GorlakSeatScript::ShowPassButton(bool /*shown*/) {
+    if (m_humanTurn) m_humanTurn->Follow();
 }
 
 }  // namespace zenarch

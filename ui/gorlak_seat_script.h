@@ -9,6 +9,8 @@
 #include "ui/gorlak_player_hand_script.h"
 #include "ui/multi_cards_selection_panel_script.h"
 #include "ui/player_status_script.h"
+#include "ui/table/human_turn_script.h"
+#include "ui/table/seat_title_badge.h"
 
 namespace zenarch {
 
@@ -52,6 +54,8 @@ public:
     GorlakPlayerHandScript* Hand() { return m_hand; }
     MultiCardsSelectionPanelScript* MultiCardsPanel() { return m_multiCardsPanel; }
     scene::Button* PassButton() { return m_passButton; }
+    HumanTurnScript* HumanTurn() { return m_humanTurn; }
+    SeatTitleBadge& TitleBadge() { return m_titleBadge; }
 
     // The seat's portrait: drawn over the placeholder once the seat's player is known.
     AvatarRendererScript& Portrait() { return m_portrait; }
@@ -76,6 +80,8 @@ private:
     GorlakPlayerHandScript* m_hand = nullptr;
     MultiCardsSelectionPanelScript* m_multiCardsPanel = nullptr;
     scene::Button* m_passButton = nullptr;
+    HumanTurnScript* m_humanTurn = nullptr;
+    SeatTitleBadge& m_titleBadge;
 };
 
 }  // namespace zenarch

@@ -4,6 +4,7 @@
 #include "platform/scene/button.h"
 #include "platform/scene/element.h"
 #include "platform/scene/grid.h"
+#include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
 #include "ui/score_total_grid_script.h"
 
@@ -18,6 +19,12 @@ class PausePanelScript : public scene::Element {
 public:
     static constexpr const char* PAUSE_BUTTON = "PauseButton";
     static constexpr const char* PAUSE_MENU = "PauseMenu";
+    static constexpr const char* SOUND_BUTTON = "SoundButton";
+    static constexpr const char* SPEED_BUTTON = "SpeedButton";
+    static constexpr const char* HOW_TO_PLAY_BUTTON = "HowToPlayButton";
+    static constexpr const char* CONFIRM_PANEL = "ConfirmPanel";
+    static constexpr const char* CONFIRM_YES = "YesButton";
+    static constexpr const char* CONFIRM_NO = "NoButton";
 
     PausePanelScript(std::string name, AppContext& context, GameManagerScript& table);
 
@@ -35,13 +42,23 @@ public:
     scene::Element& PauseMenuObject() { return m_pauseMenuObject; }
     scene::Button& PauseButtonObject() { return m_pauseButtonObject; }
     scene::Grid& SinglePlayerButtonGrid() { return m_singlePlayer; }
+    scene::Grid& SettingsButtonGrid() { return m_settings; }
+    // What the how-to-play button opens (the table scene's page).
+    void SetHowToPlayHandler(std::function<void()> handler) { m_howToPlay = std::move(handler); }
+    // The question asked before a press throws the game away; Yes runs `action`.
+    void AskBefore(const char* questionKey, std::function<void()> action);
+    scene::Element& ConfirmPanel() { return m_confirm; }
 
 private:
     scene::Button& AddButton(scene::Grid& group, const char* name, const char* textKey,
                              std::function<void()> press);
     void Update();
+    void BuildSettingsRow();
+    void BuildConfirmPanel();
+    void ShowSettings();
 
     AppContext& m_context;
+    GameManagerScript& m_table;
     scene::Element& m_pauseMenuObject;
     scene::Button& m_pauseButtonObject;
     scene::Sprite& m_pauseButtonIcon;
@@ -49,6 +66,11 @@ private:
     scene::Grid& m_multiPlayer;
     scene::Grid& m_tournament;
     ScoreTotalGridScript& m_scoreSummaryGrid;
+    scene::Grid& m_settings;
+    scene::Element& m_confirm;
+    std::function<void()> m_howToPlay;
+    std::function<void()> m_confirmed;
+    TableButtonSet m_buttonSet = TableButtonSet::Local;
     scene::Vec2 m_hiddenLocalPosition;
     scene::Vec2 m_deployedLocalPosition;
     bool m_isPauseVisible = false;

@@ -30,7 +30,9 @@ public:
 };
 
 // The score table of the score panel and of the pause sheet: a header of names, a row per
-// round with each player's title, and the totals, the highest marked as winners.
+// round with each player's title, the totals, the highest marked as winners, and under
+// each total the points the last round gave. The columns share the width the table is
+// given: with many seats they narrow and their texts are set smaller to stay whole.
 class ScoreTotalGridScript : public scene::Element {
 public:
     ScoreTotalGridScript(std::string name, AppContext& context);
@@ -38,19 +40,27 @@ public:
     void Setup(const std::vector<std::string>& playersNames, const std::vector<RoundScore>& roundScores,
                const std::vector<int>& totalScores);
     void Clear();
+    // The width the columns may take together (the panel's inside).
+    void SetAvailableWidth(float width);
+    float CellWidth() const { return m_cellWidth; }
 
     ScoreTotalGridRowScript& HeaderRow() { return m_headerRow; }
     ScoreTotalGridRowScript& TotalRow() { return m_totalRow; }
+    ScoreTotalGridRowScript& RoundPointsRow() { return m_roundPointsRow; }
     const std::vector<ScoreTotalGridRowScript*>& Rows() const { return m_rows; }
 
 private:
     void Centre(int columns);
+    void FitCells(ScoreTotalGridRowScript& row, float textSize);
 
     AppContext& m_context;
     scene::ScrollView& m_scrollView;
     scene::Grid& m_grid;
     ScoreTotalGridRowScript& m_headerRow;
     ScoreTotalGridRowScript& m_totalRow;
+    ScoreTotalGridRowScript& m_roundPointsRow;
+    float m_availableWidth = 0.0f;
+    float m_cellWidth;
     std::vector<ScoreTotalGridRowScript*> m_rows;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/score_total_script.h"
 
+#include <algorithm>
+
 #include "game/game_manager_script.h"
 #include "platform/app_context.h"
 #include "platform/scene/screen.h"
@@ -20,19 +22,25 @@ ScoreTotalScript::ScoreTotalScript(std::string name, AppContext& context, GameMa
       m_endOfOnlineGame(AddChild<scene::Grid>("EndOfOnlineGameButtonsGrid")),
       m_endOfTournamentGame(AddChild<scene::Grid>("EndOfGameTournoiButtonsGrid")) {
     SetInteractive(true);  // taps do not reach the table under the panel
-    SetSize(table_look::SCORE_PANEL_SIZE);
-    table_look::AddBackground(*this, table_look::PANEL_FRAME, table_look::SCORE_PANEL_SIZE);
+    const scene::Screen& screen = context.Get<scene::Screen>();
+    // As wide as it is drawn, but never past a narrow screen's edges.
+    const scene::Vec2 size{
+        std::min(table_look::SCORE_PANEL_SIZE.x, screen.Width() - 2 * table_look::SCORE_PANEL_SCREEN_MARGIN),
+        table_look::SCORE_PANEL_SIZE.y};
+    SetSize(size);
+    table_look::AddBackground(*this, table_look::PANEL_FRAME, size);
+    m_grid.SetAvailableWidth(size.x - 2 * table_look::SCORE_TABLE_INSET);
     // The table dims behind the panel, so that the eye goes to the scores.
     auto& dim = AddChild<scene::Sprite>("Dim", "White");
-    const scene::Screen& screen = context.Get<scene::Screen>();
     dim.SetSize(screen.Width() * 1.3f, screen.Height() * 1.3f);  // still covering when shown small
     dim.SetTint(table_look::DIM_COLOR);
     dim.SetDepth(-2);
     table_look::AddPanelAnimations(*this);
     // The title sits on a ribbon across the panel's top edge.
     auto& ribbon = AddChild<scene::Sprite>("TitleRibbon", "PanelTitle_9Patch");
-    ribbon.SetSize(table_look::SCORE_TITLE_SIZE);
-    ribbon.SetPosition(0, table_look::SCORE_PANEL_SIZE.y / 2 - 20);
+    ribbon.SetSize(std::min(table_look::SCORE_TITLE_SIZE.x, size.x - 2 * table_look::SCORE_TABLE_INSET),
+                   table_look::SCORE_TITLE_SIZE.y);
+    ribbon.SetPosition(0, table_look::SCORE_PANEL_SIZE.y / 2);  // across the top edge
     m_titleLabel.SetPosition(ribbon.Position());
     m_titleLabel.SetDepth(1);
     table_look::StyleText(m_titleLabel, table_look::PANEL_TITLE_SIZE, table_look::TEXT_LIGHT);
@@ -49,8 +57,18 @@ ScoreTotalScript::ScoreTotalScript(std::string name, AppContext& context, GameMa
     AddButton(m_endOfOfflineGame, MENU_BUTTON, "BackToMenu",
               [&table] { table.ScoreSummaryPanelMenuClick(); });
     AddButton(m_endOfOnlineGame, MENU_BUTTON, "BackToMenu", [&table] { table.ScoreSummaryPanelMenuClick(); });
-    // The tournament's buttons come with the tournament screens.
+    AddButton(m_endOfTournamentGame, NEXT_STEP_BUTTON, "TournamentNextStep",
+              [&table] { table.ScoreSummaryPanelTournoiNextStepClick(); });
+    AddButton(m_endOfTournamentGame, MENU_BUTTON, "BackToMenu",
+              [&table] { table.ScoreSummaryPanelMenuClick(); });
     SetActive(false);
+}
+
+// The title stays on its ribbon, however long the winners' names.
+void ScoreTotalScript::FitTitle() {
+    const auto* ribbon = Find<scene::Sprite>("TitleRibbon");
+    const float width = ribbon ? ribbon->Size().x - 2 * table_look::BUTTON_TEXT_MARGIN : 0.0f;
+    table_look::FitText(m_titleLabel, table_look::PANEL_TITLE_SIZE, width);
 }
 
 void ScoreTotalScript::Hide() { scene::Panel::Hide(table_look::HIDE_ANIMATION); }
@@ -82,10 +100,12 @@ void ScoreTotalScript::SetupAndShow(const std::vector<std::string>& names,
     const Localization& texts = m_context.Texts();
     if (!isEndOfGame) {
         m_titleLabel.SetText(texts.Get("Scores"));
+        FitTitle();
         m_endOfRound.SetActive(true);
         return;
     }
     m_titleLabel.SetText(texts.Get("EndOfGame") + " " + texts.Get("Winner") + " " + winnerName);
+    FitTitle();
     scene::Grid& group = endOfGameSet == TableButtonSet::Tournament    ? m_endOfTournamentGame
                          : endOfGameSet == TableButtonSet::Multiplayer ? m_endOfOnlineGame
                                                                        : m_endOfOfflineGame;

@@ -23,6 +23,7 @@ public:
     static constexpr const char* CONTINUE_BUTTON = "ContinueButton";
     static constexpr const char* NEW_GAME_BUTTON = "NewGameButton";
     static constexpr const char* MENU_BUTTON = "MenuButton";
+    static constexpr const char* NEXT_STEP_BUTTON = "NextStepButton";
 
     ScoreTotalScript(std::string name, AppContext& context, GameManagerScript& table);
 
@@ -41,6 +42,7 @@ public:
     scene::Grid& EndOfGameTournoiButtonsGrid() { return m_endOfTournamentGame; }
 
 private:
+    void FitTitle();
     scene::Button& AddButton(scene::Grid& group, const char* name, const char* textKey,
                              std::function<void()> press);
 

@@ -20,6 +20,17 @@ void Label::SetFontSize(float size) {
     Invalidate();
 }
 
+void Label::SetMaxWidth(float width) {
+    m_maxWidth = std::isfinite(width) ? std::max(0.0f, width) : 0.0f;
+    Invalidate();
+}
+
+float Label::FontSize() const {
+    if (m_maxWidth <= 0.0f) return m_fontSize;
+    Layout();
+    return m_drawnFontSize;
+}
+
 void Label::SetWrapWidth(float width) {
     m_wrapWidth = std::isfinite(width) ? std::max(0.0f, width) : 0.0f;
     Invalidate();
@@ -35,8 +46,13 @@ const TextLayout& Label::Layout() const {
     const MetricsKey metrics = CurrentMetrics();
     if (!m_layout || m_layoutMetrics != metrics) {
         const ApproximateTextMeasurer fallback;
-        m_layout =
-            LayOutText(metrics.measurer ? *metrics.measurer : fallback, m_text, m_fontSize, m_wrapWidth);
+        const TextMeasurer& measurer = metrics.measurer ? *metrics.measurer : fallback;
+        m_drawnFontSize = m_fontSize;
+        m_layout = LayOutText(measurer, m_text, m_fontSize, m_wrapWidth);
+        if (m_maxWidth > 0.0f && m_layout->width > m_maxWidth) {
+            m_drawnFontSize = m_fontSize * m_maxWidth / m_layout->width;
+            m_layout = LayOutText(measurer, m_text, m_drawnFontSize, m_wrapWidth);
+        }
         m_layoutMetrics = metrics;
     }
     return *m_layout;

@@ -33,8 +33,14 @@ public:
 
     const std::string& Text() const { return m_text; }
     void SetText(std::string text);
-    float FontSize() const { return m_fontSize; }
+    // The size the text is drawn at: the size set, or less for a label with a maximum width
+    // whose widest line would pass it.
+    float FontSize() const;
     void SetFontSize(float size);
+    // 0 means none. Measured with the metrics the label is drawn with, so a text fits the
+    // box it is given whichever font the backend brings.
+    float MaxWidth() const { return m_maxWidth; }
+    void SetMaxWidth(float width);
     Color TextColor() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
     HorizontalAlignment Alignment() const { return m_alignment; }
@@ -80,6 +86,7 @@ private:
     Color m_color = Color::White();
     HorizontalAlignment m_alignment = HorizontalAlignment::Center;
     float m_wrapWidth = 0.0f;
+    float m_maxWidth = 0.0f;
     bool m_autoSize = true;
     bool m_editable = false;
     std::size_t m_maxLength = 0;
@@ -89,6 +96,7 @@ private:
     // metrics it was made with, since the backend may swap them in after building.
     mutable std::optional<TextLayout> m_layout;
     mutable MetricsKey m_layoutMetrics;
+    mutable float m_drawnFontSize = DEFAULT_FONT_SIZE;
 };
 
 }  // namespace zenarch::scene

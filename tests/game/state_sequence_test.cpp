@@ -182,6 +182,7 @@ public:
     void OnRoundScored(GameManagerScript&) override { ++roundsScored; }
     void OnGameOver(GameManagerScript&) override { ++gamesOver; }
     void StartBackgroundSimulation(GameManagerScript&) override {}
+    void NextStep(GameManagerScript&) override {}
 };
 
 TEST_F(StateFlow, ATournamentTableTakesItsPlayersFromItsTournamentAndTellsItTheScores) {

@@ -1,5 +1,6 @@
 #include "core/game_configuration.h"
 #include "ui/menus_app_fixture.h"
+#include "ui/how_to_play_panel_script.h"
 
 namespace zenarch::testing {
 namespace {
@@ -88,8 +89,7 @@ TEST_P(ComingSoonTest, AScreenNotBuiltYetAnswersComingSoonAndStaysPut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ComingSoonTest,
-                         ::testing::Values(ComingSoonCase{{"PlayOnlineButton"}},
-                                           ComingSoonCase{{"PlayOfflineButton", "ChampionshipButton"}}));
+                         ::testing::Values(ComingSoonCase{{"PlayOnlineButton"}}));
 
 TEST_F(MenuAppTest, TheAvatarButtonsSayWhichAvatarIsToBeEdited) {
     LaunchOnMainMenu();
@@ -128,6 +128,22 @@ TEST_F(RulesScreenTest, TheSwitchesShowTheStoredRulesAndAreStoredWhenLeft) {
     EXPECT_EQ(app->StoredInt("OnlineAllowJumpTurnIf2CardsSameValueKey"), 0);  // the online set is apart
     app->TapAndSettle("RulesButton");
     EXPECT_TRUE(Toggle("AllowRevolutionToggle").IsOn());
+}
+
+// The page speaks of the switches as they stand, before they are stored.
+TEST_F(RulesScreenTest, HowToPlayOpensFromTheRulesWithTheSwitchesAsTheyStand) {
+    OpenRules();
+    app->Tap("AllowRevolutionToggle");
+    const bool revolution = app->Find<menus::MenuToggle>("AllowRevolutionToggle").IsOn();
+    app->TapAndSettle("HowToPlayButton");
+    auto& page = app->Find<HowToPlayPanelScript>("HowToPlayPanel");
+    ASSERT_TRUE(page.IsShown());
+    const std::string expected =
+        std::string("Revolution: four of a kind turns the order upside down — ") + (revolution ? "on" : "off");
+    EXPECT_EQ(page.Sections().back().lines[2], expected);
+    app->Back();
+    EXPECT_FALSE(page.IsShown());
+    EXPECT_EQ(app->CurrentPanel(), "GameModificationRules") << "the back key closed the page only";
 }
 
 TEST_F(RulesScreenTest, TurningEqualCardsOffTurnsTheSkipOffAndDisablesItsSwitch) {

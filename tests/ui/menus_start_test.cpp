@@ -145,7 +145,7 @@ TEST_F(ReturnFromTableTest, TheSplashScreenForwardsAtOnceToTheMenuTheTableAskedF
 
 TEST_F(ReturnFromTableTest, ATargetWithNoScreenHereLeadsToTheMainMenu) {
     LaunchOnMainMenu();
-    ReturnFromTable(GorlakMenuManagerScript::Menus::TOURNAMENT_RESULTS);
+    ReturnFromTable(GorlakMenuManagerScript::Menus::RANKED_RULES);
     app->Settle();
     EXPECT_EQ(app->CurrentPanel(), "MainMenu");
     EXPECT_FALSE(app->CurrentSession().TargetMenu.has_value());

@@ -122,8 +122,14 @@ TEST_F(OfflineGame, ContinuingASavedGameTheZenarchChoosesHisGiftByTaps) {
     GorlakGameSceneScript& scene = Scene();
     for (int frame = 0; frame < 30 * 5 && !Shown(&scene.ExchangePanel()); ++frame) Frames(1);
     ASSERT_TRUE(Shown(&scene.ExchangePanel()));
+    // The texts name the Gorlak of the saved round, the seat the human swaps with.
+    std::string gorlak;
+    for (const GorlakPlayerScript* seat : Table().Players())
+        if (seat->LastRank == 3) gorlak = seat->Name();
+    ASSERT_FALSE(gorlak.empty());
+    const std::string title = RoundScore::GetTitleLabel(RoundScore::GORLAK);
     EXPECT_EQ(scene.ExchangePanel().CardExchangeLabel().Text(),
-              context.Texts().Get("Exchange2Cards") + " " + RoundScore::GetTitleLabel(RoundScore::GORLAK));
+              "Choose 2 cards to give to " + gorlak + ", the " + title);
     EXPECT_FALSE(scene.ExchangePanel().ValidateButton().Interactable());
     const std::vector<CardScript*> cards = Hand().HandCardsTransforms();
     ASSERT_GE(cards.size(), 3u);
@@ -143,7 +149,7 @@ TEST_F(OfflineGame, ContinuingASavedGameTheZenarchChoosesHisGiftByTaps) {
     EXPECT_LT(hand.IndexOfEqual(second), 0);
     EXPECT_EQ(hand.Count(), 13);
     EXPECT_EQ(scene.ExchangePanel().CardExchangeLabel().Text(),
-              context.Texts().Get("Receive2BestCards") + " " + RoundScore::GetTitleLabel(RoundScore::GORLAK));
+              "You receive the 2 best cards of " + gorlak + ", the " + title);
     Tap(scene.ExchangePanel().ValidateButton());
     Frames(30);
     EXPECT_FALSE(Shown(&scene.ExchangePanel()));

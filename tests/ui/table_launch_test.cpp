@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_configuration.h"
+#include "profile/rule_settings.h"
 #include "platform/app_context.h"
 #include "profile/session.h"
 #include "profile/settings.h"
@@ -14,6 +15,7 @@ class TableLaunchTest : public ::testing::Test {
 protected:
     AppContext context{AppPaths{{}, ZENARCH_SOURCE_ASSETS}, 1};
     AppContext::Scope active{context};
+    int StoredInt(const char* key) { return context.Preferences().GetInt(key, -999); }
 };
 
 TEST_F(TableLaunchTest, CountsOutsideAGameAreRefusedWithTheReason) {
@@ -46,8 +48,32 @@ TEST_F(TableLaunchTest, TheGameSpeedAndCardSizeHoldForThisRunOnly) {
     EXPECT_EQ(GameConfiguration::Current().GameLimit, 10);
     EXPECT_EQ(GameConfiguration::Current().GameType, GameConfiguration::OFFLINE);
     EXPECT_TRUE(Session::Current().LoadExistingGame);
+    Settings::Save();
+    EXPECT_EQ(StoredInt(Settings::GAME_SPEED_KEY), static_cast<int>(Settings::SPEED::SLOW))
+        << "the stored speed is the player's";
+    EXPECT_EQ(StoredInt(Settings::INTERFACE_SCALE_KEY), static_cast<int>(Settings::INTERFACE_SCALE::LARGE));
+}
+
+// The table reloads the settings when a game starts (its rules are among them): the launch's
+// choices must outlive every such reload of the run, and a change the player makes during
+// the run is his own and stored.
+TEST_F(TableLaunchTest, TheLaunchChoicesOutliveEveryReloadOfTheRun) {
+    Settings::Current().GameSpeed = Settings::SPEED::SLOW;
+    Settings::Save();
+    TableLaunch launch;
+    launch.speed = TableLaunch::SpeedFromName("fast");
+    launch.cardSize = TableLaunch::CardSizeFromPercent("60");
+    ASSERT_TRUE(PrepareOfflineTable(context, launch, nullptr));
+    RuleSettings::Load(false);
     Settings::Load();
-    EXPECT_EQ(Settings::Current().GameSpeed, Settings::SPEED::SLOW) << "the stored speed is the player's";
+    EXPECT_EQ(Settings::Current().GameSpeed, Settings::SPEED::FAST);
+    EXPECT_EQ(Settings::Current().InterfaceScale, Settings::INTERFACE_SCALE::SMALL);
+    Settings::Current().GameSpeed = Settings::SPEED::MEDIUM;  // chosen at the table
+    Settings::Save();
+    Settings::Load();
+    EXPECT_EQ(Settings::Current().GameSpeed, Settings::SPEED::MEDIUM);
+    EXPECT_EQ(StoredInt(Settings::GAME_SPEED_KEY), static_cast<int>(Settings::SPEED::MEDIUM));
+    EXPECT_EQ(Settings::Current().InterfaceScale, Settings::INTERFACE_SCALE::SMALL) << "still held";
 }
 
 TEST_F(TableLaunchTest, NamesOfSpeedsAndCardSizesAreThoseTheOptionsShow) {

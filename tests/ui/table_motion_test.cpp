@@ -6,6 +6,7 @@
 #include "core/deck.h"
 #include "platform/random_source.h"
 #include "platform/scene/screen.h"
+#include "ui/table/table_look.h"
 #include "ui/table_scene_constants.h"
 #include "ui/table_scene_fixture.h"
 
@@ -92,7 +93,8 @@ TEST_F(TableMotion, AScreenTooNarrowEvenForTheSmallestCellsWrapsTheHandOntoLines
 
 TEST_F(TableMotion, ASelectedCardRisesByItsRaiseAndFallsBackToWhereItRested) {
     OpenTable(4, 5);
-    Frames(60);  // the deal is over: the cards rest in their cells
+    Frames(60);             // the deal is over: the cards rest in their cells
+    Table().PauseTimers();  // and no turn comes to redraw the hand meanwhile
     ShowHand(5, Settings::INTERFACE_SCALE::LARGE);
     CardScript& card = *Hand().HandCardsTransforms()[2];
     const float rest = card.Position().y;
@@ -135,7 +137,9 @@ std::vector<Landing> ExpectedLandings(std::uint64_t seed, int cards) {
     std::vector<Landing> landings;
     for (int j = 0; j < cards; ++j) {
         const bool positive = random.Range(0, 2) == 1;
-        const int angle = random.Range(0, TableScene::PLAYED_CARD_MAX_ANGLE);
+        // Narrowed to the play to beat's few degrees, from the same draw.
+        const int angle = random.Range(0, TableScene::PLAYED_CARD_MAX_ANGLE) *
+                          table_look::TOP_PLAY_MAX_ANGLE / (TableScene::PLAYED_CARD_MAX_ANGLE - 1);
         const float x = random.Range(area.Left(), area.Right());
         const float y = random.Range(area.Bottom(), area.Top());
         landings.push_back({static_cast<float>(positive ? angle : -angle), {x, y}});

@@ -17,6 +17,8 @@ void AddDealCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
 void AddAvatarCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
 // Whole simulated games; its own --log writes the JSON Lines game log (docs/game-log.md).
 void AddGameCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
+// Tournament rounds played through the stored record, every table simulated.
+void AddTournamentCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
 
 // The context a subcommand runs in, made active, with the shared options applied. Without
 // --data-dir its store lives in memory, so a simulation never touches the player's own data.

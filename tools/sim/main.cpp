@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
         "  zenarch-sim deal --players 5 --seed 42    shuffle and deal one round's hands\n"
         "  zenarch-sim game --players 4 --rounds 5 --seed 1 --log game.jsonl\n"
         "                                             play a whole game, log every event\n"
+        "  zenarch-sim tournament --level national --seed 3 --data-dir /tmp/t --rounds 2\n"
+        "                                             play two rounds of a stored tournament\n"
         "  zenarch-sim avatar --random 20 --sex male print random avatars\n"
         "  zenarch-sim avatar --badges                the badge of every kind of trophy\n"
         "  zenarch-sim load --server 127.0.0.1:7700 --rooms 10 --seconds 5\n"
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     zenarch::sim::AddDealCommand(app, shared, exitCode);
     zenarch::sim::AddGameCommand(app, shared, exitCode);
+    zenarch::sim::AddTournamentCommand(app, shared, exitCode);
     zenarch::sim::AddAvatarCommand(app, shared, exitCode);
     zenarch::sim::AddLoadCommand(app);
 

@@ -1,8 +1,10 @@
 #include "ui/menus/game_modification_rules_script.h"
 
+#include "core/game_configuration.h"
 #include "core/rules.h"
 #include "platform/app_context.h"
 #include "profile/rule_settings.h"
+#include "profile/settings.h"
 #include "ui/menus/option_row.h"
 
 namespace zenarch {
@@ -12,6 +14,9 @@ using namespace menus;
 namespace {
 constexpr float FIRST_ROW_Y = 250.0f;
 constexpr float RULE_ROW_SPACING = 150.0f;
+constexpr float HOW_TO_PLAY_Y = -360.0f;
+constexpr int HOW_TO_PLAY_DEPTH = 900;
+constexpr int DEFAULT_SEATS = 4;  // the page's points before any game was set up
 }  // namespace
 
 GameModificationRulesScript::GameModificationRulesScript(AppContext& context)
@@ -37,6 +42,29 @@ GameModificationRulesScript::GameModificationRulesScript(AppContext& context)
     AddRowHelp(*this, "RevolutionHelpButton", revolution,
                [this] { Gorlak().ShowInfo("RevolutionExplanation"); });
     AddRowHelp(*this, "JumpHelpButton", jump, [this] { Gorlak().ShowInfo("JumpExplanation"); });
+    AddMenuButton(
+        *this, "HowToPlayButton", Text("HowToPlay"), {0, HOW_TO_PLAY_Y}, [this] { ShowHowToPlay(); },
+        ButtonStyle::Secondary);
+    HowToPlayPanel = &AddChild<HowToPlayPanelScript>("HowToPlayPanel", context);
+    HowToPlayPanel->SetDepth(HOW_TO_PLAY_DEPTH);
+    // The page covers the whole screen: the title bar and its back button make way for it.
+    HowToPlayPanel->SetOnHidden([this] {
+        if (!IsInteractionPossible) return;
+        ShowHeader("ModificationRulesTitle");
+        Gorlak().ShowBackButtonIfNeeded();
+    });
+}
+
+// The page speaks of the rules as the switches stand now, for the seat count chosen last.
+void GameModificationRulesScript::ShowHowToPlay() {
+    if (!IsInteractionPossible) return;
+    const RuleFlags shown{m_allowToPlayEqualCard, m_finishWith2TurnGorlak, m_allowRevolution,
+                          m_allowJumpTurnIf2CardsSameValue};
+    AppContext::Scope active(Context());
+    const int chosen = GameConfiguration::Current().NbPlayers;
+    HowToPlayPanel->Show(shown, chosen >= 3 && chosen <= Settings::MAX_PLAYERS ? chosen : DEFAULT_SEATS);
+    Gorlak().HideHeader();
+    Gorlak().HideBackButton();
 }
 
 void GameModificationRulesScript::OnNavigatedTo() {
@@ -71,6 +99,7 @@ void GameModificationRulesScript::SetAllowToPlayEqualCard(bool allowed) {
 }
 
 void GameModificationRulesScript::OnNavigateFrom(NavigationEvent& /*event*/) {
+    HowToPlayPanel->Hide();
     AppContext::Scope active(Context());
     RuleFlags& rules = Rules::Current();
     rules.AllowToPlayEqualCard = m_allowToPlayEqualCard;

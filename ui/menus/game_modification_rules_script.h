@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/how_to_play_panel_script.h"
 #include "ui/menus/gorlak_menu_panel.h"
 #include "ui/menus/menu_widgets.h"
 
@@ -16,6 +17,7 @@ public:
     menus::MenuToggle* FinishWith2TurnGorlakToggle;
     menus::MenuToggle* AllowRevolutionToggle;
     menus::MenuToggle* AllowJumpTurnIf2CardsSameValueToggle;
+    HowToPlayPanelScript* HowToPlayPanel;
 
     bool m_allowToPlayEqualCard = true;
     bool m_finishWith2TurnGorlak = false;
@@ -30,6 +32,7 @@ protected:
 
 private:
     void ShowSwitches();
+    void ShowHowToPlay();
 };
 
 }  // namespace zenarch

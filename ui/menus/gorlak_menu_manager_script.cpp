@@ -10,6 +10,9 @@
 #include "profile/kovo_player.h"
 #include "profile/session.h"
 #include "profile/settings.h"
+#include "tournament/places_data.h"
+#include "tournament/tournament_table.h"
+#include "tournament/tournoi_game_data.h"
 #include "ui/kovo_coin_counter_script.h"
 #include "ui/menus/menu_header_script.h"
 #include "ui/menus/menu_widgets.h"
@@ -176,8 +179,7 @@ void GorlakMenuManagerScript::KovoStart() {
 }
 
 // Once per run of the program, after the profile: the avatar catalogue takes the profile's
-// owned and revealed items as they are now. The places data and the stored tournament join
-// this list when the parts that own them are built.
+// owned and revealed items as they are now; the places data; the stored tournament.
 void GorlakMenuManagerScript::RunOneTimeStartUp() {
     const KovoPlayer& player = KovoPlayer::Current();
     AvatarCatalogue::LoadDesignData(Context(), player.UnlockedItems, player.RevealedItems);
@@ -185,9 +187,20 @@ void GorlakMenuManagerScript::RunOneTimeStartUp() {
     Settings& settings = Settings::Current();
     settings.LaunchCount += 1;
     Settings::Save();
+    Context().Get<PlacesData>();
+    // A record already in memory was prepared for this run (zenarch --menu) and is the same.
+    if (!TournoiGameData::HasCurrent()) TournoiGameData::Load();
+    // A tournament whose last round was played but whose final result never showed (the
+    // game ended in between) is completed first, so that its trophy and prize are given.
+    Session& session = Session::Current();
+    if (TournoiGameData::FinishedSaveExists() && !session.TargetMenu)
+        session.TargetMenu = static_cast<int>(Menus::TOURNAMENT_FINAL_RESULT);
     // The window caps the frame rate at 30 frames a second itself; there is no sharing,
     // store-review or advertising component to start on this platform.
 }
+
+static_assert(TournamentTable::ROUND_RESULTS_MENU ==
+              static_cast<int>(GorlakMenuManagerScript::Menus::TOURNAMENT_RESULTS));
 
 void GorlakMenuManagerScript::Pause(bool paused) {
     AppPausePanel->SetActive(paused);

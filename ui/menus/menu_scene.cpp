@@ -14,6 +14,11 @@
 #include "ui/menus/options_menu_script.h"
 #include "ui/menus/player_creation_menu_script.h"
 #include "ui/menus/splash_screen_menu_script.h"
+#include "ui/tournament/tournament_final_result_menu_script.h"
+#include "ui/tournament/tournament_final_setup_menu_script.h"
+#include "ui/tournament/tournament_place_setup_menu_scripts.h"
+#include "ui/tournament/tournament_round_menu_scripts.h"
+#include "ui/tournament/tournament_type_setup_menu_script.h"
 
 namespace zenarch {
 
@@ -41,6 +46,14 @@ void BuildMenuScene(AppContext& context, scene::Element& root) {
     AddPanel<OptionsMenuScript>(menus, context);
     AddPanel<AboutMenuScript>(menus, context);
     AddPanel<KovoAvatarEditorManagerScript>(menus, context);
+    AddPanel<TournamentTypeSetupMenuScript>(menus, context);
+    AddPanel<TournamentDepartementalSetupMenuScript>(menus, context);
+    AddPanel<TournamentRegionalSetupMenuScript>(menus, context);
+    AddPanel<TournamentFinalSetupMenuScript>(menus, context);
+    AddPanel<TournamentTablesMenuScript>(menus, context);
+    AddPanel<TournamentResultsMenuScript>(menus, context);
+    AddPanel<TournamentScoresMenuScript>(menus, context);
+    AddPanel<TournamentFinalResultMenuScript>(menus, context);
     menus.StartPanel = &splash;
     menus.Awake();
     menus.Start();

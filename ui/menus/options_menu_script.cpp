@@ -152,17 +152,7 @@ void OptionsMenuScript::CycleSpeed() {
     if (!IsInteractionPossible) return;
     AppContext::Scope active(Context());
     Settings::SPEED& speed = Settings::Current().GameSpeed;
-    switch (speed) {
-        case Settings::SPEED::SLOW:
-            speed = Settings::SPEED::MEDIUM;
-            break;
-        case Settings::SPEED::MEDIUM:
-            speed = Settings::SPEED::FAST;
-            break;
-        default:
-            speed = Settings::SPEED::SLOW;
-            break;  // FAST, and ONLINE which is not a choice
-    }
+    speed = Settings::NextChosenSpeed(speed);
     ShowSpeed();
 }
 

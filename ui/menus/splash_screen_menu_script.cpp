@@ -32,26 +32,25 @@ void SplashScreenMenuScript::OnNavigatedTo() {
     Session& session = Session::Current();
     if (!session.WasInitialized) return;
     // Straight on, to the menu the table asked for when that menu is here.
+    Gorlak().NavigateTo(TakeTargetMenu());
+}
+
+// The menu asked for (by the table, the start-up or the command line) when this scene has
+// it, else the main menu; asked for once.
+GorlakMenuManagerScript::Menus SplashScreenMenuScript::TakeTargetMenu() {
+    Session& session = Session::Current();
     std::optional<Menus> target;
     if (session.TargetMenu) target = GorlakMenuManagerScript::MenuFromInt(*session.TargetMenu);
     session.TargetMenu.reset();
-    Gorlak().NavigateTo(target && Gorlak().HasPanel(*target) ? *target : Menus::MAIN);
+    return target && Gorlak().HasPanel(*target) ? *target : Menus::MAIN;
 }
 
 void SplashScreenMenuScript::KovoUpdate(double deltaTime) {
     m_displayeTimer += deltaTime;
     if (m_displayeTimer <= DisplayDuration || !IsInteractionPossible) return;
     AppContext::Scope active(Context());
-    if (KovoPlayer::Current().Name.empty()) {
-        Gorlak().NavigateTo(Menus::PLAYER_CREATION);
-        return;
-    }
-    // A start menu asked for on the command line, when this build has it.
-    std::optional<Menus> target;
-    Session& session = Session::Current();
-    if (session.TargetMenu) target = GorlakMenuManagerScript::MenuFromInt(*session.TargetMenu);
-    session.TargetMenu.reset();
-    Gorlak().NavigateTo(target && Gorlak().HasPanel(*target) ? *target : Menus::MAIN);
+    if (KovoPlayer::Current().Name.empty()) return Gorlak().NavigateTo(Menus::PLAYER_CREATION);
+    Gorlak().NavigateTo(TakeTargetMenu());
 }
 
 void SplashScreenMenuScript::OnNavigateFrom(NavigationEvent& /*event*/) {

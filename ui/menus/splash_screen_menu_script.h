@@ -19,6 +19,9 @@ protected:
     void OnNavigatedTo() override;
     void KovoUpdate(double deltaTime) override;
     void OnNavigateFrom(NavigationEvent& event) override;
+
+private:
+    Menus TakeTargetMenu();
 };
 
 }  // namespace zenarch

@@ -125,7 +125,14 @@ void CardFace::BuildCorners(Element& group, int first) {
         suit.SetDepth(1);
         m_letters[static_cast<std::size_t>(first + side)] = &letter;
         m_cornerSuits[static_cast<std::size_t>(first + side)] = &suit;
+        m_cornerPatches[static_cast<std::size_t>(first + side)] = &patch;
     }
+}
+
+void CardFace::SetPaperTint(scene::Color tint) {
+    m_background.SetTint(tint);
+    m_figurePanel.SetTint(tint);
+    for (Sprite* patch : m_cornerPatches) patch->SetTint(tint);
 }
 
 void CardFace::Show(const Card& card, const Localization& texts) {

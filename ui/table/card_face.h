@@ -40,6 +40,10 @@ public:
     // its pips or its pictures.
     void Show(const Card& card, const Localization& texts);
 
+    // The paper (the card's own, its corners' and the picture's panel) tinted by `tint`:
+    // white shows it as printed, grey dims the card at no cost in drawing.
+    void SetPaperTint(scene::Color tint);
+
     // The sprite names of a colour and of a court picture ("Coeur", "CoeurValet").
     static std::string SuitSpriteName(Card::COLOR color);
     static std::string FigureSpriteName(Card::COLOR color, std::int32_t value);
@@ -79,6 +83,7 @@ private:
     // Corners 0 and 1: top left and top right; 2 and 3: bottom right and bottom left.
     std::array<scene::Label*, 4> m_letters{};
     std::array<scene::Sprite*, 4> m_cornerSuits{};
+    std::array<scene::Sprite*, 4> m_cornerPatches{};
 };
 
 }  // namespace zenarch::table_look

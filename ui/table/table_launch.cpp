@@ -39,8 +39,7 @@ bool PrepareOfflineTable(AppContext& context, const TableLaunch& launch, std::st
     AppContext::Scope active(context);
     Settings::Load();
     Settings& settings = Settings::Current();
-    if (launch.speed) settings.GameSpeed = *launch.speed;
-    if (launch.cardSize) settings.InterfaceScale = *launch.cardSize;
+    Settings::HoldForThisRun({launch.speed, launch.cardSize});
     if (launch.autoplay) settings.DebugFastPlay = true;
     GameConfiguration::Setup(launch.players, launch.rounds);
     Session::Current().LoadExistingGame = launch.resume;

@@ -75,6 +75,13 @@ inline constexpr Easing CARD_FLIGHT_EASING = Easing::EaseOutCubic;
 // A laid card leaves its seat smaller and straight, and lands at the table's size, askew.
 inline constexpr float FLIGHT_START_SCALE = 0.7f;
 inline constexpr Easing TRICK_SWEEP_EASING = Easing::EaseInQuad;
+// A press on a grey card shakes it: so many degrees each way, a step each.
+inline constexpr float SHAKE_ANGLE = 7.0f;
+inline constexpr float SHAKE_STEP_DURATION = 0.05f;
+// The play to beat lands nearly upright so it can be read; the paper of the plays under it
+// goes grey.
+inline constexpr int TOP_PLAY_MAX_ANGLE = 6;
+inline constexpr Color DIMMED_PAPER = Color::FromBytes(0xa8, 0xa8, 0xa4);
 inline constexpr Easing BANNER_DROP_EASING = Easing::EaseOutBack;
 inline constexpr Easing BANNER_EXIT_EASING = Easing::EaseInBack;
 inline constexpr Easing PAUSE_SHEET_EASING = Easing::EaseInOutQuad;
@@ -134,17 +141,30 @@ inline constexpr float BUTTON_TEXT_SIZE = 36.0f;
 inline constexpr float MULTI_CARD_COUNT_SIZE = 34.0f;
 inline constexpr float PANEL_TEXT_SIZE = 38.0f;
 inline constexpr Vec2 EXCHANGE_PANEL_SIZE{1040.0f, 290.0f};
-inline constexpr Vec2 SCORE_PANEL_SIZE{1600.0f, 900.0f};
+inline constexpr Vec2 SCORE_PANEL_SIZE{1600.0f, 824.0f};  // clear of the pause button above it
 inline constexpr Vec2 SCORE_TITLE_SIZE{1100.0f, 110.0f};
 inline constexpr float PAUSE_TITLE_FROM_TOP = 90.0f;
+// The pause sheet's rows of buttons under its scores: the settings, then the game's.
+inline constexpr float PAUSE_SETTINGS_FROM_MIDDLE = 300.0f;
+inline constexpr float PAUSE_BUTTONS_FROM_MIDDLE = 420.0f;
+inline constexpr Vec2 CONFIRM_PANEL_SIZE{900.0f, 330.0f};
 inline constexpr float SCORE_TEXT_SIZE = 32.0f;
 inline constexpr Vec2 SCORE_ROWS_VIEW{1400.0f, 380.0f};
 inline constexpr float SCORE_HEADER_Y = 230.0f;
 inline constexpr float SCORE_BUTTONS_Y = 350.0f;
-inline constexpr Vec2 TOKEN_PANEL_POS{0.0f, 330.0f};  // between the score panel's title and names
+inline constexpr Vec2 TOURNAMENT_LOADING_SIZE{1300.0f, 220.0f};
+inline constexpr Vec2 TOKEN_PANEL_POS{0.0f, 305.0f};  // between the score panel's title and names
 inline constexpr Vec2 TOKEN_PANEL_SIZE{760.0f, 130.0f};
 inline constexpr float TOKEN_ICON_SIZE = 90.0f;
+inline constexpr float TOKEN_TEXT_GAP = 20.0f;
 inline constexpr float SCORE_BAR_MARGIN = 40.0f;
+inline constexpr float SCORE_CELL_PADDING = 14.0f;  // between two columns' texts
+inline constexpr float SCORE_ROUND_POINTS_SIZE = 28.0f;
+inline constexpr float SCORE_ROUND_POINTS_DROP = 44.0f;  // under the totals
+// The score panel keeps this much of the screen free on each side, and the table inside
+// it this much of the panel.
+inline constexpr float SCORE_PANEL_SCREEN_MARGIN = 24.0f;
+inline constexpr float SCORE_TABLE_INSET = 60.0f;
 inline constexpr Color SCORE_NAME_COLOR = Color::FromBytes(0xf6, 0xd3, 0x5a);
 inline constexpr float PANEL_TITLE_SIZE = 54.0f;
 inline constexpr Color TEXT_LIGHT = Color::FromBytes(0xff, 0xfa, 0xf0);

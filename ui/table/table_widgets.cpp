@@ -29,13 +29,26 @@ void StyleText(scene::Label& label, float size, scene::Color color) {
     label.SetAlignment(scene::HorizontalAlignment::Center);
 }
 
+void FitText(scene::Label& label, float size, float maxWidth) {
+    label.SetFontSize(size);
+    label.SetMaxWidth(maxWidth);
+}
+
 void DressButton(scene::Button& button, const std::string& sprite, scene::Vec2 size, float textSize) {
     button.SetSize(size);
     AddBackground(button, sprite, size);
     if (auto* label = LabelOf(button)) {
         StyleText(*label, textSize, TEXT_LIGHT);
+        FitText(*label, textSize, size.x - 2 * BUTTON_TEXT_MARGIN);
         label->SetDepth(1);
     }
+}
+
+void SetButtonText(scene::Button& button, const std::string& text, float textSize) {
+    scene::Label* label = LabelOf(button);
+    if (!label) return;
+    label->SetText(text);
+    FitText(*label, textSize, button.Size().x - 2 * BUTTON_TEXT_MARGIN);
 }
 
 void ShowButtonEnabled(scene::Button& button, bool enabled, const std::string& enabledSprite) {

@@ -27,6 +27,15 @@ scene::Sprite& AddBackground(scene::Element& parent, const std::string& sprite, 
 // A label in the table's type: light text of the given size, centred.
 void StyleText(scene::Label& label, float size, scene::Color color);
 
+// Sets `label` at `size`, or smaller when its widest line would run past `maxWidth`, so a
+// long text (a name, a French label) stays whole inside its box.
+void FitText(scene::Label& label, float size, float maxWidth);
+
+// The label of a button keeps this margin from the button's left and right edges.
+inline constexpr float BUTTON_TEXT_MARGIN = 26.0f;
+// Sets a button's label anew and fits it inside the button's margins.
+void SetButtonText(scene::Button& button, const std::string& text, float textSize);
+
 // Gives a button its size, a nine-patch background ("Background") and its label's style;
 // the label is the button's first label child, when it has one.
 void DressButton(scene::Button& button, const std::string& sprite, scene::Vec2 size, float textSize);

@@ -101,6 +101,36 @@ TEST_F(SceneLabel, LinesAreAlignedInsideTheLabelsBox) {
     EXPECT_EQ(label.LineRect(7), Rect{});
 }
 
+// Each code point half as wide as the font is high: a width follows the size.
+class ProportionalMeasurer final : public TextMeasurer {
+public:
+    explicit ProportionalMeasurer(float share) : m_share(share) {}
+    float LineWidth(std::string_view utf8, float size) const override {
+        return m_share * size * static_cast<float>(CodePointCount(utf8));
+    }
+    float LineHeight(float size) const override { return size; }
+
+private:
+    float m_share;
+};
+
+// A text set smaller to fit its box is measured with the metrics it is drawn with, also
+// when those come after the label was made, as the window's font does.
+TEST_F(SceneLabel, AMaximumWidthSetsALongTextSmallerWithTheMetricsItIsDrawnWith) {
+    Label& label = Root().AddChild<Label>("ButtonText", "Nouvelle partie");  // 15 code points
+    label.SetFontSize(40);
+    label.SetMaxWidth(240);
+    scenes.SetTextMeasurer(std::make_unique<ProportionalMeasurer>(0.5f));
+    EXPECT_FLOAT_EQ(label.FontSize(), 32.0f);
+    EXPECT_FLOAT_EQ(label.Size().x, 240.0f);
+    scenes.SetTextMeasurer(std::make_unique<ProportionalMeasurer>(0.25f));
+    EXPECT_FLOAT_EQ(label.FontSize(), 40.0f) << "it fits at its own size";
+    label.SetText("Nouvelle partie de cartes !");
+    EXPECT_NEAR(label.Size().x, 240.0f, 0.01f) << "set smaller again";
+    label.SetMaxWidth(0);
+    EXPECT_FLOAT_EQ(label.FontSize(), 40.0f);
+}
+
 TEST_F(SceneLabel, ShorteningTheMaximumCutsTheText) {
     Label& label = Root().AddChild<Label>("Name", "Gorlakovitch");
     label.SetMaxLength(5);
