@@ -1,6 +1,6 @@
 #include "core/game_configuration.h"
-#include "ui/menus_app_fixture.h"
 #include "ui/how_to_play_panel_script.h"
+#include "ui/menus_app_fixture.h"
 
 namespace zenarch::testing {
 namespace {
@@ -88,8 +88,7 @@ TEST_P(ComingSoonTest, AScreenNotBuiltYetAnswersComingSoonAndStaysPut) {
     EXPECT_EQ(app->CurrentPanel(), panel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, ComingSoonTest,
-                         ::testing::Values(ComingSoonCase{{"PlayOnlineButton"}}));
+INSTANTIATE_TEST_SUITE_P(Entries, ComingSoonTest, ::testing::Values(ComingSoonCase{{"PlayOnlineButton"}}));
 
 TEST_F(MenuAppTest, TheAvatarButtonsSayWhichAvatarIsToBeEdited) {
     LaunchOnMainMenu();
@@ -138,8 +137,8 @@ TEST_F(RulesScreenTest, HowToPlayOpensFromTheRulesWithTheSwitchesAsTheyStand) {
     app->TapAndSettle("HowToPlayButton");
     auto& page = app->Find<HowToPlayPanelScript>("HowToPlayPanel");
     ASSERT_TRUE(page.IsShown());
-    const std::string expected =
-        std::string("Revolution: four of a kind turns the order upside down — ") + (revolution ? "on" : "off");
+    const std::string expected = std::string("Revolution: four of a kind turns the order upside down — ") +
+                                 (revolution ? "on" : "off");
     EXPECT_EQ(page.Sections().back().lines[2], expected);
     app->Back();
     EXPECT_FALSE(page.IsShown());

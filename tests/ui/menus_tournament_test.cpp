@@ -3,9 +3,9 @@
 // again half-way: what lands in the profile, and that the stored tournament goes.
 #include "game/game_manager_script.h"
 #include "profile/tokens_data.h"
-#include "ui/menus_app_fixture.h"
 #include "tournament/tournoi_game_data.h"
 #include "ui/gorlak_game_scene_script.h"
+#include "ui/menus_app_fixture.h"
 #include "ui/tournament/tournament_final_result_menu_script.h"
 #include "ui/tournament/tournament_type_setup_menu_script.h"
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game_configuration.h"
-#include "profile/rule_settings.h"
 #include "platform/app_context.h"
+#include "profile/rule_settings.h"
 #include "profile/session.h"
 #include "profile/settings.h"
 #include "ui/table/table_launch.h"

@@ -6,11 +6,11 @@
 #include <memory>
 #include <optional>
 
-#include "profile/rule_settings.h"
 #include "game/game_manager_script.h"
 #include "platform/app_context.h"
 #include "profile/damage_notice.h"
 #include "profile/kovo_player.h"
+#include "profile/rule_settings.h"
 #include "profile/tokens_data.h"
 #include "tools/sim/commands.h"
 #include "tournament/places_data.h"
