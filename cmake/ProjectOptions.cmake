@@ -7,3 +7,11 @@ if(ZENARCH_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(zenarch_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# The fuzz targets' build: every part of the program is instrumented for libFuzzer's
+# coverage and checked by the sanitizers; only the targets link libFuzzer's main.
+if(ZENARCH_FUZZ)
+  target_compile_options(zenarch_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(zenarch_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -5,6 +5,7 @@
 #include "game/game_manager_script.h"
 #include "game/game_save_text.h"
 #include "platform/app_context.h"
+#include "profile/settings.h"
 
 namespace zenarch {
 namespace {
@@ -126,6 +127,8 @@ bool GameSave::TournamentSaveExists(AppContext& context) {
 
 bool GameSave::IsResumable(int playerCount, int roundLimit) const {
     if (!Scores || PlayersCount != playerCount || RoundLimit != roundLimit) return false;
+    if (playerCount < MIN_PLAYERS || playerCount > Settings::MAX_PLAYERS || roundLimit > MAX_ROUNDS)
+        return false;
     const int played = RoundsPlayed();
     if (played < 1 || played >= RoundLimit || DealerIndex < 0 || DealerIndex >= playerCount) return false;
     return std::all_of(Scores->begin(), Scores->end(), [playerCount](const RoundScore& round) {

@@ -53,9 +53,15 @@ public:
     static bool QuickPlaySaveExists(AppContext& context);
     static bool TournamentSaveExists(AppContext& context);
 
+    // The tables a save can come from: what the set-up screens and `zenarch --table` offer.
+    static constexpr int MIN_PLAYERS = 3;
+    static constexpr int MAX_ROUNDS = 100;
+
     // The stored game of `prefix` when a table of `playerCount` and `roundLimit` can resume
-    // it: at least one round and fewer than the limit played, every round a finishing order
-    // of that many players, a dealer at the table.
+    // it: counts a table is made with, at least one round and fewer than the limit played,
+    // every round a finishing order of that many players, a dealer at the table. The
+    // "Continue the game" offer asks the same of the save's own counts, so that a save the
+    // table would refuse is never offered.
     static std::optional<GameSave> LoadResumable(AppContext& context, const std::string& prefix,
                                                  int playerCount, int roundLimit);
     bool IsResumable(int playerCount, int roundLimit) const;

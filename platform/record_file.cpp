@@ -89,7 +89,10 @@ std::optional<std::string> Unescape(std::string_view field) {
         if (field[i] != 'x' || field.size() - i < 3) return std::nullopt;
         const int high = HexValue(field[i + 1]), low = HexValue(field[i + 2]);
         if (high < 0 || low < 0) return std::nullopt;
-        out += static_cast<char>(high * 16 + low);
+        const char byte = static_cast<char>(high * 16 + low);
+        // Only the bytes written this way: any other byte has its own spelling.
+        if (!IsControl(static_cast<unsigned char>(byte)) || LetterOf(byte)) return std::nullopt;
+        out += byte;
         i += 2;
     }
     return out;

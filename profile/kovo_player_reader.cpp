@@ -64,7 +64,7 @@ void KovoPlayerReader::ReadNewProfile() {
 }
 
 void KovoPlayerReader::ReadCounters() {
-    m_player.TotalMatchPlayed = Int(Storage::MATCH_COUNT_KEY, "0").value_or(0);
+    m_player.TotalMatchPlayed = Count(Storage::MATCH_COUNT_KEY).value_or(0);
     m_player.Name = Text(Storage::NAME_KEY, "").value_or("");
 }
 
@@ -145,7 +145,7 @@ void KovoPlayerReader::ReadSentences() {
 void KovoPlayerReader::ReadFlags() {
     m_player.DidPlayerAlreadyWarnedMultiplayer = Int(Storage::WARNED_MULTIPLAYER_KEY, "0").value_or(0) == 1;
     m_player.WasV1UpgradeHandled = Int(Storage::V1_UPGRADE_KEY, "0").value_or(0) == 1;
-    m_player.SeasonTotalProgress = Int(Storage::SEASON_PROGRESS_KEY, "0").value_or(0);
+    m_player.SeasonTotalProgress = Count(Storage::SEASON_PROGRESS_KEY).value_or(0);
 }
 
 void KovoPlayerReader::ReadSexAndAvatar() {
@@ -199,6 +199,15 @@ std::optional<int> KovoPlayerReader::Int(const char* key, const std::string& fal
     if (!m_store.HasKey(key)) return std::nullopt;
     if (const auto value = m_store.GetInt(key)) return value;
     Unreadable(key, RawText(key), fallbackText);
+    return std::nullopt;
+}
+
+// A count or a sum of points: below zero it can only be damage, which is kept and reported
+// like a value of the wrong kind.
+std::optional<int> KovoPlayerReader::Count(const char* key) {
+    const auto value = Int(key, "0");
+    if (!value || *value >= 0) return value;
+    Unreadable(key, RawText(key), "0");
     return std::nullopt;
 }
 

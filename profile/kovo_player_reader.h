@@ -34,6 +34,7 @@ private:
     // The value under `key` when it has the right kind; a value of the wrong kind is
     // reported as unreadable with `fallbackText`.
     std::optional<int> Int(const char* key, const std::string& fallbackText);
+    std::optional<int> Count(const char* key);
     std::optional<std::string> Text(const char* key, const std::string& fallbackText);
     void Unreadable(const std::string& key, std::string_view raw, std::string fallbackText);
     std::string RawText(const char* key) const;

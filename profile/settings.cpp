@@ -1,5 +1,7 @@
 #include "profile/settings.h"
 
+#include <limits>
+
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -98,6 +100,8 @@ bool TakeStoredValue(const StoredField& entry, int stored, Settings& settings) {
             field = stored == 1;
             return true;
         } else if constexpr (std::is_same_v<Field, std::int32_t>) {
+            // The one integer setting is a count: below zero it can only be damage.
+            if (stored < 0) return false;
             field = stored;
             return true;
         } else {
@@ -149,6 +153,10 @@ std::string NameKey(int index) { return std::string(S::PLAYER_NAME_KEY) + std::t
 Settings::Settings() {
     for (const StoredField& entry : STORED_FIELDS) TakeStoredValue(entry, entry.byDefault, *this);
     for (const StoredField& entry : DEV_FIELDS_READ) TakeStoredValue(entry, entry.byDefault, *this);
+}
+
+void Settings::CountLaunch() {
+    if (LaunchCount < std::numeric_limits<std::int32_t>::max()) ++LaunchCount;
 }
 
 Settings& Settings::Current() { return AppContext::Active().Get<Settings>(); }

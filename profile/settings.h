@@ -112,6 +112,8 @@ public:
     bool ShouldOfferRatingPrompt(bool wasRatingAsked) const;
     // The list of other games is set up on the main menu after the second launch.
     bool ShouldListOtherGames() const { return LaunchCount > 2; }
+    // One more launch; the count stops at its largest value.
+    void CountLaunch();
 
 private:
     void SetFirstLaunchDefaults();

@@ -53,6 +53,43 @@ struct FrameView {
     std::span<const std::uint8_t> payload;
 };
 
+// The messages each side reads, each named once: the host's and the client's dispatch
+// (and the fuzz targets) are made from these lists, so that a message added to a list
+// without its handler fails to compile.
+template <class... M>
+struct MessageList {};
+using ClientMessages =
+    MessageList<Hello, Ping, PlayersOnlineRequest, JoinRandom, CreateRoom, LeaveRoom, SetRoomFlags,
+                SetRoomProperties, Call, StreamBatch, TransferOwnership, Background>;
+using ServerMessages =
+    MessageList<Welcome, Error, Pong, PlayersOnline, Joined, JoinFailed, Left, PlayerEntered, PlayerLeft,
+                MasterSwitched, RoomFlags, RoomPropertiesChanged, CallRelayed, StreamRelayed,
+                OwnershipChanged, Refused>;
+
+enum class DispatchResult { Handled, UnknownType, Malformed };
+
+// Decodes the frame as the message of its type in the list and hands it to handler (one
+// overload per message); the frame is not handled when its type is not in the list or its
+// payload does not decode.
+template <class... M, class Handler>
+DispatchResult Dispatch(MessageList<M...>, const FrameView& frame, const WireLimits& limits,
+                        Handler&& handler) {
+    DispatchResult result = DispatchResult::UnknownType;
+    const auto attempt = [&]<class One>() {
+        if (frame.type != One::kType) return false;
+        One msg;
+        if (!DecodeMessage(frame.payload, msg, limits)) {
+            result = DispatchResult::Malformed;
+            return true;
+        }
+        handler(msg);
+        result = DispatchResult::Handled;
+        return true;
+    };
+    (attempt.template operator()<M>() || ...);
+    return result;
+}
+
 enum class FrameStatus { Ok, TooLarge, Empty };
 
 // Calls onFrame for every whole frame at the front of data; returns how many bytes those

@@ -13,6 +13,9 @@ namespace zenarch::room {
 inline constexpr std::uint32_t kProtocolMagic = 0x4D524E5A;  // "ZNRM" in the byte order on the wire
 inline constexpr std::uint16_t kProtocolVersion = 1;
 inline constexpr std::uint32_t kFrameHeaderBytes = 5;  // u32 length, u8 type
+// A relayed frame carries what the sender sent plus the server's stamps: it may pass the
+// sender's frame limit by up to this much.
+inline constexpr std::uint32_t kRelayMarginBytes = 1024;
 
 // Bounds a reader enforces. The server reads with its configured limits; a client reads
 // with the protocol's ceilings (the server never sends more than it accepts).

@@ -92,77 +92,27 @@ void RoomHost::HandleFrame(Client& c, const FrameView& frame, double now) {
     c.lastHeard = now;
     if (!Admit(c, now)) return Fail(c, ErrorCode::RateLimited);
     if (!c.welcomed && frame.type != MessageType::Hello) return Fail(c, ErrorCode::NotWelcomed);
-    const WireLimits& wire = m_settings.wire;
-    auto read = [&](auto& msg) {
-        if (DecodeMessage(frame.payload, msg, wire)) return true;
-        Fail(c, ErrorCode::Malformed);
-        return false;
-    };
-    switch (frame.type) {
-        case MessageType::Hello: {
-            Hello m;
-            if (read(m)) OnHello(c, m);
-            return;
-        }
-        case MessageType::Ping: {
-            Ping m;
-            if (read(m)) SendTo(c, Pong{m.token});
-            return;
-        }
-        case MessageType::PlayersOnlineRequest: {
-            PlayersOnlineRequest m;
-            if (read(m)) SendTo(c, PlayersOnline{c.version->online});
-            return;
-        }
-        case MessageType::JoinRandom: {
-            JoinRandom m;
-            if (read(m)) OnJoinRandom(c, m);
-            return;
-        }
-        case MessageType::CreateRoom: {
-            CreateRoom m;
-            if (read(m)) OnCreateRoom(c, m.options);
-            return;
-        }
-        case MessageType::LeaveRoom: {
-            LeaveRoom m;
-            if (read(m)) OnLeaveRoom(c);
-            return;
-        }
-        case MessageType::SetRoomFlags: {
-            SetRoomFlags m;
-            if (read(m)) OnSetRoomFlags(c, m);
-            return;
-        }
-        case MessageType::SetRoomProperties: {
-            SetRoomProperties m;
-            if (read(m)) OnSetRoomProperties(c, m);
-            return;
-        }
-        case MessageType::Call: {
-            Call m;
-            if (read(m)) OnCall(c, m);
-            return;
-        }
-        case MessageType::StreamBatch: {
-            StreamBatch m;
-            if (read(m)) OnStreamBatch(c, m);
-            return;
-        }
-        case MessageType::TransferOwnership: {
-            TransferOwnership m;
-            if (read(m)) OnTransferOwnership(c, m);
-            return;
-        }
-        case MessageType::Background: {
-            Background m;
-            if (read(m)) OnBackground(c, m, now);
-            return;
-        }
-        default:
-            return Fail(c, ErrorCode::UnknownType);
-    }
+    const DispatchResult result =
+        Dispatch(ClientMessages{}, frame, m_settings.wire, [&](auto& msg) { Handle(c, msg, now); });
+    if (result == DispatchResult::UnknownType) Fail(c, ErrorCode::UnknownType);
+    if (result == DispatchResult::Malformed) Fail(c, ErrorCode::Malformed);
 }
+
+// One handler per message a client sends (ClientMessages).
+void RoomHost::Handle(Client& c, Hello& m, double) { OnHello(c, m); }
+void RoomHost::Handle(Client& c, Ping& m, double) { SendTo(c, Pong{m.token}); }
+void RoomHost::Handle(Client& c, PlayersOnlineRequest&, double) {
+    SendTo(c, PlayersOnline{c.version->online});
+}
+void RoomHost::Handle(Client& c, JoinRandom& m, double) { OnJoinRandom(c, m); }
+void RoomHost::Handle(Client& c, CreateRoom& m, double) { OnCreateRoom(c, m.options); }
+void RoomHost::Handle(Client& c, LeaveRoom&, double) { OnLeaveRoom(c); }
+void RoomHost::Handle(Client& c, SetRoomFlags& m, double) { OnSetRoomFlags(c, m); }
+void RoomHost::Handle(Client& c, SetRoomProperties& m, double) { OnSetRoomProperties(c, m); }
+void RoomHost::Handle(Client& c, Call& m, double) { OnCall(c, m); }
+void RoomHost::Handle(Client& c, StreamBatch& m, double) { OnStreamBatch(c, m); }
+void RoomHost::Handle(Client& c, TransferOwnership& m, double) { OnTransferOwnership(c, m); }
+void RoomHost::Handle(Client& c, Background& m, double now) { OnBackground(c, m, now); }
 
 void RoomHost::OnHello(Client& c, const Hello& m) {
     if (c.welcomed) return Fail(c, ErrorCode::OutOfOrder);

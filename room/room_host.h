@@ -88,6 +88,18 @@ private:
     void Fail(Client& c, ErrorCode code);
     void Forget(Client& c);
 
+    void Handle(Client& c, Hello& m, double now);
+    void Handle(Client& c, Ping& m, double now);
+    void Handle(Client& c, PlayersOnlineRequest& m, double now);
+    void Handle(Client& c, JoinRandom& m, double now);
+    void Handle(Client& c, CreateRoom& m, double now);
+    void Handle(Client& c, LeaveRoom& m, double now);
+    void Handle(Client& c, SetRoomFlags& m, double now);
+    void Handle(Client& c, SetRoomProperties& m, double now);
+    void Handle(Client& c, Call& m, double now);
+    void Handle(Client& c, StreamBatch& m, double now);
+    void Handle(Client& c, TransferOwnership& m, double now);
+    void Handle(Client& c, Background& m, double now);
     void OnHello(Client& c, const Hello& m);
     void OnJoinRandom(Client& c, JoinRandom& m);
     void OnCreateRoom(Client& c, RoomOptions& options);
@@ -101,6 +113,7 @@ private:
 
     Room* FindJoinable(Version& v, const JoinRandom& m);
     Room* MakeRoom(Client& c, RoomOptions options);
+    bool JoinAnswerFits(RoomOptions& options, std::size_t owners) const;
     void Enter(Client& c, Room& room, bool created);
     void LeaveCurrentRoom(Client& c);
     void UpdateJoinable(Room& room);

@@ -9,8 +9,10 @@
 namespace zenarch::room {
 
 RoomHost::Room* RoomHost::FindJoinable(Version& v, const JoinRandom& m) {
-    for (auto& joinable : v.joinable) {
-        auto& room = joinable.second;
+    // Not a structured binding: the lambda below captures the room, which C++20 allows
+    // only for plain variables.
+    for (const auto& entry : v.joinable) {
+        Room* room = entry.second;
         if (m.maxPlayers != 0 && room->options.maxPlayers != m.maxPlayers) continue;
         const bool matches = std::all_of(m.filter.begin(), m.filter.end(), [&](const Property& p) {
             const auto& keys = room->options.lobbyKeys;
@@ -32,9 +34,22 @@ void RoomHost::OnJoinRandom(Client& c, JoinRandom& m) {
     OnCreateRoom(c, m.options);
 }
 
+// The largest join answer a room can give: its options, its owned objects and a full room
+// of actors. A room is kept within the frame limit, so that every joiner can read it.
+bool RoomHost::JoinAnswerFits(RoomOptions& options, std::size_t owners) const {
+    std::vector<std::uint8_t> encoded;
+    WriteStream stream(encoded);
+    if (!options.Serialize(stream, WireLimits::Ceilings())) return false;
+    constexpr std::size_t kRoomName = 2 + sizeof("room-4294967295") - 1;
+    constexpr std::size_t kFixed = kFrameHeaderBytes + kRoomName + 4 + 4 + 1 + 2 + 2;
+    const std::size_t bytes = kFixed + encoded.size() + 4 * std::size_t{options.maxPlayers} + 8 * owners;
+    return bytes <= m_settings.wire.maxFrameBytes;
+}
+
 void RoomHost::OnCreateRoom(Client& c, RoomOptions& options) {
     if (c.room) return SendTo(c, JoinFailed{JoinFailure::AlreadyInRoom});
-    if (m_rooms.size() >= m_settings.maxRooms) return SendTo(c, JoinFailed{JoinFailure::RoomLimit});
+    if (m_rooms.size() >= m_settings.maxRooms || !JoinAnswerFits(options, 0))
+        return SendTo(c, JoinFailed{JoinFailure::RoomLimit});
     Room* room = MakeRoom(c, std::move(options));
     Enter(c, *room, true);
 }
@@ -136,7 +151,10 @@ void RoomHost::OnSetRoomProperties(Client& c, const SetRoomProperties& m) {
     Properties merged = c.room->options.properties;
     for (const auto& p : m.properties) SetProperty(merged, p.key, p.value);
     if (merged.size() > m_settings.wire.maxProperties) return Refuse(c, m.kType, Refusal::Limit);
-    c.room->options.properties = std::move(merged);
+    RoomOptions changed = c.room->options;
+    changed.properties = std::move(merged);
+    if (!JoinAnswerFits(changed, c.room->owners.size())) return Refuse(c, m.kType, Refusal::Limit);
+    c.room->options = std::move(changed);
     Broadcast(*c.room, RoomPropertiesChanged{m.properties});
 }
 
@@ -232,7 +250,8 @@ void RoomHost::OnTransferOwnership(Client& c, const TransferOwnership& m) {
     const bool present = std::any_of(room.members.begin(), room.members.end(),
                                      [&](const Client* x) { return x->actor == m.newOwner; });
     if (!present) return Refuse(c, m.kType, Refusal::NoSuchActor);
-    if (it == room.owners.end() && room.owners.size() >= m_settings.maxObjectsPerRoom)
+    if (it == room.owners.end() && (room.owners.size() >= m_settings.maxObjectsPerRoom ||
+                                    !JoinAnswerFits(room.options, room.owners.size() + 1)))
         return Refuse(c, m.kType, Refusal::Limit);
     room.owners[m.objectId] = m.newOwner;
     Broadcast(room, OwnershipChanged{Ownership{m.objectId, m.newOwner}});

@@ -21,17 +21,21 @@ struct ServerSettings {
 class SettingsParser {
 public:
     explicit SettingsParser(CLI::App& app);
-    // Fills the settings from the parsed options; false with a message on a bad --rule.
+    // Fills the settings from the parsed options; false with a message on a bad --rule or
+    // options that contradict each other.
     bool Finish(ServerSettings& out, std::string& error) const;
 
 private:
     std::vector<double> m_values;
     std::vector<std::string> m_rules;
-    std::string m_bind = "127.0.0.1";
+    std::string m_bind;  // empty: the default
 };
 
 // The online rule set: its four keys and their defaults, changed by "--rule Key=true|false".
 std::vector<room::Rule> DefaultRules();
 bool ApplyRule(std::vector<room::Rule>& rules, const std::string& option, std::string& error);
+
+// False, with what to change, when the settings contradict each other.
+bool CheckConsistent(const ServerSettings& settings, std::string& error);
 
 }  // namespace zenarch::server

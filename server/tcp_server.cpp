@@ -16,11 +16,11 @@ constexpr int kReadsPerTurn = 8;
 }  // namespace
 
 struct TcpServer::Session {
-    explicit Session(asio::ip::tcp::socket s) : socket(std::move(s)) {}
+    Session(asio::ip::tcp::socket s, std::size_t maxOutputBytes)
+        : socket(std::move(s)), out(maxOutputBytes) {}
     asio::ip::tcp::socket socket;
     std::array<std::uint8_t, 192> first{};  // what a read takes before the shared buffer is used
-    std::vector<std::uint8_t> out;          // bytes queued, from offset `sent`
-    std::size_t sent = 0;
+    OutputQueue out;
     room::ConnectionId id = 0;
     std::uint64_t generation = 0;  // tells a stale handler from one for a new session of the same id
     bool dirty = false;
@@ -74,13 +74,16 @@ void TcpServer::Accept() {
         if (m_stopping) return;
         if (ec) {
             // Out of descriptors or a transient failure: wait instead of spinning.
-            LogLine(fmt::format("accept failed: {}", ec.message()));
-            m_acceptRetry.expires_after(std::chrono::milliseconds(100));
+            const AcceptBackoff::Step step = m_acceptBackoff.Failed(Now(), ec.message());
+            if (step.line) LogLine(*step.line);
+            m_acceptRetry.expires_after(std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::duration<double>(step.delaySeconds)));
             m_acceptRetry.async_wait([this](const asio::error_code& e) {
                 if (!e && !m_stopping) Accept();
             });
             return;
         }
+        m_acceptBackoff.Succeeded();
         asio::error_code ignored;
         socket.non_blocking(true, ignored);
         socket.set_option(asio::ip::tcp::no_delay(true), ignored);
@@ -92,7 +95,7 @@ void TcpServer::Accept() {
             id = static_cast<room::ConnectionId>(m_sessions.size());
             m_sessions.emplace_back();
         }
-        m_sessions[id] = std::make_unique<Session>(std::move(socket));
+        m_sessions[id] = std::make_unique<Session>(std::move(socket), m_settings.maxOutputBytes);
         m_sessions[id]->id = id;
         m_sessions[id]->generation = ++m_generation;
         m_host.Connected(id, Now());
@@ -155,8 +158,7 @@ void TcpServer::OnReadable(room::ConnectionId id) {
 bool TcpServer::Send(room::ConnectionId id, std::span<const std::uint8_t> frames) {
     Session* s = Get(id);
     if (!s || s->closing) return true;
-    if (s->out.size() - s->sent + frames.size() > m_settings.maxOutputBytes) return false;
-    s->out.insert(s->out.end(), frames.begin(), frames.end());
+    if (!s->out.Append(frames)) return false;
     ScheduleFlush(*s);
     return true;
 }
@@ -191,23 +193,19 @@ void TcpServer::FlushAll() {
 
 void TcpServer::Flush(Session& s) {
     if (s.waitingWrite) return;
-    while (s.sent < s.out.size()) {
+    while (!s.out.Empty()) {
         asio::error_code ec;
-        const std::size_t n =
-            s.socket.write_some(asio::buffer(s.out.data() + s.sent, s.out.size() - s.sent), ec);
+        const auto pending = s.out.Pending();
+        const std::size_t n = s.socket.write_some(asio::buffer(pending.data(), pending.size()), ec);
         if (ec == asio::error::would_block) return WaitWrite(s);
         if (ec) {
             // A broken connection: the read side sees it too and reports it once.
-            s.out.clear();
-            s.sent = 0;
+            s.out.Clear();
             if (s.closing) BeginLinger(s);
             return;
         }
-        s.sent += n;
+        s.out.Consume(n);
     }
-    s.out.clear();
-    s.sent = 0;
-    if (s.out.capacity() > 16 * 1024) std::vector<std::uint8_t>().swap(s.out);
     if (s.closing && !s.lingering) BeginLinger(s);
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "room/room_host.h"
+#include "server/accept_backoff.h"
+#include "server/output_queue.h"
 #include "server/settings.h"
 
 namespace zenarch::server {
@@ -49,6 +51,7 @@ private:
     asio::ip::tcp::acceptor m_acceptor;
     asio::steady_timer m_timer;
     asio::steady_timer m_acceptRetry;
+    AcceptBackoff m_acceptBackoff;
     room::RoomHost m_host;
     std::vector<std::unique_ptr<Session>> m_sessions;  // by connection id
     std::vector<room::ConnectionId> m_freeIds;

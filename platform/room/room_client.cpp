@@ -43,6 +43,8 @@ const char* ToString(DisconnectCause cause) {
             return "closed by the server";
         case DisconnectCause::Rejected:
             return "rejected by the server";
+        case DisconnectCause::ServerOverLimits:
+            return "the server sent more than this client takes";
     }
     return "unknown";
 }
@@ -100,7 +102,7 @@ void RoomClient::Connect(const std::string& gameVersion) {
     m_gameVersion = gameVersion;
     if (m_transport) m_retired.push_back(std::move(m_transport));
     if (m_assembler) m_retiredAssemblers.push_back(std::move(m_assembler));
-    m_readLimits = WireLimits::Ceilings();
+    m_readLimits = ClientLimits::ReadLimits(ClientLimits::MAX_FRAME_BYTES);
     m_transport = m_factory(m_settings);
     m_assembler = std::make_unique<FrameAssembler>(m_readLimits.maxFrameBytes);
     m_limits = ServerLimits{};
@@ -243,11 +245,12 @@ void RoomClient::Service(double now) {
     if (m_state == ConnectionState::InRoom && m_transport) WriteStreams();
 }
 
+// A server that never stops sending gets a share of each frame, not the whole frame loop.
 void RoomClient::ReadIncoming() {
     std::uint8_t buffer[16 * 1024];
     Transport* transport = m_transport.get();
     FrameAssembler* assembler = m_assembler.get();
-    while (m_transport.get() == transport) {
+    for (int reads = 0; reads < ClientLimits::READS_PER_SERVICE && m_transport.get() == transport; ++reads) {
         const std::size_t n = transport->Read(buffer);
         if (n == 0) return;
         m_lastHeard = m_now;
@@ -256,11 +259,18 @@ void RoomClient::ReadIncoming() {
                 HandleFrame(f);
                 return m_transport.get() == transport;
             });
+        if (status == FrameStatus::TooLarge && m_transport.get() == transport)
+            return OverLimits(fmt::format("a frame larger than {} bytes", m_readLimits.maxFrameBytes));
         if (status != FrameStatus::Ok && m_transport.get() == transport) {
             Log("the server sent a frame this client cannot read");
             return End(DisconnectCause::ProtocolMismatch);
         }
     }
+}
+
+void RoomClient::OverLimits(const std::string& what) {
+    Log("the server passed this client's limits (" + what + "): leaving it");
+    End(DisconnectCause::ServerOverLimits);
 }
 
 void RoomClient::KeepAlive() {

@@ -19,6 +19,20 @@ class AppContext;
 
 namespace zenarch::room {
 
+// What this client takes from any server, whatever the server announces: a hostile or
+// broken server cannot make it hold more than a few frames' worth, nor keep it reading
+// for a whole frame of the game.
+struct ClientLimits {
+    // The game's frames are a few hundred bytes; the server's default limit is 64 KiB.
+    static constexpr std::uint32_t MAX_FRAME_BYTES = 1024 * 1024;
+    static constexpr std::size_t MAX_ACTORS = 16;       // the most players a room holds
+    static constexpr std::size_t MAX_PROPERTIES = 256;  // the most a server may be set to allow
+    static constexpr std::size_t MAX_OWNED_OBJECTS = 4096;
+    static constexpr int READS_PER_SERVICE = 64;  // of 16 KiB each
+    // Reading limits for frames of at most `serverFrameBytes`, as relayed.
+    static WireLimits ReadLimits(std::uint32_t serverFrameBytes);
+};
+
 // The one implementation of RoomService: the protocol's client side over any Transport.
 // With a TcpTransport it is the network client; with a hub link it is a test peer.
 class RoomClient final : public RoomService {
@@ -83,6 +97,22 @@ private:
     bool Send(const M& msg);
     void ReadIncoming();
     void HandleFrame(const FrameView& frame);
+    void Handle(Welcome& m);
+    void Handle(Error& m);
+    void Handle(Pong& m);
+    void Handle(room::PlayersOnline& m);
+    void Handle(Joined& m);
+    void Handle(JoinFailed& m);
+    void Handle(Left& m);
+    void Handle(PlayerEntered& m);
+    void Handle(PlayerLeft& m);
+    void Handle(MasterSwitched& m);
+    void Handle(RoomFlags& m);
+    void Handle(RoomPropertiesChanged& m);
+    void Handle(CallRelayed& m);
+    void Handle(StreamRelayed& m);
+    void Handle(OwnershipChanged& m);
+    void Handle(Refused& m);
     void OnWelcome(const Welcome& m);
     void OnJoined(const Joined& m);
     void OnCallRelayed(CallRelayed& m);
@@ -90,6 +120,7 @@ private:
     void OnOwnershipChanged(const Ownership& o);
     void OnPlayerLeft(int actor);
     void End(DisconnectCause cause);
+    void OverLimits(const std::string& what);
     void KeepAlive();
     void WriteStreams();
     void Log(const std::string& line);
@@ -111,7 +142,7 @@ private:
     std::vector<std::unique_ptr<Transport>> m_retired;
     std::unique_ptr<FrameAssembler> m_assembler;
     std::vector<std::unique_ptr<FrameAssembler>> m_retiredAssemblers;
-    WireLimits m_readLimits = WireLimits::Ceilings();
+    WireLimits m_readLimits = ClientLimits::ReadLimits(ClientLimits::MAX_FRAME_BYTES);
     ServerLimits m_limits;
     ConnectionState m_state = ConnectionState::Disconnected;
     DisconnectCause m_lastCause = DisconnectCause::None;

@@ -25,121 +25,97 @@ DisconnectCause CauseOf(ErrorCode code) {
 
 }  // namespace
 
+WireLimits ClientLimits::ReadLimits(std::uint32_t serverFrameBytes) {
+    WireLimits limits = WireLimits::Ceilings();
+    limits.maxFrameBytes = std::min(serverFrameBytes, MAX_FRAME_BYTES) + kRelayMarginBytes;
+    return limits;
+}
+
 void RoomClient::HandleFrame(const FrameView& frame) {
-    auto read = [&](auto& msg) {
-        if (DecodeMessage(frame.payload, msg, m_readLimits)) return true;
+    const DispatchResult result =
+        Dispatch(ServerMessages{}, frame, m_readLimits, [this](auto& msg) { Handle(msg); });
+    if (result == DispatchResult::Malformed) {
         Log(fmt::format("unreadable {} from the server", ToString(frame.type)));
-        End(DisconnectCause::ProtocolMismatch);
-        return false;
-    };
-    switch (frame.type) {
-        case MessageType::Welcome: {
-            Welcome m;
-            if (read(m)) OnWelcome(m);
-            return;
-        }
-        case MessageType::Error: {
-            Error m;
-            if (!read(m)) return;
-            Log(fmt::format("the server closes the connection: {}", m.text));
-            return End(CauseOf(m.code));
-        }
-        case MessageType::Pong: {
-            Pong m;
-            read(m);
-            return;
-        }
-        case MessageType::PlayersOnline: {
-            room::PlayersOnline m;
-            if (!read(m)) return;
-            m_playersOnline = static_cast<int>(std::min<std::uint32_t>(m.count, 0x7FFFFFFF));
-            return m_listener->OnPlayersOnline(m_playersOnline);
-        }
-        case MessageType::Joined: {
-            Joined m;
-            if (read(m)) OnJoined(m);
-            return;
-        }
-        case MessageType::JoinFailed: {
-            JoinFailed m;
-            if (!read(m)) return;
-            m_state = ConnectionState::Connected;
-            if (m.reason == JoinFailure::NoMatch) return m_listener->OnJoinRandomFailed();
-            return m_listener->OnJoinFailed(m.reason);
-        }
-        case MessageType::Left: {
-            Left m;
-            if (!read(m)) return;
-            m_state = ConnectionState::Connected;
-            m_room = RoomInfo{};
-            m_actor = 0;
-            m_pendingStream.clear();
-            return m_listener->OnLeftRoom();
-        }
-        case MessageType::PlayerEntered: {
-            PlayerEntered m;
-            if (!read(m)) return;
-            const int actor = static_cast<int>(m.actor);
-            m_room.actors.insert(std::upper_bound(m_room.actors.begin(), m_room.actors.end(), actor), actor);
-            return m_listener->OnPlayerEntered(actor);
-        }
-        case MessageType::PlayerLeft: {
-            PlayerLeft m;
-            if (read(m)) OnPlayerLeft(static_cast<int>(m.actor));
-            return;
-        }
-        case MessageType::MasterSwitched: {
-            MasterSwitched m;
-            if (!read(m)) return;
-            m_room.master = static_cast<int>(m.actor);
-            return m_listener->OnMasterSwitched(m_room.master);
-        }
-        case MessageType::RoomFlags: {
-            RoomFlags m;
-            if (!read(m)) return;
-            m_room.open = m.open;
-            m_room.visible = m.visible;
-            return m_listener->OnRoomFlagsChanged();
-        }
-        case MessageType::RoomProperties: {
-            RoomPropertiesChanged m;
-            if (!read(m)) return;
-            for (const auto& p : m.properties) SetProperty(m_room.properties, p.key, p.value);
-            return m_listener->OnRoomPropertiesChanged(m.properties);
-        }
-        case MessageType::CallRelayed: {
-            CallRelayed m;
-            if (read(m)) OnCallRelayed(m);
-            return;
-        }
-        case MessageType::StreamRelayed: {
-            StreamRelayed m;
-            if (read(m)) OnStreamRelayed(m);
-            return;
-        }
-        case MessageType::OwnershipChanged: {
-            OwnershipChanged m;
-            if (read(m)) OnOwnershipChanged(m.ownership);
-            return;
-        }
-        case MessageType::Refused: {
-            Refused m;
-            if (!read(m)) return;
-            Log(fmt::format("{} refused by the server (reason {})", ToString(m.request),
-                            static_cast<int>(m.reason)));
-            return m_listener->OnRefused(m.request, m.reason);
-        }
-        default:
-            Log(fmt::format("unknown frame type {} from the server", static_cast<int>(frame.type)));
-            return End(DisconnectCause::ProtocolMismatch);
+        return End(DisconnectCause::ProtocolMismatch);
     }
+    if (result == DispatchResult::UnknownType) {
+        Log(fmt::format("unknown frame type {} from the server", static_cast<int>(frame.type)));
+        return End(DisconnectCause::ProtocolMismatch);
+    }
+}
+
+// One handler per message the server sends (ServerMessages).
+void RoomClient::Handle(Welcome& m) { OnWelcome(m); }
+
+void RoomClient::Handle(Error& m) {
+    Log(fmt::format("the server closes the connection: {}", m.text));
+    End(CauseOf(m.code));
+}
+
+void RoomClient::Handle(Pong&) {}
+
+void RoomClient::Handle(room::PlayersOnline& m) {
+    m_playersOnline = static_cast<int>(std::min<std::uint32_t>(m.count, 0x7FFFFFFF));
+    m_listener->OnPlayersOnline(m_playersOnline);
+}
+
+void RoomClient::Handle(Joined& m) { OnJoined(m); }
+
+void RoomClient::Handle(JoinFailed& m) {
+    m_state = ConnectionState::Connected;
+    if (m.reason == JoinFailure::NoMatch) return m_listener->OnJoinRandomFailed();
+    m_listener->OnJoinFailed(m.reason);
+}
+
+void RoomClient::Handle(Left&) {
+    m_state = ConnectionState::Connected;
+    m_room = RoomInfo{};
+    m_actor = 0;
+    m_pendingStream.clear();
+    m_listener->OnLeftRoom();
+}
+
+void RoomClient::Handle(PlayerEntered& m) {
+    if (m_room.actors.size() >= ClientLimits::MAX_ACTORS) return OverLimits("too many players in the room");
+    const int actor = static_cast<int>(m.actor);
+    m_room.actors.insert(std::upper_bound(m_room.actors.begin(), m_room.actors.end(), actor), actor);
+    m_listener->OnPlayerEntered(actor);
+}
+
+void RoomClient::Handle(PlayerLeft& m) { OnPlayerLeft(static_cast<int>(m.actor)); }
+
+void RoomClient::Handle(MasterSwitched& m) {
+    m_room.master = static_cast<int>(m.actor);
+    m_listener->OnMasterSwitched(m_room.master);
+}
+
+void RoomClient::Handle(RoomFlags& m) {
+    m_room.open = m.open;
+    m_room.visible = m.visible;
+    m_listener->OnRoomFlagsChanged();
+}
+
+void RoomClient::Handle(RoomPropertiesChanged& m) {
+    for (const auto& p : m.properties) SetProperty(m_room.properties, p.key, p.value);
+    if (m_room.properties.size() > ClientLimits::MAX_PROPERTIES)
+        return OverLimits("too many room properties");
+    m_listener->OnRoomPropertiesChanged(m.properties);
+}
+
+void RoomClient::Handle(CallRelayed& m) { OnCallRelayed(m); }
+void RoomClient::Handle(StreamRelayed& m) { OnStreamRelayed(m); }
+void RoomClient::Handle(OwnershipChanged& m) { OnOwnershipChanged(m.ownership); }
+
+void RoomClient::Handle(Refused& m) {
+    Log(fmt::format("{} refused by the server (reason {})", ToString(m.request), static_cast<int>(m.reason)));
+    m_listener->OnRefused(m.request, m.reason);
 }
 
 void RoomClient::OnWelcome(const Welcome& m) {
     if (m_state != ConnectionState::Connecting) return;
     m_clientId = m.clientId;
     m_limits = m.limits;
-    m_readLimits.maxFrameBytes = m.limits.maxFrameBytes + 1024;  // a relayed frame is a little larger
+    m_readLimits = ClientLimits::ReadLimits(m.limits.maxFrameBytes);
     if (m_assembler) m_assembler->SetMaxFrameBytes(m_readLimits.maxFrameBytes);
     m_state = ConnectionState::Connected;
     m_lastSent = m_now;
@@ -152,6 +128,8 @@ void RoomClient::OnWelcome(const Welcome& m) {
 }
 
 void RoomClient::OnJoined(const Joined& m) {
+    if (m.actors.size() > ClientLimits::MAX_ACTORS || m.owners.size() > ClientLimits::MAX_OWNED_OBJECTS)
+        return OverLimits("a room larger than a room can be");
     m_state = ConnectionState::InRoom;
     m_actor = static_cast<int>(m.actor);
     m_room = RoomInfo{};
@@ -211,6 +189,8 @@ void RoomClient::OnStreamRelayed(const StreamRelayed& m) {
 void RoomClient::OnOwnershipChanged(const Ownership& o) {
     if (o.owner == 0)
         m_room.owners.erase(o.objectId);
+    else if (m_room.owners.size() >= ClientLimits::MAX_OWNED_OBJECTS && !m_room.owners.contains(o.objectId))
+        return OverLimits("too many owned objects");
     else
         m_room.owners[o.objectId] = static_cast<int>(o.owner);
     m_listener->OnOwnershipChanged(o.objectId, OwnerOf(o.objectId));

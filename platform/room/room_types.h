@@ -33,8 +33,9 @@ enum class DisconnectCause {
     ClientTimeout,     // nothing heard from the server for too long
     ServerTimeout,     // the server stopped hearing from us and dropped us
     ServerShutdown,
-    ClosedByServer,  // the socket closed without a word
-    Rejected,        // the server closed us for a fault of ours (see the log)
+    ClosedByServer,    // the socket closed without a word
+    Rejected,          // the server closed us for a fault of ours (see the log)
+    ServerOverLimits,  // the server sent more than this client takes, whatever it announced
 };
 const char* ToString(DisconnectCause cause);
 

@@ -11,11 +11,18 @@ namespace {
 constexpr int GRIP_WIDTH = 120;
 constexpr int GRIP_HEIGHT = 40;
 
+// Desktops are far smaller than this; a stored value beyond it is damage, and keeping
+// to it leaves room for the sums below.
+constexpr int STORED_LIMIT = 1 << 20;
+
 bool GripOnDisplay(const WindowPlacement& p, const DisplayArea& d) {
-    const int gripRight = p.x + std::min(p.width, GRIP_WIDTH);
-    const int gripBottom = p.y + GRIP_HEIGHT;
-    return p.x >= d.x && p.y >= d.y && gripRight <= d.x + d.width && gripBottom <= d.y + d.height;
+    const long long gripRight = static_cast<long long>(p.x) + std::min(p.width, GRIP_WIDTH);
+    const long long gripBottom = static_cast<long long>(p.y) + GRIP_HEIGHT;
+    return p.x >= d.x && p.y >= d.y && gripRight <= static_cast<long long>(d.x) + d.width &&
+           gripBottom <= static_cast<long long>(d.y) + d.height;
 }
+
+int Stored(int value) { return std::clamp(value, -STORED_LIMIT, STORED_LIMIT); }
 
 }  // namespace
 
@@ -23,10 +30,10 @@ WindowPlacement LoadPlacement(const PreferencesStore& store) {
     WindowPlacement placement;
     const auto width = store.GetInt(WindowPlacementKeys::WIDTH);
     const auto height = store.GetInt(WindowPlacementKeys::HEIGHT);
-    if (width && height) placement.width = *width, placement.height = *height;
+    if (width && height) placement.width = Stored(*width), placement.height = Stored(*height);
     const auto x = store.GetInt(WindowPlacementKeys::X);
     const auto y = store.GetInt(WindowPlacementKeys::Y);
-    if (x && y) placement.x = *x, placement.y = *y, placement.hasPosition = true;
+    if (x && y) placement.x = Stored(*x), placement.y = Stored(*y), placement.hasPosition = true;
     placement.maximised = store.GetInt(WindowPlacementKeys::MAXIMISED, 0) == 1;
     return placement;
 }

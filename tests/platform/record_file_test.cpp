@@ -22,6 +22,24 @@ TEST(RecordFile, UnescapeRefusesWhatTheWriterNeverWrites) {
         EXPECT_FALSE(Unescape(field).has_value()) << Escape(field);
 }
 
+// A byte has one spelling: a hex escape of a byte written as it is, or of one with a letter
+// escape, is a spelling the writer never uses.
+TEST(RecordFile, AHexEscapeOfAByteSpelledOtherwiseIsRefused) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"\\x4e", false},  // N
+        {"\\x20", false},  // space
+        {"\\x5c", false},  // backslash, tab and newline have their letter escapes
+        {"\\x09", false}, {"\\x0a", false}, {"\\xc3\\xa9", false},  // UTF-8 is written as it is
+        {"\\x01", true},  {"\\x7f", true},  {"\\x1b[0m", true},
+    };
+    for (const auto& [field, readable] : cases) {
+        EXPECT_EQ(Unescape(field).has_value(), readable) << field;
+        if (readable) {
+            EXPECT_EQ(Escape(*Unescape(field)), field);
+        }
+    }
+}
+
 TEST(RecordFile, LineWithAnyByteChangedIsRefused) {
     const std::string line = EncodeLine({"s", "key", "value"});
     ASSERT_EQ(DecodeLine(line.substr(0, line.size() - 1)), (Record{"s", "key", "value"}));

@@ -89,6 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"NameOfWrongKind", "KovoName", 5, [](const KovoPlayer& p) { EXPECT_EQ(p.Name, ""); }},
         DamageCase{"ProgressOfWrongKind", "KSRP", std::string("lots"),
                    [](const KovoPlayer& p) { EXPECT_EQ(p.SeasonTotalProgress, 0); }},
+        DamageCase{"NegativeProgress", "KSRP", -5,
+                   [](const KovoPlayer& p) {
+                       EXPECT_EQ(p.SeasonTotalProgress, 0);
+                       EXPECT_EQ(p.GetSeasonRankProgress(), 0);
+                   }},
+        DamageCase{"NegativeMatchCount", "KovoMatchCount", -2147483647 - 1,
+                   [](const KovoPlayer& p) { EXPECT_EQ(p.TotalMatchPlayed, 0); }},
         DamageCase{"SexOutOfRange", "KovoSex", 7,
                    [](const KovoPlayer& p) { EXPECT_EQ(p.Avatar, KovoPlayer::DefaultAvatar(p.Sex)); }},
         DamageCase{"ShortAvatar", "KovoAvatar", std::string("1,2,3,"),

@@ -374,5 +374,75 @@ TEST(RoomHostInput, AGatheredStreamPackageIsCutToTheFrameLimitAndKeepsItsOrder) 
     for (std::uint32_t i = 0; i < 20; ++i) EXPECT_EQ(order[i], i);
 }
 
+// The largest frame the host sent to a connection, header included.
+std::size_t LargestFrame(RecordingOutput& out, ConnectionId id) {
+    std::size_t largest = 0;
+    SplitFrames(out.sent[id], 1 << 24, [&](const FrameView& f) {
+        largest = std::max(largest, f.payload.size() + kFrameHeaderBytes);
+        return true;
+    });
+    return largest;
+}
+
+// Options whose CreateRoom frame just fits `frameBytes`: the join answer, which adds the
+// room's name and its actors, would not.
+RoomOptions OptionsFillingAFrame(std::size_t frameBytes, const WireLimits& limits) {
+    RoomOptions options;
+    options.maxPlayers = 16;
+    for (std::size_t size = frameBytes / 2;; ++size) {
+        RoomOptions bigger = options;
+        bigger.properties = {Property{"l", Value(Bytes(size, 7))}};
+        if (EncodeFrame(CreateRoom{bigger}, limits).empty() ||
+            EncodeFrame(CreateRoom{bigger}, limits).size() > frameBytes)
+            return options;
+        options = bigger;
+    }
+}
+
+struct OversizedRoom {
+    const char* name;
+    bool growAfterCreation;  // false: the room is asked for at this size
+};
+
+class RoomHostOversizedRoom : public ::testing::TestWithParam<OversizedRoom> {};
+
+// A room whose join answer would pass the frame limit would drop every joiner: it is not
+// made, or its properties do not grow past what a joiner can read.
+TEST_P(RoomHostOversizedRoom, ARoomNeverGrowsPastWhatItsJoinAnswerCanCarry) {
+    HostSettings settings;
+    settings.wire.maxFrameBytes = 4096;
+    settings.wire.maxPropertyBytes = 4096;
+    RecordingOutput out;
+    RoomHost host(settings, out);
+    for (ConnectionId id = 1; id <= 2; ++id) {
+        host.Connected(id, 0);
+        host.Received(id, EncodeFrame(Hello{kProtocolMagic, kProtocolVersion, "v"}), 0);
+    }
+    const RoomOptions big = OptionsFillingAFrame(settings.wire.maxFrameBytes, settings.wire);
+    ASSERT_FALSE(big.properties.empty());
+    if (GetParam().growAfterCreation) {
+        RoomOptions small;
+        small.maxPlayers = 16;
+        host.Received(1, EncodeFrame(CreateRoom{small}, settings.wire), 0);
+        ASSERT_EQ(Sent<Joined>(out, 1).size(), 1u);
+        host.Received(1, EncodeFrame(SetRoomProperties{big.properties}, settings.wire), 0);
+        ASSERT_EQ(Sent<Refused>(out, 1).size(), 1u);
+        EXPECT_EQ(Sent<Refused>(out, 1)[0].reason, Refusal::Limit);
+        host.Received(2, EncodeFrame(JoinRandom{{}, 0, false, {}}, settings.wire), 0);
+        EXPECT_EQ(Sent<Joined>(out, 2).size(), 1u);
+    } else {
+        host.Received(1, EncodeFrame(CreateRoom{big}, settings.wire), 0);
+        ASSERT_EQ(Sent<JoinFailed>(out, 1).size(), 1u);
+        EXPECT_EQ(Sent<JoinFailed>(out, 1)[0].reason, JoinFailure::RoomLimit);
+    }
+    for (ConnectionId id = 1; id <= 2; ++id) EXPECT_LE(LargestFrame(out, id), settings.wire.maxFrameBytes);
+    EXPECT_TRUE(out.closed.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomHostOversizedRoom,
+                         ::testing::Values(OversizedRoom{"AskedForAtThatSize", false},
+                                           OversizedRoom{"GrownByItsMaster", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zenarch::room

@@ -97,5 +97,45 @@ TEST_F(SavedGameTest, ASaveTheTableCouldNotResumeIsNotOffered) {
     EXPECT_FALSE(Continue().ActiveSelf());
 }
 
+// A save of a table this game never sets: `players` seats, each round a finishing order of
+// them, one round played of `rounds`.
+GameSave SaveOfCounts(int players, int rounds) {
+    GameSave save;
+    RoundScore round;
+    for (int p = 0; p < players; ++p) round.Ranks.push_back(p);
+    save.Scores = std::vector<RoundScore>{round};
+    save.PlayersCount = players;
+    save.DealerIndex = 0;
+    save.RoundLimit = rounds;
+    return save;
+}
+
+struct UnplayableSave {
+    const char* name;
+    int players;
+    int rounds;
+};
+
+class UnplayableSaveTest : public SavedGameTest, public ::testing::WithParamInterface<UnplayableSave> {};
+
+// The table refuses these counts, so continuing would only lead back to the menu: the save
+// is not offered, and stays in the store as it was.
+TEST_P(UnplayableSaveTest, ASaveOfCountsTheTableRefusesIsNotOfferedAndIsKept) {
+    OpenPlayersWithSave(SaveOfCounts(GetParam().players, GetParam().rounds));
+    EXPECT_FALSE(Continue().ActiveSelf());
+    EXPECT_TRUE(SaveStored());
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, UnplayableSaveTest,
+                         ::testing::Values(UnplayableSave{"one player", 1, 5},
+                                           UnplayableSave{"two players", 2, 5},
+                                           UnplayableSave{"eight players", 8, 5},
+                                           UnplayableSave{"101 rounds", 4, 101}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
 }  // namespace
 }  // namespace zenarch::testing

@@ -37,6 +37,30 @@ TEST_F(MenuAppTest, ALaterLaunchGoesStraightToTheMainMenuWithTheSameNameAndToken
     EXPECT_EQ(app->StoredInt("LaunchCount"), 2);
 }
 
+struct StoredLaunches {
+    int stored;
+    int afterLaunch;
+};
+
+class LaunchCountTest : public MenuAppTest, public ::testing::WithParamInterface<StoredLaunches> {};
+
+// The count of launches stops at its largest value instead of overflowing, and a count
+// below zero (a damaged store) counts from zero.
+TEST_P(LaunchCountTest, TheLaunchCountSaturatesAndNeverGoesBelowZero) {
+    LaunchOnMainMenu();
+    app->ctx.Preferences().SetInt("LaunchCount", GetParam().stored);
+    ASSERT_TRUE(app->ctx.Preferences().Flush());
+    Launch();
+    app->Settle();
+    EXPECT_EQ(app->CurrentPanel(), "MainMenu");
+    EXPECT_EQ(app->StoredInt("LaunchCount"), GetParam().afterLaunch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, LaunchCountTest,
+                         ::testing::Values(StoredLaunches{2147483647, 2147483647},
+                                           StoredLaunches{2147483646, 2147483647}, StoredLaunches{-7, 1},
+                                           StoredLaunches{-2147483647 - 1, 1}));
+
 TEST_F(MenuAppTest, TheComputerPlayersNamesAreDrawnOnceAndKept) {
     Launch();
     app->Settle();

@@ -185,7 +185,7 @@ void GorlakMenuManagerScript::RunOneTimeStartUp() {
     AvatarCatalogue::LoadDesignData(Context(), player.UnlockedItems, player.RevealedItems);
     Settings::Load();
     Settings& settings = Settings::Current();
-    settings.LaunchCount += 1;
+    settings.CountLaunch();
     Settings::Save();
     Context().Get<PlacesData>();
     // A record already in memory was prepared for this run (zenarch --menu) and is the same.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game/game_save.h"
 #include "profile/settings.h"
 
 namespace zenarch {
@@ -12,9 +13,10 @@ class AppContext;
 // What `zenarch --table` asks for: an offline table opened directly, before the menus lead
 // there, with the player's stored settings unless told otherwise.
 struct TableLaunch {
-    static constexpr int MIN_PLAYERS = 3;
-    static constexpr int MAX_PLAYERS = 7;
-    static constexpr int MAX_ROUNDS = 100;
+    // The tables a saved game can come from, so that every launch's save can be resumed.
+    static constexpr int MIN_PLAYERS = GameSave::MIN_PLAYERS;
+    static constexpr int MAX_PLAYERS = Settings::MAX_PLAYERS;
+    static constexpr int MAX_ROUNDS = GameSave::MAX_ROUNDS;
 
     int players = 4;
     int rounds = 5;

@@ -20,6 +20,30 @@ TEST(WindowPlacement, SurvivesTheStoreUnchanged) {
     EXPECT_EQ(store.GetInt(WindowPlacementKeys::MAXIMISED), 1);
 }
 
+// Stored values at the integers' limits (a damaged store) give a window on the desktop.
+TEST(WindowPlacement, StoredValuesAtTheIntegerLimitsGiveAWindowOnTheDesktop) {
+    constexpr int kMax = 2147483647, kMin = -2147483647 - 1;
+    const std::vector<WindowPlacement> stored{
+        {kMax, kMax, 1000, 700, true, false}, {kMax - 10, 100, 1000, 700, true, false},
+        {kMin, kMin, 1000, 700, true, false}, {100, 100, kMax, kMax, true, false},
+        {-kMax, 5, kMin, kMin, true, false},
+    };
+    for (const auto& s : stored) {
+        PreferencesStore store;
+        SavePlacement(store, s);
+        const auto fitted = FitPlacement(LoadPlacement(store), ONE_FULL_HD);
+        EXPECT_GE(fitted.width, WindowPlacement::MIN_WIDTH) << s.x << "," << s.y;
+        EXPECT_LE(fitted.width, 1920) << s.x << "," << s.y;
+        EXPECT_LE(fitted.height, 1050) << s.x << "," << s.y;
+        if (fitted.hasPosition) {
+            EXPECT_GE(fitted.x, 0);
+            EXPECT_LT(fitted.x, 1920);
+            EXPECT_GE(fitted.y, 0);
+            EXPECT_LT(fitted.y, 1050);
+        }
+    }
+}
+
 TEST(WindowPlacement, FirstStartIs1280By720Centred) {
     const auto fitted = FitPlacement(LoadPlacement(PreferencesStore()), ONE_FULL_HD);
     EXPECT_EQ(fitted.width, 1280);
