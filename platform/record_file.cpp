@@ -30,6 +30,12 @@ char ByteOf(char letter) {
     return 0;
 }
 
+bool HasLetterEscape(char byte) {
+    for (const auto& [b, letter] : ESCAPE_LETTERS)
+        if (b == byte) return true;
+    return false;
+}
+
 // Only the lower-case digits this form writes: one spelling per value keeps it canonical.
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -91,7 +97,7 @@ std::optional<std::string> Unescape(std::string_view field) {
         if (high < 0 || low < 0) return std::nullopt;
         const char byte = static_cast<char>(high * 16 + low);
         // Only the bytes written this way: any other byte has its own spelling.
-        if (!IsControl(static_cast<unsigned char>(byte)) || LetterOf(byte)) return std::nullopt;
+        if (!IsControlByte(static_cast<unsigned char>(byte)) || HasLetterEscape(byte)) return std::nullopt;
         out += byte;
         i += 2;
     }
