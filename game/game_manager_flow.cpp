@@ -246,6 +246,7 @@ bool GameManagerScript::ResumeSavedGame() {
     }
     m_flow.gameScores = *save->Scores;
     m_flow.dealerVisualIndex = (save->DealerIndex + 1) % PlayerCount();
+    GameConfiguration::Current().ExpertComputers = save->ExpertComputers;
     const RoundScore& last = m_flow.gameScores.back();
     std::vector<std::int32_t> ranks(static_cast<std::size_t>(PlayerCount()), -1);
     for (int g = 0; g < PlayerCount(); ++g) {

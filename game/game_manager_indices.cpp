@@ -83,6 +83,8 @@ int GameManagerScript::PlayerCount() const { return GameConfiguration::Current()
 
 int GameManagerScript::GameLimit() const { return GameConfiguration::Current().GameLimit; }
 
+bool GameManagerScript::ExpertComputers() const { return GameConfiguration::Current().ExpertComputers; }
+
 bool GameManagerScript::IsOnlineGame() const {
     const auto type = GameConfiguration::Current().GameType;
     return (type == GameConfiguration::ONLINE_CASUAL || type == GameConfiguration::ONLINE_RANKED) &&

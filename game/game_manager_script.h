@@ -58,12 +58,19 @@ public:
     void AttachDisplay(TableDisplay* display);
     TableDisplay& Display() { return *m_display; }
     void SetEventListener(GameEventListener* listener) { m_listener = listener; }
+    GameEventListener* EventListener() const { return m_listener; }
     void SetOnlineSeam(OnlineTableSeam* seam) { m_onlineSeam = seam; }
     void SetTournamentSeam(TournamentTableSeam* seam) { m_tournamentSeam = seam; }
     // Who chooses the cards of the seats no person plays: the computer player (on the seat) unless a tool or
     // a test plugs in another chooser. An empty choice is a pass.
     using TurnChooser = std::function<CardList(GorlakPlayerScript& seat)>;
     void SetTurnChooser(TurnChooser chooser) { m_turnChooser = std::move(chooser); }
+    const TurnChooser& PluggedTurnChooser() const { return m_turnChooser; }
+    // Who chooses the exchange gift of a computer seat at the top of the previous round
+    // (`count` cards): the computer player's weakest cards by group size unless one is plugged in.
+    using GiftChooser = std::function<CardList(GorlakPlayerScript& seat, int count)>;
+    void SetGiftChooser(GiftChooser chooser) { m_giftChooser = std::move(chooser); }
+    const GiftChooser& PluggedGiftChooser() const { return m_giftChooser; }
     // The seat objects of the table: 0 is the human's, 1 to 6 the others in visual order.
     GorlakPlayerScript& SeatObject(int index) { return *m_seatObjects[static_cast<std::size_t>(index)]; }
 
@@ -94,6 +101,8 @@ public:
     bool HumanMayAct() const;
     int PlayerCount() const;
     int GameLimit() const;
+    // The configured game's computer players play at the expert level.
+    bool ExpertComputers() const;
     bool IsOnlineGame() const;
     bool IsTournamentGame() const;
     int GetTournamentGameIndex(int visualIndex) const;
@@ -219,6 +228,10 @@ public:
     // computer player.
     bool IsGameSimulation() const { return m_pacer == &m_atOncePacer; }
     const std::vector<RoundScore>& SimulatedScores() const { return m_simulation.simulatedScores; }
+    // An unobserved simulated game (no listener, no plugged-in chooser) is played on the
+    // compact round, which gives the same rounds from the same draws; off, it is played
+    // through the table's own steps (the benchmarks compare the two).
+    void SetFastSimulation(bool fast) { m_simulation.fastWhenUnobserved = fast; }
 
 private:
     struct FlowState {
@@ -260,6 +273,7 @@ private:
     };
     struct SimulationState {
         std::vector<RoundScore> simulatedScores;
+        bool fastWhenUnobserved = true;
     };
     // Whether a round's deck is shuffled when the round is set up: a simulated game's first
     // deck is shuffled before its dealer is drawn.
@@ -293,6 +307,8 @@ private:
     // game_manager_scores.cpp
     void EndOfGame(const std::vector<int>& totals);
     void CreditTokens();
+    // game_manager_simulation.cpp
+    std::vector<RoundScore> SimulateFast();
 
     AppContext& m_context;
     LifetimeToken m_lifetime;
@@ -300,6 +316,7 @@ private:
     TableDisplay* m_display;
     GameEventListener* m_listener = nullptr;
     TurnChooser m_turnChooser;
+    GiftChooser m_giftChooser;
     OnlineTableSeam* m_onlineSeam = nullptr;
     TournamentTableSeam* m_tournamentSeam = nullptr;
     std::vector<std::unique_ptr<GorlakPlayerScript>> m_seatObjects;

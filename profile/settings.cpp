@@ -25,8 +25,8 @@ struct StoredField {
     std::variant<bool S::*, std::int32_t S::*, S::SPEED S::*, S::INTERFACE_SCALE S::*> field;
     int byDefault = 0;
     int valueCount = 0;  // enumerations: stored values go from 0 to valueCount - 1
-    // A first launch sets the default; the interface scale and the token grant keep what
-    // they hold in memory.
+    // A first launch sets the default; the interface scale, the token grant and the
+    // computer players' level keep what they hold in memory.
     bool resetOnFirstLaunch = true;
 };
 
@@ -52,6 +52,7 @@ constexpr StoredField STORED_FIELDS[] = {
     {S::ONLINE_FINISH_WITH_2_TURN_GORLAK_KEY, &S::OnlineFinishWith2TurnGorlak},
     {S::ONLINE_ALLOW_REVOLUTION_KEY, &S::OnlineAllowRevolution},
     {S::ONLINE_ALLOW_JUMP_TURN_KEY, &S::OnlineAllowJumpTurnIf2CardsSameValue},
+    {S::EXPERT_COMPUTER_PLAYERS_KEY, &S::ExpertComputerPlayers, 0, 0, false},
 };
 
 // Read in this order and written in DEV_FIELDS_WRITTEN's, the order the store has always
@@ -182,6 +183,7 @@ void Settings::HoldForThisRun(const RunChoices& choices) {
     Settings& settings = Current();
     settings.m_heldSpeed = {choices.GameSpeed, settings.GameSpeed};
     settings.m_heldScale = {choices.InterfaceScale, settings.InterfaceScale};
+    settings.m_heldExpert = {choices.ExpertComputerPlayers, settings.ExpertComputerPlayers};
     settings.ApplyRunChoices();
 }
 
@@ -209,11 +211,13 @@ void PutStoredUnder(T& field, Held& held) {
 void Settings::ApplyRunChoices() {
     HoldOver(GameSpeed, m_heldSpeed);
     HoldOver(InterfaceScale, m_heldScale);
+    HoldOver(ExpertComputerPlayers, m_heldExpert);
 }
 
 void Settings::PutStoredValuesUnderRunChoices() {
     PutStoredUnder(GameSpeed, m_heldSpeed);
     PutStoredUnder(InterfaceScale, m_heldScale);
+    PutStoredUnder(ExpertComputerPlayers, m_heldExpert);
 }
 
 bool Settings::Save() {

@@ -17,21 +17,9 @@
 #include "platform/app_context.h"
 #include "profile/settings.h"
 #include "tools/sim/commands.h"
+#include "tools/sim/levels.h"
 
 namespace zenarch::sim {
-namespace {
-
-constexpr int MAX_ROUNDS = 1000;
-constexpr int MAX_GAMES = 10'000'000;
-constexpr int PROGRESS_EVERY = 1000;
-
-struct GameOptions {
-    int players = 4;
-    int rounds = 5;
-    int games = 1;
-    std::optional<std::string> rules;
-    std::string logFile;
-};
 
 // "equal,finish2,revolution,jump": the options that are on. Without the option, the
 // defaults of the offline settings.
@@ -71,6 +59,21 @@ std::string RulesText(const RuleFlags& rules) {
     add(rules.AllowJumpTurnIf2CardsSameValue, "jump");
     return text.empty() ? "none" : text;
 }
+
+namespace {
+
+constexpr int MAX_ROUNDS = 1000;
+constexpr int MAX_GAMES = 10'000'000;
+constexpr int PROGRESS_EVERY = 1000;
+
+struct GameOptions {
+    int players = 4;
+    int rounds = 5;
+    int games = 1;
+    std::optional<std::string> rules;
+    std::string logFile;
+    std::string levels;
+};
 
 std::string TitleOf(int place, int players) {
     const auto title = RoundScore::TitleOf(place, players);
@@ -125,6 +128,12 @@ int RunGames(const GameOptions& options, const AppOptions& shared) {
             "zenarch-sim game: --rules takes a comma-separated list of equal, finish2, revolution, jump\n");
         return 2;
     }
+    std::string levelError;
+    const auto levels = ParseLevels(options.levels, options.players, levelError);
+    if (!levels) {
+        fmt::print(stderr, "zenarch-sim game: --level: {}\n", levelError);
+        return 2;
+    }
     std::unique_ptr<std::ofstream> log;
     if (!options.logFile.empty()) {
         log = std::make_unique<std::ofstream>(options.logFile, std::ios::trunc);
@@ -143,6 +152,14 @@ int RunGames(const GameOptions& options, const AppOptions& shared) {
     table.SetupSimulationSeats();
     GameLogWriter writer([&log](const std::string& line) { *log << line << '\n'; });
     if (log) table.SetEventListener(&writer);
+    // Standard seats choose as they always did; the levels step in only for an expert.
+    std::unique_ptr<ComputerLevels> chooser;
+    if (HasExpert(*levels, options.players)) {
+        chooser = std::make_unique<ComputerLevels>(table, firstSeed);
+        for (int seat = 0; seat < options.players; ++seat)
+            chooser->SetLevel(seat, (*levels)[static_cast<std::size_t>(seat)]);
+        chooser->Install(log ? &writer : nullptr);
+    }
 
     Summary summary(options.players);
     const auto start = std::chrono::steady_clock::now();
@@ -151,6 +168,7 @@ int RunGames(const GameOptions& options, const AppOptions& shared) {
         const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(game);
         // Each game from its own seed, so any game of a run replays alone with --seed.
         context.Random().Seed(seed);
+        if (chooser) chooser->SetGameSeed(seed);
         if (log) writer.WriteGame(options.players, options.rounds, seed, *rules);
         table.SimulateGame();
         summary.Add(table);
@@ -198,6 +216,8 @@ void AddGameCommand(CLI::App& app, const AppOptions& shared, int& exitCode) {
         "--rules", options->rules,
         "Rule options that are on: equal,finish2,revolution,jump (default: the offline defaults)");
     command->add_option("--log", options->logFile, "Write every event of the games as JSON Lines to FILE");
+    command->add_option("--level", options->levels,
+                        "Levels of the seats: SEAT=standard|expert,... (game indices; others standard)");
     command->callback([options, &shared, &exitCode] { exitCode = RunGames(*options, shared); });
 }
 

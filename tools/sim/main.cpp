@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     zenarch::sim::AddDealCommand(app, shared, exitCode);
     zenarch::sim::AddGameCommand(app, shared, exitCode);
+    zenarch::sim::AddDuelCommand(app, shared, exitCode);
     zenarch::sim::AddTournamentCommand(app, shared, exitCode);
     zenarch::sim::AddAvatarCommand(app, shared, exitCode);
     zenarch::sim::AddLoadCommand(app);

@@ -58,6 +58,7 @@ void HumanTurnScript::Follow() {
     const bool mayAct = table && table->HumanMayAct();
     if (scene::Button* pass = m_seatScript.PassButton(); pass && pass->ActiveSelf() != mayAct)
         pass->SetActive(mayAct);
+    m_seatScript.FollowHintButton(mayAct);
     if (mayAct != m_mayAct) {
         m_mayAct = mayAct;
         if (mayAct)
