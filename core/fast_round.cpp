@@ -192,6 +192,7 @@ FastRound::Step FastRound::NextTurn(FastRoundObserver* observer) {
                         (m_current != m_trick.lastPlayer || out < m_players - 1) && empty < m_players - 1;
     if (goesOn) return Step::Turn;
     m_current = m_trick.lastPlayer;
+    m_trick.previousTrickEmpty = pliIsEmpty;
     if (observer) observer->OnTrickEnd(m_trick.lastPlayer);
     return Step::EndTrick;
 }

@@ -85,8 +85,9 @@ public:
         int topSlot = -1;          // value of the last card laid
         bool lastTwoSame = false;  // the last two cards laid have one value
         bool turnWasAlreadyJumped = false;
-        int lastPlayer = 0;       // laid the last cards (the previous trick's, while empty)
-        std::uint8_t passed = 0;  // bit per seat
+        int lastPlayer = 0;               // laid the last cards (the previous trick's, while empty)
+        std::uint8_t passed = 0;          // bit per seat
+        bool previousTrickEmpty = false;  // the trick before this one ended with no card laid
     };
     void SetTrick(const TrickState& trick) { m_trick = trick; }
     // The trick is led by `leader` (the seat after it when it has gone out); runs on to the

@@ -21,6 +21,7 @@ FastRound::TrickState TrickOfTable(const GameManagerScript& table) {
         pli.Count() >= 2 && pli[pli.Count() - 1]->CardValue() == pli[pli.Count() - 2]->CardValue();
     trick.turnWasAlreadyJumped = table.TurnWasAlreadyJumped();
     trick.lastPlayer = table.LastPlayedCardsPlayerGameIndex();
+    trick.previousTrickEmpty = table.PreviousPliWasEmpty();
     for (int g = 0; g < table.PlayerCount(); ++g)
         if (table.PlayerOfGameIndex(g).Passed)
             trick.passed = static_cast<std::uint8_t>(trick.passed | (1u << g));

@@ -19,6 +19,7 @@
 #include "game/table_seams.h"
 #include "platform/lifetime.h"
 #include "players/gorlak_player_script.h"
+#include "players/seat_table.h"
 
 namespace zenarch {
 
@@ -40,7 +41,7 @@ class AppContext;
 //   game_manager_scores.cpp      the scores step, totals, winners, tokens, the saved game
 //   game_manager_simulation.cpp  whole games played at once for tournaments and tools
 // Online and tournament tables leave the offline flow through the seams of table_seams.h.
-class GameManagerScript {
+class GameManagerScript : public SeatTable {
 public:
     using GameState = zenarch::GameState;
     static constexpr int LOCAL_HUMAN_PLAYER_VISUAL_INDEX = 0;
@@ -219,6 +220,30 @@ public:
     const std::vector<RoundScore>& GameScores() const { return m_flow.gameScores; }
     bool IsGameOver() const;
 
+    // ---- What a seat reads of its table (game_manager_seat_table.cpp) ----
+    // The controller a seat belongs to; null for a seat made without a table.
+    static GameManagerScript* TableOf(const GorlakPlayerScript& seat) {
+        return dynamic_cast<GameManagerScript*>(seat.Table());
+    }
+    TrickRules::PliView SeatPliView() const override { return CurrentPliView(); }
+    // The trick before the current one ended with no card laid.
+    bool PreviousPliWasEmpty() const { return m_pli.previousPliWasEmpty; }
+    const RuleFlags& SeatRules() const override;
+    const CardOrderState& SeatCardOrder() const override;
+    RoundCounts SeatRoundCounts() const override;
+    int SeatPlayerCount() const override { return PlayerCount(); }
+    RandomSource& SeatRandom() const override;
+    DiagnosticLog& SeatLog() const override;
+    const Localization& SeatTexts() const override;
+    std::unique_ptr<SeatTimer> NewSkipStatusTimer(std::function<void()> onEnd) override;
+    bool ShowDisconnectLogo() const override;
+    TapPhase SeatTapPhase() const override;
+    bool IsHumanTurnOf(const GorlakPlayerScript& seat) const override;
+    void SeatPlaysCards(const CardList& cards) override { PlayCards(cards); }
+    void HumanPassPressed() override { HumanPlayerPassClick(); }
+    void HumanActedHimself() override { ResetMultiplayerCardsPlayedByAI(); }
+    void ExchangeChoiceChanged() override { UpdateCardExchangeState(); }
+
     // ---- Simulation (game_manager_simulation.cpp) ----
     // Plays one whole game at once, every seat as a computer player, and returns its rounds.
     std::vector<RoundScore> SimulateGame();
@@ -227,6 +252,11 @@ public:
     // While a game is simulated the table waits on its at-once pacer, and every seat is a
     // computer player.
     bool IsGameSimulation() const { return m_pacer == &m_atOncePacer; }
+    // Ends the simulated game being played where it stands: no further step runs and
+    // SimulateGame returns the rounds finished so far. A tool's guard calls it, from an
+    // event, when a game no longer moves on.
+    void StopSimulation();
+    bool SimulationStopped() const;
     const std::vector<RoundScore>& SimulatedScores() const { return m_simulation.simulatedScores; }
     // An unobserved simulated game (no listener, no plugged-in chooser) is played on the
     // compact round, which gives the same rounds from the same draws; off, it is played
@@ -251,6 +281,8 @@ private:
         int cardToPlayCount = 0;
         int lastPlayedCardsPlayerGameIndex = 0;
         bool turnWasAlreadyJumped = false;
+        // The trick before the current one ended with no card laid: every seat passed.
+        bool previousPliWasEmpty = false;
         std::vector<std::int32_t> ranks;
         int pliIndex = 0;
     };

@@ -9,6 +9,7 @@
 #include "platform/app_context.h"
 #include "players/fast_simulated_game.h"
 #include "profile/kovo_player.h"
+#include "profile/settings.h"
 
 namespace zenarch {
 
@@ -20,7 +21,8 @@ void GameManagerScript::SetupSimulationSeats() {
     for (int i = 0; i < PlayerCount(); ++i) {
         GorlakPlayerScript& seat = PlayerAt(i);
         if (seat.PlayerData) continue;
-        GorlakPlayer player = GorlakPlayer::ComputerPlayer(i, false);
+        GorlakPlayer player =
+            GorlakPlayer::ComputerPlayer(i, false, m_context.Random(), Settings::Current().GorlakPlayersNames);
         player.IsHuman = i == LOCAL_HUMAN_PLAYER_VISUAL_INDEX;
         seat.Setup(std::move(player), false);
     }
@@ -84,5 +86,9 @@ void GameManagerScript::InitSimulation() {
     m_exchange = ExchangeState{};
     InitRound(RoundDeck::AlreadyShuffled);
 }
+
+void GameManagerScript::StopSimulation() { m_atOncePacer.Stop(); }
+
+bool GameManagerScript::SimulationStopped() const { return m_atOncePacer.Stopped(); }
 
 }  // namespace zenarch

@@ -25,7 +25,13 @@ public:
         m_size = round.HandSize(m_seat);
     }
 
-    FastMove Choose() { return m_asked <= 0 ? PlayFirst() : PlayNotFirst(); }
+    FastMove Choose() {
+        if (m_asked > 0) return PlayNotFirst();
+        const FastMove move = PlayFirst();
+        // After a trick every seat passed, a lead that would pass lays its weakest value.
+        if (!move.IsPass() || !m_round.Trick().previousTrickEmpty) return move;
+        return Group(WeakestHeld());
+    }
 
 private:
     // ---- Leading a trick ----
@@ -169,6 +175,12 @@ private:
         return -1;
     }
     int StrongestRank() const { return StrongestRankBelow(RANKS); }
+    // The weakest rank held; -1 for an empty hand.
+    int WeakestHeld() const {
+        for (int rank = 0; rank < RANKS; ++rank)
+            if (Count(rank) > 0) return rank;
+        return -1;
+    }
     bool IsTimeToPlayBest() const {
         int ranksHeld = 0;
         for (int rank = 0; rank < RANKS; ++rank) ranksHeld += Count(rank) > 0 ? 1 : 0;

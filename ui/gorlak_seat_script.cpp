@@ -60,7 +60,7 @@ GorlakSeatScript::GorlakSeatScript(std::string name, AppContext& context, Gorlak
         look::DressButton(*m_passButton, look::RED_BUTTON, TableScene::PASS_BUTTON_SIZE,
                           look::BUTTON_TEXT_SIZE);
         m_passButton->SetOnPress([&seat] {
-            if (GameManagerScript* table = seat.Table()) table->HumanPlayerPassClick();
+            if (SeatTable* table = seat.Table()) table->HumanPassPressed();
         });
         m_passButton->SetActive(false);
         m_hintButton = &AddChild<scene::Button>(HINT_BUTTON);

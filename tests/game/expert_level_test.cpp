@@ -132,8 +132,8 @@ TEST_P(ExpertPlays, AreAlwaysLegal) {
         CardList cards = simulated.levels->ExpertCards(seat);
         if (!cards.IsEmpty()) {
             ++plays;
-            EXPECT_TRUE(
-                TrickRules::IsLegalPlay(seat.Hand, cards, simulated.table.CurrentPliView(), Rules::Current()))
+            EXPECT_TRUE(TrickRules::IsLegalPlay(seat.Hand, cards, simulated.table.CurrentPliView(),
+                                                Rules::Current(), simulated.table.SeatCardOrder()))
                 << "the table would refuse " << cards.ToString() << " from " << seat.Hand.ToString();
         }
         return cards;
@@ -141,8 +141,8 @@ TEST_P(ExpertPlays, AreAlwaysLegal) {
     simulated.table.SetGiftChooser([&](GorlakPlayerScript& seat, int count) {
         CardList gift = simulated.levels->ExpertGift(seat, count);
         EXPECT_EQ(gift.Count(), count);
-        EXPECT_TRUE(
-            TrickRules::IsLegalPlay(seat.Hand, gift.GetRange(0, 1), TrickRules::PliView{CardList()}, NONE));
+        EXPECT_TRUE(TrickRules::IsLegalPlay(seat.Hand, gift.GetRange(0, 1), TrickRules::PliView{CardList()},
+                                            NONE, simulated.table.SeatCardOrder()));
         return gift;
     });
     simulated.Play(7);

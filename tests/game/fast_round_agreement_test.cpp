@@ -109,8 +109,8 @@ public:
 
 private:
     CardList RandomCards(const GorlakPlayerScript& seat) {
-        const CardList playable =
-            TrickRules::PlayableCards(seat.Hand, m_table.CurrentPliView(), Rules::Current());
+        const CardList playable = TrickRules::PlayableCards(seat.Hand, m_table.CurrentPliView(),
+                                                            Rules::Current(), m_table.SeatCardOrder());
         if (playable.IsEmpty() || m_pick.Range(0, 2) == 0) return CardList();
         const int asked = std::max(1, m_table.CurrentPliCardToPlayCount());
         const CardList ofValue =
@@ -153,14 +153,15 @@ private:
         return text;
     }
     std::string TableMovesText(const GorlakPlayerScript& seat) const {
-        const CardList playable =
-            TrickRules::PlayableCards(seat.Hand, m_table.CurrentPliView(), Rules::Current());
-        const TrickRules::RankCounts counts = TrickRules::CountByRank(playable);
+        const CardList playable = TrickRules::PlayableCards(seat.Hand, m_table.CurrentPliView(),
+                                                            Rules::Current(), m_table.SeatCardOrder());
+        const TrickRules::RankCounts counts = TrickRules::CountByRank(playable, m_table.SeatCardOrder());
         const int asked = m_table.CurrentPliCardToPlayCount();
         FastMoveList moves;
         for (int rank = 0; rank < Card::ORDER_LENGTH; ++rank) {
             const int count = counts[static_cast<std::size_t>(rank)];
-            const auto slot = static_cast<std::int8_t>(FastRoundCards::SlotOfValue(Card::ValueForRank(rank)));
+            const auto slot = static_cast<std::int8_t>(
+                FastRoundCards::SlotOfValue(Card::ValueForRank(rank, m_table.SeatCardOrder())));
             if (asked == 0)
                 for (int k = 1; k <= count; ++k) moves.Add(FastMove{slot, static_cast<std::int8_t>(k)});
             else if (count >= asked)

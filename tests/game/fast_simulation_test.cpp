@@ -82,5 +82,36 @@ INSTANTIATE_TEST_SUITE_P(Rules, FastSimulation,
                                            RuleFlags{false, true, true, false},
                                            RuleFlags{true, true, true, true}));
 
+// Deals on which every seat once passed the same empty trick for ever: the compact round
+// takes the same lead after an empty trick as the table does, so both end the game alike.
+struct EndlessDeal {
+    int players;
+    RuleFlags rules;
+    std::uint64_t seed;
+};
+
+std::vector<std::vector<int>> PlayDeal(const EndlessDeal& deal, bool fast) {
+    AppContext context(AppPaths{}, 1);
+    AppContext::Scope active(context);
+    GameConfiguration::Setup(deal.players, 5);
+    Rules::Current() = deal.rules;
+    GameManagerScript& table = context.Get<GameManagerScript>();
+    table.SetupSimulationSeats();
+    table.SetFastSimulation(fast);
+    context.Random().Seed(deal.seed);
+    table.SimulateGame();
+    return RanksOf(table.GameScores());
+}
+
+TEST(FastSimulationAfterAnEmptyTrick, KnownEndlessDealsEndAlikeOnBothPaths) {
+    for (const EndlessDeal& deal : {EndlessDeal{3, RuleFlags{false, false, true, false}, 12571},
+                                    EndlessDeal{4, RuleFlags{true, false, true, true}, 229},
+                                    EndlessDeal{3, RuleFlags{true, true, true, true}, 9674}}) {
+        const std::vector<std::vector<int>> slow = PlayDeal(deal, false);
+        ASSERT_EQ(slow.size(), 5u) << "seed " << deal.seed;
+        EXPECT_EQ(PlayDeal(deal, true), slow) << "seed " << deal.seed;
+    }
+}
+
 }  // namespace
 }  // namespace zenarch

@@ -38,7 +38,8 @@ protected:
             EXPECT_GT(HumanSeat().PassButton()->Scale().x, 1.0f) << "a pass is shown on the pass button";
             return;
         }
-        EXPECT_TRUE(TrickRules::IsLegalPlay(human.Hand, raised, Table().CurrentPliView(), Rules::Current()))
+        EXPECT_TRUE(TrickRules::IsLegalPlay(human.Hand, raised, Table().CurrentPliView(), Rules::Current(),
+                                            Table().SeatCardOrder()))
             << raised.ToString() << " from " << human.Hand.ToString();
     }
 };

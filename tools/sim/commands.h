@@ -20,6 +20,8 @@ void AddDealCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
 void AddAvatarCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
 // Whole simulated games; its own --log writes the JSON Lines game log (docs/game-log.md).
 void AddGameCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
+// The hash of the game logs of a fixed set of games: a signature of how the game plays.
+void AddBenchCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
 // Tournament rounds played through the stored record, every table simulated.
 void AddTournamentCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
 
