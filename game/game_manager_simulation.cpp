@@ -21,8 +21,8 @@ void GameManagerScript::SetupSimulationSeats() {
     for (int i = 0; i < PlayerCount(); ++i) {
         GorlakPlayerScript& seat = PlayerAt(i);
         if (seat.PlayerData) continue;
-        GorlakPlayer player =
-            GorlakPlayer::ComputerPlayer(i, false, m_context.Random(), Settings::Current().GorlakPlayersNames);
+        GorlakPlayer player = GorlakPlayer::ComputerPlayer(i, false, m_context.Random(),
+                                                           Settings::Current().GorlakPlayersNames);
         player.IsHuman = i == LOCAL_HUMAN_PLAYER_VISUAL_INDEX;
         seat.Setup(std::move(player), false);
     }
