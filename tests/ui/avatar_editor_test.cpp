@@ -2,7 +2,12 @@
 // selected, what buying costs, and what is kept when the editor is left.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "avatar/avatar_catalogue.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/text_measurer.h"
+#include "platform/scene/utf8.h"
 #include "ui/avatar/kovo_avatar_editor_manager_script.h"
 #include "ui/menus/token_store_panel_script.h"
 #include "ui/menus_app_fixture.h"
@@ -169,6 +174,36 @@ TEST_F(AvatarEditorTest, EveryCategoryOpensWithOneCellSelectedAndAnItemPutOnShow
     EXPECT_TRUE(Editor().AvatarRenderer->Part("Glass").ActiveSelf());
     EXPECT_EQ(Editor().AvatarRenderer->Part("Glass").SpriteName(), "Glass_2");
 }
+
+// About as wide as DejaVu Sans, the font the game draws with: the approximate metrics of
+// a scene without a backend are narrower, and hid a name that ran to its button's edges.
+class DejaVuWideMeasurer final : public scene::TextMeasurer {
+public:
+    float LineWidth(std::string_view utf8, float fontSize) const override {
+        return 0.62f * fontSize * static_cast<float>(scene::CodePointCount(utf8));
+    }
+    float LineHeight(float fontSize) const override { return 1.17f * fontSize; }
+};
+
+// Each category's name, in both languages, stays whole on one line and clear of its
+// button's edges (the longest, "Background", ran to them, or broke inside the word).
+class AvatarEditorCategoryNames : public AvatarEditorTest,
+                                  public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AvatarEditorCategoryNames, KeepAMarginInsideTheirButtons) {
+    constexpr float MARGIN = 16.0f;
+    LaunchOnMainMenu(GetParam());
+    OpenEditor();
+    app->ctx.Get<scene::SceneManager>().SetTextMeasurer(std::make_unique<DejaVuWideMeasurer>());
+    for (int value = 0; value < KovoPlayerAvatar::CATEGORY_COUNT; ++value) {
+        auto& button = Editor().CategoryButton(static_cast<Category>(value));
+        const scene::Label& label = button.TextLabel();
+        EXPECT_LE(label.Layout().width, button.Size().x - 2 * MARGIN) << label.Text();
+        EXPECT_EQ(label.Layout().lineWidths.size(), 1u) << label.Text() << " is cut into lines";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AvatarEditorCategoryNames, ::testing::Values("English", "French"));
 
 }  // namespace
 }  // namespace zenarch

@@ -23,6 +23,8 @@ constexpr Vec2 CATEGORY_BUTTON_SIZE{176.0f, 72.0f};
 // Two rows of six under the header bar, centred over the item list.
 constexpr Vec2 CATEGORIES_POS{220.0f, 310.0f};
 constexpr float CATEGORY_FONT_SIZE = 26.0f;
+// A name keeps this much of its button's plate free on each side.
+constexpr float CATEGORY_TEXT_MARGIN = 18.0f;
 constexpr int CATEGORIES_PER_LINE = 6;
 constexpr Vec2 ITEMS_POS{220.0f, -60.0f};
 constexpr Vec2 ITEMS_SIZE{1180.0f, 440.0f};
@@ -144,7 +146,9 @@ void KovoAvatarEditorManagerScript::BuildCategories() {
         button.Background().SetSpriteName("CategoryButtonBackground");
         button.TextLabel().SetColor(TEXT_DARK);
         button.TextLabel().SetFontSize(CATEGORY_FONT_SIZE);
-        button.TextLabel().SetWrapWidth(CATEGORY_BUTTON_SIZE.x - 16);
+        // A one-word name is never broken: it is set smaller instead.
+        button.TextLabel().SetWrapWidth(0.0f);
+        button.TextLabel().SetMaxWidth(CATEGORY_BUTTON_SIZE.x - 2 * CATEGORY_TEXT_MARGIN);
     }
     // The buttons were placed as they were added; the grid lays them out again.
     CategoriesGrid->Reposition();
