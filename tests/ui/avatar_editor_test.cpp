@@ -6,6 +6,7 @@
 
 #include "avatar/avatar_catalogue.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/scene/screen.h"
 #include "platform/scene/text_measurer.h"
 #include "platform/scene/utf8.h"
 #include "ui/avatar/kovo_avatar_editor_manager_script.h"
@@ -173,6 +174,34 @@ TEST_F(AvatarEditorTest, EveryCategoryOpensWithOneCellSelectedAndAnItemPutOnShow
     EXPECT_EQ(Editor().CurrentAvatar.GlassIndex, 2);
     EXPECT_TRUE(Editor().AvatarRenderer->Part("Glass").ActiveSelf());
     EXPECT_EQ(Editor().AvatarRenderer->Part("Glass").SpriteName(), "Glass_2");
+}
+
+// The preview, the reset button, every category button and the item list stay on screen
+// from the narrowest screen to the widest (at 800 x 600 they ran past both edges).
+TEST_F(AvatarEditorTest, TheWholeEditorIsOnScreenAtEverySize) {
+    struct Size {
+        int width, height;
+    };
+    LaunchOnMainMenu();
+    for (const Size size : {Size{800, 600}, Size{1280, 720}, Size{1920, 1080}, Size{2560, 1080}}) {
+        app->ctx.Get<scene::Screen>().SetWindowPixels(size.width, size.height);
+        OpenEditor();
+        const scene::Rect screen = app->ctx.Get<scene::Screen>().Bounds();
+        std::vector<const scene::Element*> parts{Editor().AvatarRenderer, Editor().CategoryItemsScrollView,
+                                                 Editor().Find<scene::Element>("ReinitialiseButton")};
+        for (int value = 0; value < KovoPlayerAvatar::CATEGORY_COUNT; ++value)
+            parts.push_back(&Editor().CategoryButton(static_cast<Category>(value)));
+        for (const scene::Element* part : parts) {
+            ASSERT_NE(part, nullptr);
+            const scene::Rect bounds = part->WorldBounds();
+            const std::string where =
+                std::to_string(size.width) + "x" + std::to_string(size.height) + " " + part->Name();
+            EXPECT_GE(bounds.Left(), screen.Left()) << where;
+            EXPECT_LE(bounds.Right(), screen.Right()) << where;
+        }
+        app->Back();
+        app->Back();
+    }
 }
 
 // About as wide as DejaVu Sans, the font the game draws with: the approximate metrics of

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app_context.h"
+#include "platform/scene/screen.h"
 #include "profile/kovo_player.h"
 #include "profile/session.h"
 #include "ui/avatar/avatar_design_data.h"
@@ -31,6 +32,9 @@ constexpr Vec2 ITEMS_SIZE{1180.0f, 440.0f};
 constexpr int ITEMS_PER_LINE = 7;
 constexpr float ITEM_STEP = KovoAvatarEditorCategoryItemScript::CELL_SIZE + 14;
 constexpr Vec2 COLORS_POS{220.0f, -360.0f};
+// Twice the reach of the reset button's left edge from the middle (the widest side), with a
+// margin: a narrower screen shows the whole editor smaller.
+constexpr float EDITOR_WIDTH = 1880.0f;
 constexpr int SELECTED_CATEGORY_DEPTH = 4;
 constexpr int CATEGORY_DEPTH = 2;
 
@@ -192,6 +196,8 @@ void KovoAvatarEditorManagerScript::OnPanelStart() {
 
 void KovoAvatarEditorManagerScript::OnNavigatedTo() {
     AppContext::Scope active(Context());
+    const float fit = std::min(1.0f, Context().Get<scene::Screen>().Width() / EDITOR_WIDTH);
+    SetScale(fit);
     ShowHeader("AvatarEditorTitle");
     if (IsOwnAvatar()) Setup(KovoPlayer::Current().Avatar);
     Gorlak().ShowTokenCounter();
