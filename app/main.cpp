@@ -34,6 +34,7 @@ struct Options {
     TableLaunch launch;
     std::string speed;
     std::string cardSize;
+    std::string level;
     std::string menu;
 };
 
@@ -50,6 +51,13 @@ bool ReadTableOptions(Options& options) {
         options.launch.cardSize = TableLaunch::CardSizeFromPercent(options.cardSize);
         if (!options.launch.cardSize) {
             std::fprintf(stderr, "zenarch: --card-size is 100, 80, 60, 40 or 20\n");
+            return false;
+        }
+    }
+    if (!options.level.empty()) {
+        options.launch.expert = TableLaunch::ExpertFromLevelName(options.level);
+        if (!options.launch.expert) {
+            std::fprintf(stderr, "zenarch: --level is standard or expert\n");
             return false;
         }
     }
@@ -148,7 +156,7 @@ int main(int argc, char** argv) {
         "--script", options.script,
         "Steps run before the screenshot, separated by ';': tap X Y, drag X Y DX DY, wheel X Y N, "
         "wait SECONDS, back, type TEXT, enter, backspace, tab, backtab, up, down, left, right, space, "
-        "number N, pause, resume");
+        "number N, hint, pause, resume");
     app.add_option("--script-file", options.scriptFile,
                    "Read the screenshot's steps from FILE (one per line)")
         ->check(CLI::ExistingFile);
@@ -170,6 +178,8 @@ int main(int argc, char** argv) {
                  "The computer plays the human's seat at the --table too");
     app.add_option("--speed", options.speed, "Game speed at the --table: slow, medium or fast");
     app.add_option("--card-size", options.cardSize, "Card size at the --table: 100, 80, 60, 40 or 20");
+    app.add_option("--level", options.level,
+                   "Level of the computer players at the --table: standard or expert");
     AddAppOptions(app, options.app);
     CLI11_PARSE(app, argc, argv);
     if (!ReadTableOptions(options)) return 1;

@@ -102,6 +102,9 @@ void OffscreenGame::Run(const ScriptStep& step) {
         case Kind::Space:
             keys.Press(scene::NavigationKey::Space);
             break;
+        case Kind::Hint:
+            keys.Press(scene::NavigationKey::Hint);
+            break;
         case Kind::Number:
             keys.Press(static_cast<scene::NavigationKey>(static_cast<int>(scene::NavigationKey::Number1) +
                                                          static_cast<int>(step.amount) - 1));

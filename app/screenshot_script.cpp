@@ -105,7 +105,8 @@ std::optional<ScriptStep> ParseStep(const std::string& step, std::string* proble
             {"back", Kind::Back},       {"enter", Kind::Enter},   {"backspace", Kind::Backspace},
             {"pause", Kind::Pause},     {"resume", Kind::Resume}, {"tab", Kind::Tab},
             {"backtab", Kind::BackTab}, {"up", Kind::Up},         {"down", Kind::Down},
-            {"left", Kind::Left},       {"right", Kind::Right},   {"space", Kind::Space}};
+            {"left", Kind::Left},       {"right", Kind::Right},   {"space", Kind::Space},
+            {"hint", Kind::Hint}};
         bool known = false;
         for (const auto& [name, kind] : simple)
             if (word == name) parsed.kind = kind, known = true;

@@ -19,6 +19,7 @@ namespace zenarch::app {
 //   tab | backtab | up | down | left | right
 //                         the navigation keys (Tab, Shift+Tab, the arrows)
 //   space | number N      the table's keys: Space, and the digit N from 1 to 4
+//   hint                  the table's H key
 //   pause | resume        the application's pause and resume
 struct ScriptStep {
     enum class Kind {
@@ -39,6 +40,7 @@ struct ScriptStep {
         Left,
         Right,
         Space,
+        Hint,
         Number
     };
     Kind kind = Kind::Wait;

@@ -1,7 +1,8 @@
 // The card list queries the computer player makes on a 13-card hand: by value, by rank (read
-// through the card order in force), counts, copies, ranges and the byte form.
+// in the card order handed in), counts, copies, ranges and the byte form.
 #include <benchmark/benchmark.h>
 
+#include "core/card_order.h"
 #include "core/deck.h"
 #include "platform/app_context.h"
 
@@ -22,6 +23,7 @@ public:
     }
 
     std::unique_ptr<AppContext> context;
+    CardOrderState order;
     CardList hand;
 };
 
@@ -29,20 +31,21 @@ BENCHMARK_F(HandFixture, CardsForValue)(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(hand.CardsForValue(Card::DAME));
 }
 BENCHMARK_F(HandFixture, CardsForRank)(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(hand.CardsForRank(9));
+    for (auto _ : state) benchmark::DoNotOptimize(hand.CardsForRank(9, order));
 }
 BENCHMARK_F(HandFixture, ValueCount)(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(hand.ValueCount(Card::DAME));
 }
 BENCHMARK_F(HandFixture, RankCount)(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(hand.RankCount(9));
+    for (auto _ : state) benchmark::DoNotOptimize(hand.RankCount(9, order));
 }
 BENCHMARK_F(HandFixture, RankCountAllRanks)(benchmark::State& state) {
     for (auto _ : state)
-        for (int rank = 0; rank < Card::ORDER_LENGTH; ++rank) benchmark::DoNotOptimize(hand.RankCount(rank));
+        for (int rank = 0; rank < Card::ORDER_LENGTH; ++rank)
+            benchmark::DoNotOptimize(hand.RankCount(rank, order));
 }
 BENCHMARK_F(HandFixture, CardRank)(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(hand[5]->Rank());
+    for (auto _ : state) benchmark::DoNotOptimize(hand[5]->Rank(order));
 }
 BENCHMARK_F(HandFixture, Clone)(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(hand.Clone());

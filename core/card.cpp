@@ -18,17 +18,17 @@ CardRef Card::Make(COLOR color, std::int32_t value) {
 
 CardRef Card::FromByte(std::uint8_t byte) { return CardRef(std::make_shared<const Card>(byte)); }
 
-int Card::Rank() const { return CardOrderState::Current().RankOf(m_value); }
+int Card::Rank(const CardOrderState& order) const { return order.RankOf(m_value); }
 
-int Card::RankForValue(std::int32_t value) { return CardOrderState::Current().RankOf(value); }
+int Card::RankForValue(std::int32_t value, const CardOrderState& order) { return order.RankOf(value); }
 
-std::int32_t Card::ValueForRank(int rank) { return CardOrderState::Current().ValueAt(rank); }
+std::int32_t Card::ValueForRank(int rank, const CardOrderState& order) { return order.ValueAt(rank); }
 
-std::int32_t Card::BestCardValue() { return CurrentCardOrder().back(); }
+std::int32_t Card::BestCardValue(const CardOrderState& order) { return order.Order().back(); }
 
-std::int32_t Card::WorstCard() { return CurrentCardOrder().front(); }
+std::int32_t Card::WorstCard(const CardOrderState& order) { return order.Order().front(); }
 
-const Card::CardOrder& Card::CurrentCardOrder() { return CardOrderState::Current().Order(); }
+const Card::CardOrder& Card::CurrentCardOrder(const CardOrderState& order) { return order.Order(); }
 
 Card::DisplayColor Card::Color() const {
     switch (m_color) {

@@ -7,14 +7,16 @@
 
 namespace zenarch {
 
+class CardOrderState;
 class CardRef;
 
 // One playing card. Cards are made once (by the deck or decoded from a byte) and then
 // shared between lists: the same object can lie in the trick and in the played pile, and
 // lists tell objects apart by identity (see CardRef). A card never changes.
 //
-// A card has no stored rank: its strength is looked up in the card order in force at each
-// query (CardOrderState), so the revolution inverts every comparison the moment it starts.
+// A card has no stored rank: its strength is looked up in the card order handed to each
+// query (CardOrderState, the table's), so the revolution inverts every comparison the
+// moment it starts.
 class Card {
 public:
     enum class COLOR : std::int32_t { COEUR = 0, TREFLE = 1, CARREAU = 2, PIC = 3, JOKER = 4 };
@@ -76,16 +78,16 @@ public:
                                          ((static_cast<std::uint32_t>(m_value) & 31u) << 3));
     }
 
-    // Strength in the order in force: 0 for the weakest value, 12 for the strongest.
-    int Rank() const;
-    // Position of `value` in the order in force; 0 for a value outside it (a joker).
-    static int RankForValue(std::int32_t value);
-    // The value at `rank` of the order in force; JOKER for a rank outside 0 to 12.
-    static std::int32_t ValueForRank(int rank);
-    static std::int32_t BestCardValue();
+    // Strength in `order`: 0 for the weakest value, 12 for the strongest.
+    int Rank(const CardOrderState& order) const;
+    // Position of `value` in `order`; 0 for a value outside it (a joker).
+    static int RankForValue(std::int32_t value, const CardOrderState& order);
+    // The value at `rank` of `order`; JOKER for a rank outside 0 to 12.
+    static std::int32_t ValueForRank(int rank, const CardOrderState& order);
+    static std::int32_t BestCardValue(const CardOrderState& order);
     // The weakest value (named after the card it stands for).
-    static std::int32_t WorstCard();
-    static const CardOrder& CurrentCardOrder();
+    static std::int32_t WorstCard(const CardOrderState& order);
+    static const CardOrder& CurrentCardOrder(const CardOrderState& order);
 
     bool IsJoker() const { return m_color == COLOR::JOKER; }
     bool IsFigure() const { return m_value == VALET || m_value == DAME || m_value == ROI; }

@@ -51,10 +51,7 @@ CardList CardList::CardsForValue(std::int32_t value) const {
     return found;
 }
 
-// The order is fetched once per query rather than once per card: these run inside the
-// computer player's decision.
-CardList CardList::CardsForRank(int rank) const {
-    const CardOrderState& order = CardOrderState::Current();
+CardList CardList::CardsForRank(int rank, const CardOrderState& order) const {
     CardList found;
     for (const CardRef& card : m_cards)
         if (order.RankOf(card->CardValue()) == rank) found.Add(card);
@@ -66,8 +63,7 @@ int CardList::ValueCount(std::int32_t value) const {
                                           [value](const CardRef& c) { return c->CardValue() == value; }));
 }
 
-int CardList::RankCount(int rank) const {
-    const CardOrderState& order = CardOrderState::Current();
+int CardList::RankCount(int rank, const CardOrderState& order) const {
     return static_cast<int>(std::count_if(m_cards.begin(), m_cards.end(), [&](const CardRef& c) {
         return order.RankOf(c->CardValue()) == rank;
     }));

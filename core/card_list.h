@@ -58,10 +58,10 @@ public:
     // The last card; absent for an empty list.
     CardRef Last() const;
     CardList CardsForValue(std::int32_t value) const;
-    // The cards whose rank in the order in force is `rank`.
-    CardList CardsForRank(int rank) const;
+    // The cards whose rank in `order` is `rank`.
+    CardList CardsForRank(int rank, const CardOrderState& order) const;
     int ValueCount(std::int32_t value) const;
-    int RankCount(int rank) const;
+    int RankCount(int rank, const CardOrderState& order) const;
     // The same card objects in the same order.
     CardList Clone() const { return *this; }
     // The cards from `start` on, `length` of them, clipped to the list.

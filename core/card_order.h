@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "core/card.h"
-#include "platform/app_context.h"
 
 namespace zenarch {
 namespace card_order_detail {
@@ -19,21 +18,20 @@ constexpr std::array<std::int8_t, 32> RanksOf(const Card::CardOrder& order) {
 
 }  // namespace card_order_detail
 
-// The card order in force at the table: the revolution flag of the game controller and the
+// The card order in force at a table: the revolution flag of the game controller and the
 // rank of every value under it. The controller owns the flag (its IsRevolution reads and
-// writes this object); cards and lists read the order through it at every query and never
-// keep a rank, so a change of the flag re-ranks every card at once.
+// writes this object, one per app context) and hands the object to every query that ranks
+// cards; cards and lists never keep a rank, so a change of the flag re-ranks every card at
+// once. A default-made object is the normal order.
 //
 // Ranks are read on the computer player's hot path, hence the precomputed tables: a rank
-// is one context look-up and one array access.
+// is one array access.
 class CardOrderState {
 public:
     // Ranks by value for every value a byte can carry (0 to 31); 0 outside the order.
     using RankTable = std::array<std::int8_t, 32>;
     static const RankTable DEFAULT_RANKS;
     static const RankTable REVOLUTION_RANKS;
-
-    static CardOrderState& Current() { return AppContext::Active().Get<CardOrderState>(); }
 
     bool IsRevolution() const { return m_isRevolution; }
     void SetRevolution(bool isRevolution) {

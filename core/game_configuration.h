@@ -20,6 +20,9 @@ public:
     // Rounds after which the game ends.
     std::int32_t GameLimit = 0;
     GAME_TYPE GameType = OFFLINE;
+    // The computer players of this game play at the expert level (offline quick play: the
+    // options' choice when the game starts, the saved game's when it is continued).
+    bool ExpertComputers = false;
 
     static GameConfiguration& Current();
     static bool WasInitialized();

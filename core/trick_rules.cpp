@@ -6,16 +6,15 @@
 
 namespace zenarch::TrickRules {
 
-RankCounts CountByRank(const CardList& cards) {
-    const CardOrderState& order = CardOrderState::Current();
+RankCounts CountByRank(const CardList& cards, const CardOrderState& order) {
     RankCounts counts{};
     for (const CardRef& card : cards) ++counts[static_cast<std::size_t>(order.RankOf(card->CardValue()))];
     return counts;
 }
 
-int CurrentPliToRank(const CardList& pliCards) {
+int CurrentPliToRank(const CardList& pliCards, const CardOrderState& order) {
     if (pliCards.IsEmpty()) return -1;
-    return pliCards.Last()->Rank();
+    return order.RankOf(pliCards.Last()->CardValue());
 }
 
 bool IsJumpContext(const PliView& pli, const RuleFlags& rules) {
@@ -26,16 +25,16 @@ bool IsJumpContext(const PliView& pli, const RuleFlags& rules) {
     return pli.pliCards[count - 1]->CardValue() == pli.pliCards[count - 2]->CardValue();
 }
 
-bool IsJumped(const CardList& hand, const PliView& pli, const RuleFlags& rules) {
+bool IsJumped(const CardList& hand, const PliView& pli, const RuleFlags& rules, const CardOrderState& order) {
     if (!IsJumpContext(pli, rules)) return false;
-    const int rank = CurrentPliToRank(pli.pliCards);
+    const int rank = CurrentPliToRank(pli.pliCards, order);
     if (rank == -1) return false;
-    return hand.ValueCount(Card::ValueForRank(rank)) == 0;
+    return hand.ValueCount(order.ValueAt(rank)) == 0;
 }
 
-CardList HandCardsForRankWithMoreThan(const CardList& hand, int cardRank, int cardCount) {
-    const CardOrderState& order = CardOrderState::Current();
-    const RankCounts counts = CountByRank(hand);
+CardList HandCardsForRankWithMoreThan(const CardList& hand, int cardRank, int cardCount,
+                                      const CardOrderState& order) {
+    const RankCounts counts = CountByRank(hand, order);
     CardList found;
     for (int rank = std::max(cardRank, 0); rank < Card::ORDER_LENGTH; ++rank) {
         if (counts[static_cast<std::size_t>(rank)] < cardCount || counts[static_cast<std::size_t>(rank)] == 0)
@@ -46,16 +45,17 @@ CardList HandCardsForRankWithMoreThan(const CardList& hand, int cardRank, int ca
     return found;
 }
 
-CardList PlayableCards(const CardList& hand, const PliView& pli, const RuleFlags& rules) {
+CardList PlayableCards(const CardList& hand, const PliView& pli, const RuleFlags& rules,
+                       const CardOrderState& order) {
     if (pli.cardToPlayCount == 0) return hand.Clone();
-    int rank = CurrentPliToRank(pli.pliCards);
+    int rank = CurrentPliToRank(pli.pliCards, order);
     if (!rules.AllowToPlayEqualCard) {
         ++rank;
     } else if (rank != -1 && rules.AllowJumpTurnIf2CardsSameValue && IsJumpContext(pli, rules)) {
-        CardList matching = hand.CardsForValue(Card::ValueForRank(rank));
+        CardList matching = hand.CardsForValue(order.ValueAt(rank));
         if (!matching.IsEmpty()) return matching;
     }
-    return HandCardsForRankWithMoreThan(hand, rank, pli.cardToPlayCount);
+    return HandCardsForRankWithMoreThan(hand, rank, pli.cardToPlayCount, order);
 }
 
 namespace {
@@ -77,13 +77,14 @@ bool HeldOnce(const CardList& hand, const CardList& cards) {
 
 }  // namespace
 
-bool IsLegalPlay(const CardList& hand, const CardList& cards, const PliView& pli, const RuleFlags& rules) {
+bool IsLegalPlay(const CardList& hand, const CardList& cards, const PliView& pli, const RuleFlags& rules,
+                 const CardOrderState& order) {
     if (cards.IsEmpty() || cards.Count() > 4 || !HeldOnce(hand, cards)) return false;
     const std::int32_t value = cards[0]->CardValue();
     for (const CardRef& card : cards)
         if (card->CardValue() != value) return false;
     if (pli.cardToPlayCount != 0 && cards.Count() != pli.cardToPlayCount) return false;
-    return PlayableCards(hand, pli, rules).ValueCount(value) >= cards.Count();
+    return PlayableCards(hand, pli, rules, order).ValueCount(value) >= cards.Count();
 }
 
 bool PliGoesOn(const TurnOutcome& outcome) {
@@ -104,8 +105,7 @@ int TakeFinishingPlace(std::vector<std::int32_t>& ranks, int gameIndex, bool fro
     return -1;
 }
 
-void SortByRank(CardList& hand) {
-    const CardOrderState& order = CardOrderState::Current();
+void SortByRank(CardList& hand, const CardOrderState& order) {
     std::vector<CardRef> cards(hand.begin(), hand.end());
     std::stable_sort(cards.begin(), cards.end(), [&order](const CardRef& a, const CardRef& b) {
         return order.RankOf(a->CardValue()) < order.RankOf(b->CardValue());

@@ -44,7 +44,8 @@ void GameManagerScript::SetupGift(int visualIndex, int place) {
     if (ExchangeRules::GiftIsForced(place, players))
         seat.CardsToExchange = seat.GetBestCards(count);
     else if (!isHuman)
-        seat.CardsToExchange = seat.GetWorstCardsByGroupSize(count);
+        seat.CardsToExchange =
+            m_giftChooser ? m_giftChooser(seat, count) : seat.GetWorstCardsByGroupSize(count);
     if (isHuman) UpdateCardExchangeState();
 }
 

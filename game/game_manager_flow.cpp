@@ -207,7 +207,9 @@ void GameManagerScript::SetupSeatRecords() {
         else if (i == LOCAL_HUMAN_PLAYER_VISUAL_INDEX)
             seat.Setup(GorlakPlayer::FromLocalProfile(KovoPlayer::Current(), online), online);
         else
-            seat.Setup(GorlakPlayer::ComputerPlayer(i, online), online);
+            seat.Setup(GorlakPlayer::ComputerPlayer(i, online, m_context.Random(),
+                                                    Settings::Current().GorlakPlayersNames),
+                       online);
     }
     if (!IsTournamentGame()) GiveComputerSeatsDistinctNames();
 }
@@ -246,6 +248,7 @@ bool GameManagerScript::ResumeSavedGame() {
     }
     m_flow.gameScores = *save->Scores;
     m_flow.dealerVisualIndex = (save->DealerIndex + 1) % PlayerCount();
+    GameConfiguration::Current().ExpertComputers = save->ExpertComputers;
     const RoundScore& last = m_flow.gameScores.back();
     std::vector<std::int32_t> ranks(static_cast<std::size_t>(PlayerCount()), -1);
     for (int g = 0; g < PlayerCount(); ++g) {
@@ -263,9 +266,10 @@ void GameManagerScript::InitRound() { InitRound(RoundDeck::Shuffle); }
 
 void GameManagerScript::InitRound(RoundDeck deck) {
     FirstPlayerOfRound();
-    CardOrderState::Current().SetRevolution(false);
+    m_context.Get<CardOrderState>().SetRevolution(false);
     if (m_pacer->IsWatched()) m_display->ShowRevolutionToken(false);
     m_pli.ranks.assign(static_cast<std::size_t>(PlayerCount()), -1);
+    m_pli.previousPliWasEmpty = false;
     if (deck == RoundDeck::Shuffle) Deck::Init();
     for (GorlakPlayerScript* seat : m_players) seat->Reset();
     PlayerAt(m_flow.dealerVisualIndex).SetDealer();

@@ -5,6 +5,7 @@
 
 #include "core/game_configuration.h"
 #include "game/game_manager_script.h"
+#include "game/seat_index_checks.h"
 #include "platform/app_context.h"
 
 namespace zenarch {
@@ -27,14 +28,17 @@ void GameManagerScript::SetLocalPlayerGameIndex(std::int32_t gameIndex) {
         m_context.Log().UsageEvent("LocalPlayerGameIndex", {{"index", std::to_string(gameIndex)}});
 }
 
+// Indices from other peers are checked before they get here (IsGameIndexOnTable); one that
+// is off the table all the same is a fault of this program, logged, and folded onto the table
+// so that no seat lookup reads past the seats.
 int GameManagerScript::GetLocalVisualIndex(int gameIndex) const {
     const int players = PlayerCount();
-    int visual = gameIndex - LocalPlayerGameIndex();
-    if (visual < 0) visual += players;
-    if (visual < 0 || visual >= players)
-        m_context.Log().Write("Local visual index wrong, RemoteGameIndex: " + std::to_string(gameIndex) +
-                              " VisualIndex:" + std::to_string(visual));
-    return visual;
+    if (players <= 0) return 0;
+    if (const auto visual = CheckedVisualIndex(gameIndex, LocalPlayerGameIndex(), players)) return *visual;
+    const int visual = gameIndex - LocalPlayerGameIndex();
+    m_context.Log().Write("Local visual index wrong, RemoteGameIndex: " + std::to_string(gameIndex) +
+                          " VisualIndex:" + std::to_string(visual));
+    return ((visual % players) + players) % players;
 }
 
 int GameManagerScript::GetGameIndex(int visualIndex) const {
@@ -78,6 +82,8 @@ bool GameManagerScript::HumanMayAct() const {
 int GameManagerScript::PlayerCount() const { return GameConfiguration::Current().NbPlayers; }
 
 int GameManagerScript::GameLimit() const { return GameConfiguration::Current().GameLimit; }
+
+bool GameManagerScript::ExpertComputers() const { return GameConfiguration::Current().ExpertComputers; }
 
 bool GameManagerScript::IsOnlineGame() const {
     const auto type = GameConfiguration::Current().GameType;

@@ -19,6 +19,7 @@
 #include "game/table_seams.h"
 #include "platform/lifetime.h"
 #include "players/gorlak_player_script.h"
+#include "players/seat_table.h"
 
 namespace zenarch {
 
@@ -40,7 +41,7 @@ class AppContext;
 //   game_manager_scores.cpp      the scores step, totals, winners, tokens, the saved game
 //   game_manager_simulation.cpp  whole games played at once for tournaments and tools
 // Online and tournament tables leave the offline flow through the seams of table_seams.h.
-class GameManagerScript {
+class GameManagerScript : public SeatTable {
 public:
     using GameState = zenarch::GameState;
     static constexpr int LOCAL_HUMAN_PLAYER_VISUAL_INDEX = 0;
@@ -58,12 +59,19 @@ public:
     void AttachDisplay(TableDisplay* display);
     TableDisplay& Display() { return *m_display; }
     void SetEventListener(GameEventListener* listener) { m_listener = listener; }
+    GameEventListener* EventListener() const { return m_listener; }
     void SetOnlineSeam(OnlineTableSeam* seam) { m_onlineSeam = seam; }
     void SetTournamentSeam(TournamentTableSeam* seam) { m_tournamentSeam = seam; }
     // Who chooses the cards of the seats no person plays: the computer player (on the seat) unless a tool or
     // a test plugs in another chooser. An empty choice is a pass.
     using TurnChooser = std::function<CardList(GorlakPlayerScript& seat)>;
     void SetTurnChooser(TurnChooser chooser) { m_turnChooser = std::move(chooser); }
+    const TurnChooser& PluggedTurnChooser() const { return m_turnChooser; }
+    // Who chooses the exchange gift of a computer seat at the top of the previous round
+    // (`count` cards): the computer player's weakest cards by group size unless one is plugged in.
+    using GiftChooser = std::function<CardList(GorlakPlayerScript& seat, int count)>;
+    void SetGiftChooser(GiftChooser chooser) { m_giftChooser = std::move(chooser); }
+    const GiftChooser& PluggedGiftChooser() const { return m_giftChooser; }
     // The seat objects of the table: 0 is the human's, 1 to 6 the others in visual order.
     GorlakPlayerScript& SeatObject(int index) { return *m_seatObjects[static_cast<std::size_t>(index)]; }
 
@@ -94,6 +102,8 @@ public:
     bool HumanMayAct() const;
     int PlayerCount() const;
     int GameLimit() const;
+    // The configured game's computer players play at the expert level.
+    bool ExpertComputers() const;
     bool IsOnlineGame() const;
     bool IsTournamentGame() const;
     int GetTournamentGameIndex(int visualIndex) const;
@@ -210,6 +220,30 @@ public:
     const std::vector<RoundScore>& GameScores() const { return m_flow.gameScores; }
     bool IsGameOver() const;
 
+    // ---- What a seat reads of its table (game_manager_seat_table.cpp) ----
+    // The controller a seat belongs to; null for a seat made without a table.
+    static GameManagerScript* TableOf(const GorlakPlayerScript& seat) {
+        return dynamic_cast<GameManagerScript*>(seat.Table());
+    }
+    TrickRules::PliView SeatPliView() const override { return CurrentPliView(); }
+    // The trick before the current one ended with no card laid.
+    bool PreviousPliWasEmpty() const { return m_pli.previousPliWasEmpty; }
+    const RuleFlags& SeatRules() const override;
+    const CardOrderState& SeatCardOrder() const override;
+    RoundCounts SeatRoundCounts() const override;
+    int SeatPlayerCount() const override { return PlayerCount(); }
+    RandomSource& SeatRandom() const override;
+    DiagnosticLog& SeatLog() const override;
+    const Localization& SeatTexts() const override;
+    std::unique_ptr<SeatTimer> NewSkipStatusTimer(std::function<void()> onEnd) override;
+    bool ShowDisconnectLogo() const override;
+    TapPhase SeatTapPhase() const override;
+    bool IsHumanTurnOf(const GorlakPlayerScript& seat) const override;
+    void SeatPlaysCards(const CardList& cards) override { PlayCards(cards); }
+    void HumanPassPressed() override { HumanPlayerPassClick(); }
+    void HumanActedHimself() override { ResetMultiplayerCardsPlayedByAI(); }
+    void ExchangeChoiceChanged() override { UpdateCardExchangeState(); }
+
     // ---- Simulation (game_manager_simulation.cpp) ----
     // Plays one whole game at once, every seat as a computer player, and returns its rounds.
     std::vector<RoundScore> SimulateGame();
@@ -218,7 +252,16 @@ public:
     // While a game is simulated the table waits on its at-once pacer, and every seat is a
     // computer player.
     bool IsGameSimulation() const { return m_pacer == &m_atOncePacer; }
+    // Ends the simulated game being played where it stands: no further step runs and
+    // SimulateGame returns the rounds finished so far. A tool's guard calls it, from an
+    // event, when a game no longer moves on.
+    void StopSimulation();
+    bool SimulationStopped() const;
     const std::vector<RoundScore>& SimulatedScores() const { return m_simulation.simulatedScores; }
+    // An unobserved simulated game (no listener, no plugged-in chooser) is played on the
+    // compact round, which gives the same rounds from the same draws; off, it is played
+    // through the table's own steps (the benchmarks compare the two).
+    void SetFastSimulation(bool fast) { m_simulation.fastWhenUnobserved = fast; }
 
 private:
     struct FlowState {
@@ -238,6 +281,8 @@ private:
         int cardToPlayCount = 0;
         int lastPlayedCardsPlayerGameIndex = 0;
         bool turnWasAlreadyJumped = false;
+        // The trick before the current one ended with no card laid: every seat passed.
+        bool previousPliWasEmpty = false;
         std::vector<std::int32_t> ranks;
         int pliIndex = 0;
     };
@@ -260,6 +305,7 @@ private:
     };
     struct SimulationState {
         std::vector<RoundScore> simulatedScores;
+        bool fastWhenUnobserved = true;
     };
     // Whether a round's deck is shuffled when the round is set up: a simulated game's first
     // deck is shuffled before its dealer is drawn.
@@ -293,6 +339,8 @@ private:
     // game_manager_scores.cpp
     void EndOfGame(const std::vector<int>& totals);
     void CreditTokens();
+    // game_manager_simulation.cpp
+    std::vector<RoundScore> SimulateFast();
 
     AppContext& m_context;
     LifetimeToken m_lifetime;
@@ -300,6 +348,7 @@ private:
     TableDisplay* m_display;
     GameEventListener* m_listener = nullptr;
     TurnChooser m_turnChooser;
+    GiftChooser m_giftChooser;
     OnlineTableSeam* m_onlineSeam = nullptr;
     TournamentTableSeam* m_tournamentSeam = nullptr;
     std::vector<std::unique_ptr<GorlakPlayerScript>> m_seatObjects;

@@ -1,10 +1,15 @@
 // Whole games played at once, every seat a computer player, with nothing shown and no
 // delay: the other tables of a tournament round, and zenarch-sim.
+#include <string>
+
 #include "core/card_order.h"
 #include "core/deck.h"
+#include "core/rules.h"
 #include "game/game_manager_script.h"
 #include "platform/app_context.h"
+#include "players/fast_simulated_game.h"
 #include "profile/kovo_player.h"
+#include "profile/settings.h"
 
 namespace zenarch {
 
@@ -16,7 +21,8 @@ void GameManagerScript::SetupSimulationSeats() {
     for (int i = 0; i < PlayerCount(); ++i) {
         GorlakPlayerScript& seat = PlayerAt(i);
         if (seat.PlayerData) continue;
-        GorlakPlayer player = GorlakPlayer::ComputerPlayer(i, false);
+        GorlakPlayer player =
+            GorlakPlayer::ComputerPlayer(i, false, m_context.Random(), Settings::Current().GorlakPlayersNames);
         player.IsHuman = i == LOCAL_HUMAN_PLAYER_VISUAL_INDEX;
         seat.Setup(std::move(player), false);
     }
@@ -24,6 +30,10 @@ void GameManagerScript::SetupSimulationSeats() {
 
 std::vector<RoundScore> GameManagerScript::SimulateGame() {
     SetupSimulationSeats();
+    // Nobody watches and nobody chooses but the standard player: the compact round plays
+    // the same game far faster.
+    if (m_simulation.fastWhenUnobserved && !m_listener && !m_turnChooser && !m_giftChooser)
+        return SimulateFast();
     m_pacer = &m_atOncePacer;
     m_atOncePacer.Clear();
     Deck::Init();
@@ -32,6 +42,34 @@ std::vector<RoundScore> GameManagerScript::SimulateGame() {
     InitSimulation();
     m_atOncePacer.RunSteps();
     m_pacer = &m_timedPacer;
+    return m_simulation.simulatedScores;
+}
+
+// Leaves the table as the full simulation leaves it where anyone reads it: the rounds, the
+// seats' last places, the dealer, the last round's order and the state.
+std::vector<RoundScore> GameManagerScript::SimulateFast() {
+    const int players = PlayerCount();
+    const FastGameResult game = PlayFastGame(players, GameLimit(), Rules::Current(), m_context.Random());
+    m_flow.gameScores.clear();
+    for (const auto& places : game.places) {
+        RoundScore score;
+        for (int g = 0; g < players; ++g) score.Ranks.push_back(places[static_cast<std::size_t>(g)]);
+        m_flow.gameScores.push_back(std::move(score));
+    }
+    m_simulation.simulatedScores = m_flow.gameScores;
+    m_flow.dealerVisualIndex = (game.firstDealer + static_cast<int>(game.places.size()) - 1) % players;
+    if (!game.places.empty()) {
+        m_pli.ranks.assign(static_cast<std::size_t>(players), -1);
+        for (int g = 0; g < players; ++g) {
+            const int place = game.places.back()[static_cast<std::size_t>(g)];
+            PlayerAt(g).LastRank = place;
+            if (place >= 0 && place < players) m_pli.ranks[static_cast<std::size_t>(place)] = g;
+        }
+    }
+    if (game.stalledRounds > 0 && m_context.Log().Enabled())
+        m_context.Log().Write("Simulated rounds stopped without an end: " +
+                              std::to_string(game.stalledRounds));
+    m_flow.currentGameState = GameState::SCORE;
     return m_simulation.simulatedScores;
 }
 
@@ -48,5 +86,9 @@ void GameManagerScript::InitSimulation() {
     m_exchange = ExchangeState{};
     InitRound(RoundDeck::AlreadyShuffled);
 }
+
+void GameManagerScript::StopSimulation() { m_atOncePacer.Stop(); }
+
+bool GameManagerScript::SimulationStopped() const { return m_atOncePacer.Stopped(); }
 
 }  // namespace zenarch

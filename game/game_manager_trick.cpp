@@ -20,10 +20,10 @@ bool GameManagerScript::IsJumpContext() const {
     return TrickRules::IsJumpContext(CurrentPliView(), Rules::Current());
 }
 
-bool GameManagerScript::IsRevolution() const { return CardOrderState::Current().IsRevolution(); }
+bool GameManagerScript::IsRevolution() const { return SeatCardOrder().IsRevolution(); }
 
 void GameManagerScript::SetIsRevolution(bool isRevolution) {
-    CardOrderState& order = CardOrderState::Current();
+    CardOrderState& order = m_context.Get<CardOrderState>();
     if (order.IsRevolution() == isRevolution) return;
     order.SetRevolution(isRevolution);
     const bool watched = m_pacer->IsWatched();
@@ -39,14 +39,16 @@ void GameManagerScript::SetIsRevolution(bool isRevolution) {
     if (m_listener) m_listener->OnRevolution(isRevolution);
 }
 
-int GameManagerScript::CurrentPliToRank() const { return TrickRules::CurrentPliToRank(m_pli.pliCards); }
+int GameManagerScript::CurrentPliToRank() const {
+    return TrickRules::CurrentPliToRank(m_pli.pliCards, SeatCardOrder());
+}
 
 int GameManagerScript::PlayersNotFinishedCount() const { return PlayerCount() - EmptyCount(); }
 
 GameManagerScript::BetterCardCounts GameManagerScript::GetBetterCardCountStillInGame(int cardRank) const {
     BetterCardCounts counts;
     counts.fromRank = cardRank + 1;
-    const TrickRules::RankCounts played = TrickRules::CountByRank(Deck::PlayedCards());
+    const TrickRules::RankCounts played = TrickRules::CountByRank(Deck::PlayedCards(), SeatCardOrder());
     for (int rank = std::max(counts.fromRank, 0); rank < Card::ORDER_LENGTH; ++rank)
         counts.outCounts[static_cast<std::size_t>(rank)] =
             static_cast<std::int8_t>(4 - played[static_cast<std::size_t>(rank)]);
@@ -100,7 +102,8 @@ void GameManagerScript::PlayCards(const CardList& cards) {
 // rule sends it to the bottom free place; otherwise it takes the top free place.
 void GameManagerScript::TakeFinishingPlace(GorlakPlayerScript& seat, const CardList& cards) {
     const int gameIndex = seat.GameIndex();
-    const bool fromBottom = Rules::FinishWith2TurnGorlak() && cards[0]->CardValue() == Card::BestCardValue();
+    const bool fromBottom =
+        Rules::FinishWith2TurnGorlak() && cards[0]->CardValue() == Card::BestCardValue(SeatCardOrder());
     const int place = TrickRules::TakeFinishingPlace(m_pli.ranks, gameIndex, fromBottom);
     if (place < 0) return;
     if (const auto title = RoundScore::TitleOf(place, PlayerCount())) seat.SetAsTitle(*title);
@@ -193,13 +196,15 @@ void GameManagerScript::NextPlayerPlay() {
     }
     NextPlayerTurn();
     const TrickRules::TurnOutcome outcome{
-        !m_pli.pliCards.IsEmpty() && m_pli.pliCards.Last()->CardValue() == Card::BestCardValue(),
+        !m_pli.pliCards.IsEmpty() &&
+            m_pli.pliCards.Last()->CardValue() == Card::BestCardValue(SeatCardOrder()),
         m_pli.pliCards.IsEmpty(),
         PassedCount(),
         EmptyCount(),
         PlayerCount(),
         CurrentPlayerGameIndex() == m_pli.lastPlayedCardsPlayerGameIndex};
     if (TrickRules::PliGoesOn(outcome)) return PlayerPlay();
+    m_pli.previousPliWasEmpty = m_pli.pliCards.IsEmpty();
     SetCurrentPlayerVisualIndex(GetLocalVisualIndex(m_pli.lastPlayedCardsPlayerGameIndex));
     if (m_context.Log().Enabled())
         m_context.Log().Write("End of Pli,  next player : " +

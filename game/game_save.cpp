@@ -52,6 +52,7 @@ GameSave GameSave::SetupAndSave(const GameManagerScript& table) {
     save.PlayersCount = table.PlayerCount();
     save.DealerIndex = table.DealerIndex();
     save.RoundLimit = table.GameLimit();
+    save.ExpertComputers = table.ExpertComputers();
     return save;
 }
 
@@ -77,6 +78,7 @@ bool GameSave::Save(AppContext& context, const GameSave& save, const std::string
     store.SetInt(prefix + PLAYERS_COUNT_KEY, save.PlayersCount);
     store.SetInt(prefix + DEALER_INDEX_KEY, save.DealerIndex);
     store.SetInt(prefix + ROUND_LIMIT_KEY, save.RoundLimit);
+    store.SetInt(prefix + EXPERT_COMPUTERS_KEY, save.ExpertComputers ? 1 : 0);
     return store.Flush();
 }
 
@@ -91,6 +93,7 @@ GameSave GameSave::Load(AppContext& context, const std::string& prefix) {
     save.PlayersCount = store.GetInt(prefix + PLAYERS_COUNT_KEY, 0);
     save.DealerIndex = store.GetInt(prefix + DEALER_INDEX_KEY, 0);
     save.RoundLimit = store.GetInt(prefix + ROUND_LIMIT_KEY, 0);
+    save.ExpertComputers = store.GetInt(prefix + EXPERT_COMPUTERS_KEY, 0) == 1;
     return save;
 }
 
@@ -106,7 +109,7 @@ void GameSave::Reset(AppContext& context, const std::string& prefix) {
         LastQuickPlayGame(context) = GameSave();
     PreferencesStore& store = context.Preferences();
     for (const char* key : {SCORES_KEY, PLAYERS_COUNT_KEY, DEALER_INDEX_KEY, ROUND_LIMIT_KEY, GAME_TYPE_KEY,
-                            HUMAN_GAME_INDEX_KEY})
+                            HUMAN_GAME_INDEX_KEY, EXPERT_COMPUTERS_KEY})
         store.DeleteKey(prefix + key);
     store.Flush();
 }

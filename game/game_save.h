@@ -25,6 +25,9 @@ public:
     static constexpr const char* ROUND_LIMIT_KEY = "LastGameRoundLimit";
     static constexpr const char* GAME_TYPE_KEY = "LastGameType";
     static constexpr const char* HUMAN_GAME_INDEX_KEY = "LastGameHumanGameIndex";
+    // 1 when the computer players were experts; saves made before the level existed lack
+    // it and continue at the standard level.
+    static constexpr const char* EXPERT_COMPUTERS_KEY = "LastGameExpertComputers";
     static constexpr const char* TOURNAMENT_PREFIX = "Tournament";
     static constexpr const char* QUICKPLAY_PREFIX = "QuickPlay";
 
@@ -33,6 +36,7 @@ public:
     std::int32_t PlayersCount = 0;
     std::int32_t DealerIndex = 0;
     std::int32_t RoundLimit = 0;
+    bool ExpertComputers = false;
 
     // The saves known to the app of `context`, absent until loaded or reset.
     static std::optional<GameSave>& LastQuickPlayGame(AppContext& context);
@@ -42,7 +46,7 @@ public:
     static GameSave SetupAndSave(const GameManagerScript& table);
     static void SetupAndSaveQuickPlay(const GameManagerScript& table);
     static void SetupAndSaveTournament(const GameManagerScript& table);
-    // Writes the four keys and flushes the store; false when the store could not be written.
+    // Writes its keys and flushes the store; false when the store could not be written.
     static bool Save(AppContext& context, const GameSave& save, const std::string& prefix);
     // An empty save when nothing readable is stored under `prefix`.
     static GameSave Load(AppContext& context, const std::string& prefix);

@@ -53,7 +53,9 @@ public:
     explicit AtOncePacer(TableStepRunner run) : m_run(std::move(run)) {}
 
     bool IsWatched() const override { return false; }
-    void Now(TableStep step) override { m_steps.push_back(step); }
+    void Now(TableStep step) override {
+        if (!m_stopped) m_steps.push_back(step);
+    }
     void AfterPlayDelay() override { Now(TableStep::NextPlayerPlay); }
     void AfterFlight(const Animation&) override { Now(TableStep::NextPlayerPlay); }
     void After(float, TableStep step) override { Now(step); }
@@ -62,11 +64,22 @@ public:
 
     // Runs the steps until none is left.
     void RunSteps();
-    void Clear() { m_steps.clear(); }
+    // No step left, and the pacer takes steps again.
+    void Clear() {
+        m_steps.clear();
+        m_stopped = false;
+    }
+    // No step left, and none taken until the next Clear: the game ends where it stands.
+    void Stop() {
+        m_steps.clear();
+        m_stopped = true;
+    }
+    bool Stopped() const { return m_stopped; }
 
 private:
     TableStepRunner m_run;
     std::deque<TableStep> m_steps;
+    bool m_stopped = false;
 };
 
 }  // namespace zenarch

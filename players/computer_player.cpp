@@ -1,18 +1,16 @@
 // The computer player's choice of cards: a fixed decision procedure with a few uniform
 // draws, reading only the seat's hand, the trick, the rules and the cards already played.
-// Each branch writes its trace label to the diagnostic log (only when the log is on: the
-// procedure runs for every turn of every simulated table).
+// Each branch writes its trace label to the trace sink, when there is one (the procedure
+// runs for every turn of every simulated table).
 //
 // The procedure works on the counts of cards per rank: the hand is sorted by rank, so a
 // rank's cards are contiguous and every group, single or "strongest card" question is a
 // look at thirteen counters rather than a scan building lists.
+#include "players/computer_player.h"
+
 #include <algorithm>
 
 #include "core/deck.h"
-#include "core/rules.h"
-#include "game/game_manager_script.h"
-#include "platform/app_context.h"
-#include "players/gorlak_player_script.h"
 
 namespace zenarch {
 namespace {
@@ -28,7 +26,8 @@ struct HandProfile {
     TrickRules::RankCounts counts{};
     int size = 0;
 
-    explicit HandProfile(const CardList& hand) : counts(TrickRules::CountByRank(hand)), size(hand.Count()) {}
+    HandProfile(const CardList& hand, const CardOrderState& order)
+        : counts(TrickRules::CountByRank(hand, order)), size(hand.Count()) {}
 
     int Count(int rank) const { return counts[static_cast<std::size_t>(rank)]; }
     int GroupCount(int groupSize) const {
@@ -49,8 +48,14 @@ struct HandProfile {
     }
     int SmallCards() const {
         int small = 0;
-        for (int rank = 0; rank < GorlakPlayerScript::WEAK_CARD_MAX_RANK; ++rank) small += Count(rank);
+        for (int rank = 0; rank < ComputerPlayer::WEAK_CARD_MAX_RANK; ++rank) small += Count(rank);
         return small;
+    }
+    // -1 for an empty hand.
+    int WeakestHeld() const {
+        for (int rank = 0; rank < RANKS; ++rank)
+            if (Count(rank) > 0) return rank;
+        return -1;
     }
     int StrongestRank() const {
         for (int rank = BEST_RANK; rank >= 0; --rank)
@@ -65,10 +70,10 @@ struct HandProfile {
 };
 
 // The first `count` cards of `rank` in hand order; empty when fewer are held.
-CardList CardsOfRank(const CardList& hand, int rank, int count) {
+CardList CardsOfRank(const CardList& hand, const CardOrderState& order, int rank, int count) {
     CardList cards;
     if (rank < 0 || count <= 0) return cards;
-    const std::int32_t value = Card::ValueForRank(rank);
+    const std::int32_t value = order.ValueAt(rank);
     for (const CardRef& card : hand) {
         if (card->CardValue() != value) continue;
         cards.Add(card);
@@ -77,27 +82,26 @@ CardList CardsOfRank(const CardList& hand, int rank, int count) {
     return CardList();
 }
 
-}  // namespace
-
-// One decision: a snapshot of everything the procedure reads, taken once.
-class GorlakPlayerScript::ComputerChoice {
+// One decision over a view: the hand's counts by rank, taken once.
+class ComputerChoice {
 public:
-    explicit ComputerChoice(const GorlakPlayerScript& seat)
-        : m_seat(seat),
-          m_table(*seat.m_table),
-          m_hand(seat.Hand),
-          m_profile(seat.Hand),
-          m_outCounts(m_table.GetBetterCardCountStillInGame(-1)),
-          m_playedCount(Deck::PlayedCards().Count()),
-          m_asked(m_table.CurrentPliCardToPlayCount()),
-          m_rules(Rules::Current()),
-          m_random(AppContext::Active().Random()),
-          m_log(AppContext::Active().Log()) {}
+    ComputerChoice(const ComputerView& view, RandomSource* random, TraceSink* trace)
+        : m_view(view),
+          m_hand(view.hand),
+          m_profile(view.hand, view.order),
+          m_asked(view.pli.cardToPlayCount),
+          m_rules(view.rules),
+          m_random(random),
+          m_trace(trace) {}
 
     CardList Choose() {
-        if (m_log.Enabled())
-            m_log.Write(m_seat.Name() + "Play--------------------------------------------------------");
-        return m_asked <= 0 ? PlayFirst() : PlayNotFirst();
+        if (m_asked > 0) return PlayNotFirst();
+        CardList cards = PlayFirst();
+        if (!cards.IsEmpty() || !m_view.afterEmptyPli) return cards;
+        // Every seat passed the trick before: were this lead a pass too, the same seat
+        // would lead the same empty trick again, for ever.
+        Trace("A0 - Empty trick before: play the weakest cards");
+        return Group(m_profile.WeakestHeld());
     }
 
     // ---- Leading a trick ----
@@ -132,7 +136,7 @@ public:
         }
         if (m_profile.GroupCount(2) > 0) return PlayFirstWithPairs();
         Trace("D - I have no cards group");
-        if (m_table.PlayersNotFinishedCount() != 2 || R(4) == 2) {
+        if (m_view.playersNotFinishedCount != 2 || R(4) == 2) {
             Trace("D2");
             return SmallCardNotGrouped();
         }
@@ -191,12 +195,13 @@ public:
         }
         Trace("B - cards are strong ?");
         const int rank = m_profile.WeakestGroup(groupSize);
-        if (rank <= STRONG_CARD_MIN_RANK) {
+        if (rank <= ComputerPlayer::STRONG_CARD_MIN_RANK) {
             Trace("A2B1 B2 - play group");
             return Group(rank);
         }
         Trace("B1 - many cards still to play ?");
-        if (m_profile.size <= m_seat.LowCardCount() || (R(5) == 1 && rank != BEST_RANK)) {
+        if (m_profile.size <= ComputerPlayer::LowCardCount(m_view.playerCount) ||
+            (R(5) == 1 && rank != BEST_RANK)) {
             Trace("A2B1 B1B - play cards group");
             return Group(rank);
         }
@@ -213,12 +218,12 @@ public:
     // ---- Following in a trick ----
     CardList PlayNotFirst() {
         Trace("B - Play NOT First");
-        const CardList playable = TrickRules::PlayableCards(m_hand, m_table.CurrentPliView(), m_rules);
+        const CardList playable = TrickRules::PlayableCards(m_hand, m_view.pli, m_rules, m_view.order);
         if (playable.IsEmpty()) {
             Trace("B0 - no card to play");
             return CardList();
         }
-        const TrickRules::RankCounts playableCounts = TrickRules::CountByRank(playable);
+        const TrickRules::RankCounts playableCounts = TrickRules::CountByRank(playable, m_view.order);
         if (m_rules.FinishWith2TurnGorlak && m_profile.IsTimeToPlayBest()) {
             if (m_profile.Count(BEST_RANK) < m_asked) {
                 Trace("B1 - Time to play 2");
@@ -228,7 +233,7 @@ public:
             // only its own value may match); otherwise the procedure goes on.
             if (playableCounts[BEST_RANK] >= m_asked) {
                 Trace("B1 - Time to play 2");
-                return CardsOfRank(m_hand, BEST_RANK, m_asked);
+                return CardsOfRank(m_hand, m_view.order, BEST_RANK, m_asked);
             }
             Trace("B1B - 2 not playable on this trick");
         }
@@ -243,7 +248,7 @@ public:
             Trace("B2B - no playable group of 4");
         }
         if (m_rules.AllowJumpTurnIf2CardsSameValue && m_asked == 1 &&
-            m_table.PlayerAt(m_table.NextPlayerVisualIndex()).Hand.Count() < m_profile.size) {
+            m_view.nextPlayerHandCount < m_profile.size) {
             Trace("B3 - Play same card, next player should skip this turn");
             return CardList{playable[0]};
         }
@@ -252,7 +257,7 @@ public:
 
     CardList WalkPlayableCards(const TrickRules::RankCounts& playableCounts) {
         const int a = m_asked;
-        const bool early = m_playedCount <= EARLY_ROUND_PLAYED_CARDS;
+        const bool early = m_view.playedCount <= EARLY_ROUND_PLAYED_CARDS;
         const int size = m_profile.size;
         for (int r = 0; r < RANKS; ++r) {
             if (playableCounts[static_cast<std::size_t>(r)] == 0) continue;
@@ -267,7 +272,7 @@ public:
                     }
                     if (a < 3 || r < 8 || size < 5 || !early || R(3) == 1) {
                         Trace("B4A2A2B - Play it");
-                        return CardsOfRank(m_hand, r, a);
+                        return CardsOfRank(m_hand, m_view.order, r, a);
                     }
                     Trace("2 - Skip the big cards");
                     continue;
@@ -275,7 +280,7 @@ public:
                 Trace("B - Cant win the pli");
                 if (a < 2 || r < 8 || size < 5 || !early || R(3) != 1) {
                     Trace("B4A2B - Play It");
-                    return CardsOfRank(m_hand, r, a);
+                    return CardsOfRank(m_hand, m_view.order, r, a);
                 }
                 Trace("1 - Keep it for later");
                 continue;
@@ -291,7 +296,7 @@ public:
                 continue;
             }
             Trace("B4A1B - Play it");
-            return CardsOfRank(m_hand, r, a);
+            return CardsOfRank(m_hand, m_view.order, r, a);
         }
         Trace("B3B - no circumstantial card to play");
         return CardList();
@@ -317,92 +322,78 @@ public:
     }
     CardList SmallCardNotGrouped() const {
         const int rank = m_profile.WeakestGroup(1);
-        return rank < 0 ? CardList() : CardsOfRank(m_hand, rank, 1);
+        return rank < 0 ? CardList() : CardsOfRank(m_hand, m_view.order, rank, 1);
     }
-    CardList Group(int rank) const { return CardsOfRank(m_hand, rank, rank < 0 ? 0 : m_profile.Count(rank)); }
-    const HandProfile& Profile() const { return m_profile; }
+    CardList Group(int rank) const {
+        return CardsOfRank(m_hand, m_view.order, rank, rank < 0 ? 0 : m_profile.Count(rank));
+    }
 
 private:
-    int Out(int rank) const { return m_outCounts.outCounts[static_cast<std::size_t>(rank)]; }
-    int R(int n) { return m_random.Range(0, n); }
+    int Out(int rank) const { return 4 - m_view.playedByRank[static_cast<std::size_t>(rank)]; }
+    int R(int n) { return m_random->Range(0, n); }
     void Trace(const char* label) const {
-        if (m_log.Enabled()) m_log.Write(label);
+        if (m_trace) m_trace->Trace(label);
     }
 
-    const GorlakPlayerScript& m_seat;
-    const GameManagerScript& m_table;
+    const ComputerView& m_view;
     const CardList& m_hand;
     HandProfile m_profile;
-    GameManagerScript::BetterCardCounts m_outCounts;
-    int m_playedCount;
     int m_asked;
     const RuleFlags& m_rules;
-    RandomSource& m_random;
-    DiagnosticLog& m_log;
+    RandomSource* m_random;
+    TraceSink* m_trace;
 };
 
-// ---- The seat's entry point and public queries ----
+}  // namespace
 
-CardList GorlakPlayerScript::GetCardsToPlay() {
-    if (!m_table) return CardList();
-    return ComputerChoice(*this).Choose();
+namespace ComputerPlayer {
+
+CardList ChooseCards(const ComputerView& view, RandomSource& random, TraceSink* trace) {
+    return ComputerChoice(view, &random, trace).Choose();
 }
 
-CardList GorlakPlayerScript::GetCardsToPlayFirst() {
-    if (!m_table) return CardList();
-    return ComputerChoice(*this).PlayFirst();
+CardList ChooseFirst(const ComputerView& view, RandomSource& random, TraceSink* trace) {
+    return ComputerChoice(view, &random, trace).PlayFirst();
 }
 
-CardList GorlakPlayerScript::GetCardsToPlayNotFirst() {
-    if (!m_table) return CardList();
-    return ComputerChoice(*this).PlayNotFirst();
+CardList ChooseNotFirst(const ComputerView& view, RandomSource& random, TraceSink* trace) {
+    return ComputerChoice(view, &random, trace).PlayNotFirst();
 }
 
-std::vector<CardList> GorlakPlayerScript::GetCardGroups(int groupSize) const {
-    const HandProfile profile(Hand);
+bool IsBetterCardsStillInGameExceptMine(const ComputerView& view, int rank) {
+    return ComputerChoice(view, nullptr, nullptr).IsBetterCardsStillInGameExceptMine(rank);
+}
+
+bool IsEnoughBetterCardsStillInGameExceptMine(const ComputerView& view, int rank, int count) {
+    return ComputerChoice(view, nullptr, nullptr).IsEnoughBetterCardsStillInGameExceptMine(rank, count);
+}
+
+bool DoIHaveCardsToWinSomePli(const ComputerView& view) {
+    return ComputerChoice(view, nullptr, nullptr).DoIHaveCardsToWinSomePli();
+}
+
+std::vector<CardList> CardGroups(const CardList& hand, const CardOrderState& order, int groupSize) {
+    const HandProfile profile(hand, order);
     std::vector<CardList> groups;
     for (int rank = 0; rank < RANKS; ++rank)
-        if (profile.Count(rank) == groupSize) groups.push_back(Hand.CardsForRank(rank));
+        if (profile.Count(rank) == groupSize) groups.push_back(CardsOfRank(hand, order, rank, groupSize));
     return groups;
 }
 
-CardList GorlakPlayerScript::GetSmallCardNotGrouped() const {
-    const int rank = HandProfile(Hand).WeakestGroup(1);
-    return rank < 0 ? CardList() : CardsOfRank(Hand, rank, 1);
+CardList SmallCardNotGrouped(const CardList& hand, const CardOrderState& order) {
+    const int rank = HandProfile(hand, order).WeakestGroup(1);
+    return rank < 0 ? CardList() : CardsOfRank(hand, order, rank, 1);
 }
 
-CardList GorlakPlayerScript::GetCardsForValue(std::int32_t value, int count) const {
-    CardList cards;
-    for (const CardRef& card : Hand) {
-        if (card->CardValue() != value) continue;
-        cards.Add(card);
-        if (cards.Count() == count) return cards;
-    }
-    return CardList();
+int SmallCardsCount(const CardList& hand, const CardOrderState& order) {
+    return HandProfile(hand, order).SmallCards();
 }
 
-int GorlakPlayerScript::SmallCardsCount() const { return HandProfile(Hand).SmallCards(); }
-
-int GorlakPlayerScript::LowCardCount() const {
-    const int players = m_table ? std::max(m_table->PlayerCount(), 1) : 4;
-    return (Deck::TOTAL_CARDS / players) / 3;
+bool IsTimeToPlayBest(const CardList& hand, const CardOrderState& order) {
+    return HandProfile(hand, order).IsTimeToPlayBest();
 }
 
-bool GorlakPlayerScript::IsTimeToPlayBest() const { return HandProfile(Hand).IsTimeToPlayBest(); }
+int LowCardCount(int playerCount) { return (Deck::TOTAL_CARDS / std::max(playerCount, 1)) / 3; }
 
-bool GorlakPlayerScript::IsBetterCardsStillInGameExceptMine(std::int32_t value) const {
-    if (!m_table) return false;
-    return ComputerChoice(*this).IsBetterCardsStillInGameExceptMine(Card::RankForValue(value));
-}
-
-bool GorlakPlayerScript::IsEnoughBetterCardsStillInGameExceptMine(std::int32_t value, int count) const {
-    if (!m_table) return false;
-    return ComputerChoice(*this).IsEnoughBetterCardsStillInGameExceptMine(Card::RankForValue(value), count);
-}
-
-bool GorlakPlayerScript::DoIHaveCardsToWinSomePli() const {
-    if (!m_table) return false;
-    return ComputerChoice(*this).DoIHaveCardsToWinSomePli();
-}
-
+}  // namespace ComputerPlayer
 }  // namespace zenarch

@@ -1,8 +1,5 @@
 #include "players/gorlak_player.h"
 
-#include "platform/app_context.h"
-#include "profile/settings.h"
-
 namespace zenarch {
 
 GorlakPlayer GorlakPlayer::FromLocalProfile(KovoPlayer& profile, bool isOnlineGame, std::int32_t networkId) {
@@ -30,15 +27,16 @@ GorlakPlayer GorlakPlayer::FromReceivedData(std::int32_t networkId, std::string 
     return player;
 }
 
-GorlakPlayer GorlakPlayer::ComputerPlayer(std::int32_t gameIndex, bool isOnlineGame) {
+GorlakPlayer GorlakPlayer::ComputerPlayer(std::int32_t gameIndex, bool isOnlineGame, RandomSource& random,
+                                          std::span<const std::string> offlineNames) {
     GorlakPlayer player;
     player.KovoData = std::make_shared<KovoPlayer>();
-    const int draw = AppContext::Active().Random().Range(0, 2);
+    const int draw = random.Range(0, 2);
     player.KovoData->Sex = draw == 0 ? KovoPlayer::PlayerSex::Female : KovoPlayer::PlayerSex::Male;
     if (isOnlineGame) {
         player.KovoData->Name = KovoPlayer::GetRandomName();
     } else {
-        const auto& names = Settings::Current().GorlakPlayersNames;
+        const auto& names = offlineNames;
         const std::int32_t entry = gameIndex - 1;
         // A seat outside the name list (none at a table of at most MAX_PLAYERS) stays unnamed.
         if (entry >= 0 && entry < static_cast<std::int32_t>(names.size()))

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
+#include "platform/random_source.h"
 #include "profile/kovo_player.h"
 
 namespace zenarch {
@@ -25,9 +27,11 @@ public:
     // A player described by the master of an online table.
     static GorlakPlayer FromReceivedData(std::int32_t networkId, std::string name, KovoPlayerAvatar avatar,
                                          std::int32_t gameIndex, std::uint8_t seasonRank, bool isHuman);
-    // A computer player: a sex drawn with equal odds, and a name from the offline
-    // computer player names (entry gameIndex - 1) or, online, a random profile name.
-    static GorlakPlayer ComputerPlayer(std::int32_t gameIndex, bool isOnlineGame);
+    // A computer player: a sex drawn from `random` with equal odds, and a name from the
+    // offline computer player names (entry gameIndex - 1 of `offlineNames`) or, online, a
+    // random profile name.
+    static GorlakPlayer ComputerPlayer(std::int32_t gameIndex, bool isOnlineGame, RandomSource& random,
+                                       std::span<const std::string> offlineNames);
 
     const std::string& Name() const;
     const KovoPlayerAvatar& Avatar() const;

@@ -2,15 +2,10 @@
 #include "players/gorlak_player_script.h"
 
 #include "core/round_score.h"
-#include "core/rules.h"
-#include "game/game_manager_script.h"
-#include "game/table_pacing.h"
-#include "platform/app_context.h"
-#include "profile/settings.h"
 
 namespace zenarch {
 
-GorlakPlayerScript::GorlakPlayerScript(GameManagerScript* table) : m_table(table) {}
+GorlakPlayerScript::GorlakPlayerScript(SeatTable* table) : m_table(table) {}
 
 void GorlakPlayerScript::AttachDisplays(SeatDisplay* seat, HandDisplay* hand,
                                         MultiCardsChoiceDisplay* multiCardsPanel) {
@@ -35,7 +30,16 @@ void GorlakPlayerScript::SetIsHuman(bool isHuman) {
     if (PlayerData) PlayerData->IsHuman = isHuman;
 }
 
-TrickRules::PliView GorlakPlayerScript::CurrentPli() const { return m_table->CurrentPliView(); }
+TrickRules::PliView GorlakPlayerScript::CurrentPli() const { return m_table->SeatPliView(); }
+
+std::string GorlakPlayerScript::StatusText(const char* key) const {
+    return m_table ? m_table->SeatTexts().Get(key) : std::string(key);
+}
+
+const CardOrderState& GorlakPlayerScript::HandOrder() const {
+    static constexpr CardOrderState NORMAL_ORDER;
+    return m_table ? m_table->SeatCardOrder() : NORMAL_ORDER;
+}
 
 bool GorlakPlayerScript::NoCardToPlay() const {
     const auto playable = GetPlayableCards();
@@ -43,7 +47,8 @@ bool GorlakPlayerScript::NoCardToPlay() const {
 }
 
 bool GorlakPlayerScript::IsJumped() const {
-    return m_table && TrickRules::IsJumped(Hand, CurrentPli(), Rules::Current());
+    return m_table &&
+           TrickRules::IsJumped(Hand, CurrentPli(), m_table->SeatRules(), m_table->SeatCardOrder());
 }
 
 // ---- Round commands ----
@@ -59,9 +64,8 @@ void GorlakPlayerScript::Reset() {
     CardsToExchange = CardList();
     if (m_jumpStateTimer)
         m_jumpStateTimer->Reset();
-    else
-        m_jumpStateTimer = GameActionTimer::SetupNew(AppContext::Active(), TablePacing::JumpStateDelay,
-                                                     [this] { ClearState(); });
+    else if (m_table)
+        m_jumpStateTimer = m_table->NewSkipStatusTimer([this] { ClearState(); });
 }
 
 void GorlakPlayerScript::Setup(GorlakPlayer player, bool isOnlineGame) {
@@ -103,7 +107,7 @@ void GorlakPlayerScript::SetCardsAsSelected(const CardList& cards) {
 }
 
 void GorlakPlayerScript::SortHand(bool mustRefresh) {
-    TrickRules::SortByRank(Hand);
+    TrickRules::SortByRank(Hand, HandOrder());
     if (mustRefresh) RefreshDisplayedHand(false);
 }
 
@@ -117,13 +121,13 @@ void GorlakPlayerScript::Pass() {
 }
 
 void GorlakPlayerScript::SetStatePassed() {
-    if (!IsEmpty()) SetStateString(AppContext::Active().Texts().Get("IPass"));
+    if (!IsEmpty()) SetStateString(StatusText("IPass"));
 }
 
 // A seat that went out keeps its title on show; the clear still follows after the delay.
 void GorlakPlayerScript::SetStateJumped() {
-    if (!IsEmpty()) SetStateString(AppContext::Active().Texts().Get("IJump"));
-    if (m_jumpStateTimer) m_jumpStateTimer->StartTimer();
+    if (!IsEmpty()) SetStateString(StatusText("IJump"));
+    if (m_jumpStateTimer) m_jumpStateTimer->Start();
 }
 
 void GorlakPlayerScript::ClearPliData() {
@@ -161,7 +165,7 @@ void GorlakPlayerScript::ShowPassButton(bool shown) {
 void GorlakPlayerScript::Disconnect() {
     if (!PlayerData || !PlayerData->IsHuman) return;
     PlayerData->IsHuman = false;
-    if (m_display) m_display->ShowDisconnectedToken(Settings::Current().ShowDisconnectLogo);
+    if (m_display) m_display->ShowDisconnectedToken(m_table && m_table->ShowDisconnectLogo());
 }
 
 }  // namespace zenarch

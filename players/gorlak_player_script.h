@@ -7,30 +7,29 @@
 
 #include "core/card_list.h"
 #include "core/trick_rules.h"
-#include "game/game_action_timer.h"
+#include "players/computer_player.h"
 #include "players/gorlak_player.h"
 #include "players/seat_display.h"
+#include "players/seat_table.h"
 
 namespace zenarch {
 
-class GameManagerScript;
-
 // One place at the table: who sits there, the hand held during a round, the state of the
 // seat in the current trick (passed), the status shown beside it, the dealer marker, the
-// cards chosen for the exchange and the highlight of the seat whose turn it is. The
-// computer player's choice of cards (computer_player.cpp) lives here too, because it reads
-// nothing but this seat and the table.
+// cards chosen for the exchange and the highlight of the seat whose turn it is. A seat
+// played by the computer decides through the pure ComputerPlayer::ChooseCards on a view it
+// builds of its hand and its table (gorlak_player_script_computer.cpp).
 //
-// Seats belong to their table (GameManagerScript), which they ask about the trick; a seat
-// made on its own (tests) has no table and sees no trick. The drawing is delegated to the
+// Seats belong to their table, which they see through the narrow SeatTable interface; a
+// seat made on its own (tests) has no table and sees no trick. The drawing is delegated to the
 // optional displays the table scene attaches.
 class GorlakPlayerScript {
 public:
     // The computer player's notion of strong cards (rank above) and small cards (rank below).
-    static constexpr int STRONG_CARD_MIN_RANK = 7;
-    static constexpr int WEAK_CARD_MAX_RANK = 5;
+    static constexpr int STRONG_CARD_MIN_RANK = ComputerPlayer::STRONG_CARD_MIN_RANK;
+    static constexpr int WEAK_CARD_MAX_RANK = ComputerPlayer::WEAK_CARD_MAX_RANK;
 
-    explicit GorlakPlayerScript(GameManagerScript* table = nullptr);
+    explicit GorlakPlayerScript(SeatTable* table = nullptr);
     GorlakPlayerScript(const GorlakPlayerScript&) = delete;
     GorlakPlayerScript& operator=(const GorlakPlayerScript&) = delete;
 
@@ -48,7 +47,7 @@ public:
     void AttachDisplays(SeatDisplay* seat, HandDisplay* hand, MultiCardsChoiceDisplay* multiCardsPanel);
     HandDisplay* HandScript() const { return m_handScript; }
     MultiCardsChoiceDisplay* MultiCardsPanel() const { return m_multiCardsPanel; }
-    GameManagerScript* Table() const { return m_table; }
+    SeatTable* Table() const { return m_table; }
 
     // ---- Queries ----
     std::string Name() const;
@@ -65,7 +64,6 @@ public:
     bool WasCardPlayed() const { return m_wasCardPlayed; }
     void ClearWasCardPlayed() { m_wasCardPlayed = false; }
     const std::string& StateString() const { return m_stateString; }
-    const GameActionTimer* JumpStateTimer() const { return m_jumpStateTimer.get(); }
 
     // ---- Round commands (gorlak_player_script.cpp) ----
     void Init();
@@ -112,7 +110,9 @@ public:
     CardList GetWorstCardsByGroupSize(int count) const;
     CardList GetBestCards(int count) const;
 
-    // ---- The computer player (computer_player.cpp) ----
+    // ---- The computer player (gorlak_player_script_computer.cpp) ----
+    // The view of this seat's next decision; its table must be set.
+    ComputerView ComputerViewOfTable() const;
     // The cards to lay, or an empty list to pass.
     CardList GetCardsToPlay();
     CardList GetCardsToPlayFirst();
@@ -129,21 +129,22 @@ public:
     bool DoIHaveCardsToWinSomePli() const;
 
 private:
-    class ComputerChoice;
-    friend class ComputerChoice;
-
     TrickRules::PliView CurrentPli() const;
+    // The table's card order; the normal order for a seat without a table.
+    const CardOrderState& HandOrder() const;
+    // A status in the table's language; the key itself for a seat without a table.
+    std::string StatusText(const char* key) const;
     bool IsLocalHumanTurn() const;
     void ResetHumanAutoPlayCount() const;
 
-    GameManagerScript* m_table;
+    SeatTable* m_table;
     SeatDisplay* m_display = nullptr;
     HandDisplay* m_handScript = nullptr;
     MultiCardsChoiceDisplay* m_multiCardsPanel = nullptr;
     bool m_wasCardPlayed = false;
     bool m_isCurrentlyPlaying = false;
     std::string m_stateString;
-    std::unique_ptr<GameActionTimer> m_jumpStateTimer;
+    std::unique_ptr<SeatTimer> m_jumpStateTimer;  // none for a seat without a table
 };
 
 }  // namespace zenarch

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "core/exchange_rules.h"
-#include "game/game_manager_script.h"
-#include "platform/app_context.h"
 #include "players/gorlak_player_script.h"
 
 namespace zenarch {
@@ -20,7 +18,7 @@ void GorlakPlayerScript::SelectCardToExchange(const CardRef& card) {
         CardsToExchange.RemoveAt(chosen);
         if (m_handScript) m_handScript->SetCardSelected(card, false);
     }
-    if (m_table) m_table->UpdateCardExchangeState();
+    if (m_table) m_table->ExchangeChoiceChanged();
 }
 
 CardList GorlakPlayerScript::GetWorstCardsByGroupSize(int count) const {
@@ -29,8 +27,8 @@ CardList GorlakPlayerScript::GetWorstCardsByGroupSize(int count) const {
 
 CardList GorlakPlayerScript::GetBestCards(int count) const {
     CardList best = ExchangeRules::BestCards(Hand, count);
-    DiagnosticLog& log = AppContext::Active().Log();
-    if (log.Enabled()) log.Write("Best cards count " + std::to_string(best.Count()));
+    if (m_table && m_table->SeatLog().Enabled())
+        m_table->SeatLog().Write("Best cards count " + std::to_string(best.Count()));
     return best;
 }
 

@@ -1,41 +1,36 @@
 // The human's play: the playable cards, a tap on a card of the hand, and the play it makes.
 #include <algorithm>
 
-#include "core/rules.h"
-#include "game/game_manager_script.h"
-#include "platform/app_context.h"
 #include "players/gorlak_player_script.h"
 
 namespace zenarch {
 
 std::optional<CardList> GorlakPlayerScript::GetPlayableCards() const {
     if (!m_table) return std::nullopt;
-    return TrickRules::PlayableCards(Hand, CurrentPli(), Rules::Current());
+    return TrickRules::PlayableCards(Hand, CurrentPli(), m_table->SeatRules(), m_table->SeatCardOrder());
 }
 
 CardList GorlakPlayerScript::GetHandCardsForRankWithMoreThan(int cardRank, int cardCount) const {
-    return TrickRules::HandCardsForRankWithMoreThan(Hand, cardRank, cardCount);
+    return TrickRules::HandCardsForRankWithMoreThan(Hand, cardRank, cardCount, HandOrder());
 }
 
-bool GorlakPlayerScript::IsLocalHumanTurn() const {
-    return m_table && m_table->IsLocalHumanPlayerTurn() && m_table->LocalHumanPlayer() == this;
-}
+bool GorlakPlayerScript::IsLocalHumanTurn() const { return m_table && m_table->IsHumanTurnOf(*this); }
 
 void GorlakPlayerScript::ResetHumanAutoPlayCount() const {
-    if (m_table) m_table->ResetMultiplayerCardsPlayedByAI();
+    if (m_table) m_table->HumanActedHimself();
 }
 
 void GorlakPlayerScript::SelectCard(const CardRef& card) {
     if (!m_table || !card) return;
-    const GameState state = m_table->CurrentGameState();
-    if (state == GameState::CARDS_EXCHANGE) {
+    const SeatTable::TapPhase phase = m_table->SeatTapPhase();
+    if (phase == SeatTable::TapPhase::CardsExchange) {
         if (LastRank < 2) SelectCardToExchange(card);
         return;
     }
-    if (state != GameState::GAME) return;
+    if (phase != SeatTable::TapPhase::Game) return;
     const std::int32_t value = card->CardValue();
     const int held = Hand.ValueCount(value);
-    const int asked = m_table->CurrentPliCardToPlayCount();
+    const int asked = CurrentPli().cardToPlayCount;
     if (asked == 0 && held > 1) {
         if (m_multiCardsPanel)
             m_multiCardsPanel->Setup(value, std::min(held, 4),
@@ -54,14 +49,16 @@ void GorlakPlayerScript::SelectCard(const CardRef& card) {
 
 void GorlakPlayerScript::PlayCards(const CardList& cards, bool isOwnAction) {
     if (isOwnAction) ResetHumanAutoPlayCount();
-    if (!IsLocalHumanTurn() || m_wasCardPlayed || m_table->CurrentGameState() != GameState::GAME) return;
+    if (!IsLocalHumanTurn() || m_wasCardPlayed || m_table->SeatTapPhase() != SeatTable::TapPhase::Game)
+        return;
     // A pass ends the seat's part in the trick and a skip ends its turn: until the turn
     // moves on, it is still his, but it has had its one action.
-    if (Passed || m_table->TurnWasAlreadyJumped()) return;
+    if (Passed || CurrentPli().turnWasAlreadyJumped) return;
     // Taps are outside input: a play the trick does not allow, or of cards not held, or by a
     // seat being skipped, never reaches the table.
-    if (IsJumped() || !TrickRules::IsLegalPlay(Hand, cards, CurrentPli(), Rules::Current())) {
-        AppContext::Active().Log().Write("Refused play " + cards.ToString());
+    if (IsJumped() ||
+        !TrickRules::IsLegalPlay(Hand, cards, CurrentPli(), m_table->SeatRules(), m_table->SeatCardOrder())) {
+        m_table->SeatLog().Write("Refused play " + cards.ToString());
         return;
     }
     m_wasCardPlayed = true;
@@ -69,7 +66,7 @@ void GorlakPlayerScript::PlayCards(const CardList& cards, bool isOwnAction) {
     RefreshDisplayedHand(false);
     ScaleHand(false);
     if (m_multiCardsPanel) m_multiCardsPanel->Hide();
-    m_table->PlayCards(cards);
+    m_table->SeatPlaysCards(cards);
 }
 
 void GorlakPlayerScript::PlayCards(std::int32_t value, int count) {

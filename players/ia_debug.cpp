@@ -1,34 +1,30 @@
 #include "players/ia_debug.h"
 
-#include "platform/app_context.h"
+#include <string_view>
 
 namespace zenarch {
 
-IADebug::Texts& IADebug::Current() { return AppContext::Active().Get<Texts>(); }
-
 void IADebug::InitGame() {
-    Current().report.clear();
-    Current().round.clear();
+    m_report.clear();
+    m_round.clear();
 }
 
-void IADebug::StartPliCard() { Current().pli.clear(); }
+void IADebug::StartPliCard() { m_pli.clear(); }
 
 void IADebug::ShowPliCard(const std::string& playerCardString) {
-    Texts& texts = Current();
-    texts.round += "\n" + playerCardString + "[" + texts.pli + "]";
+    m_round += "\n" + playerCardString + "[" + m_pli + "]";
 }
 
 void IADebug::EndRound(const std::string& winnerName) {
-    Texts& texts = Current();
-    AddLine(texts.report, texts.round);
-    AddLine(texts.report, "Winner: " + winnerName);
-    texts.round.clear();
+    AddLine(m_report, m_round);
+    AddLine(m_report, "Winner: " + winnerName);
+    m_round.clear();
 }
 
-const std::string& IADebug::Report() { return Current().report; }
-
-const std::string& IADebug::RoundText() { return Current().round; }
-
-const std::string& IADebug::PliText() { return Current().pli; }
+void IADebug::Trace(const char* label) {
+    const std::string_view text(label);
+    m_pli += text.substr(0, text.find(" - "));
+    m_pli += ' ';
+}
 
 }  // namespace zenarch

@@ -42,6 +42,7 @@ constexpr StoredField STORED_FIELDS[] = {
     {S::ONLINE_FINISH_WITH_2_TURN_GORLAK_KEY, &S::OnlineFinishWith2TurnGorlak},
     {S::ONLINE_ALLOW_REVOLUTION_KEY, &S::OnlineAllowRevolution},
     {S::ONLINE_ALLOW_JUMP_TURN_KEY, &S::OnlineAllowJumpTurnIf2CardsSameValue},
+    {S::EXPERT_COMPUTER_PLAYERS_KEY, &S::ExpertComputerPlayers},
 };
 
 constexpr StoredField DEV_FIELDS_READ[] = {
@@ -167,6 +168,7 @@ void Settings::HoldForThisRun(const RunChoices& choices) {
     Settings& settings = Current();
     settings.m_heldSpeed = {choices.GameSpeed, settings.GameSpeed};
     settings.m_heldScale = {choices.InterfaceScale, settings.InterfaceScale};
+    settings.m_heldExpert = {choices.ExpertComputerPlayers, settings.ExpertComputerPlayers};
     settings.ApplyRunChoices();
 }
 
@@ -194,11 +196,13 @@ void PutStoredUnder(T& field, Held& held) {
 void Settings::ApplyRunChoices() {
     HoldOver(GameSpeed, m_heldSpeed);
     HoldOver(InterfaceScale, m_heldScale);
+    HoldOver(ExpertComputerPlayers, m_heldExpert);
 }
 
 void Settings::PutStoredValuesUnderRunChoices() {
     PutStoredUnder(GameSpeed, m_heldSpeed);
     PutStoredUnder(InterfaceScale, m_heldScale);
+    PutStoredUnder(ExpertComputerPlayers, m_heldExpert);
 }
 
 bool Settings::Save() {

@@ -47,6 +47,7 @@ public:
     static constexpr const char* ONLINE_FINISH_WITH_2_TURN_GORLAK_KEY = "OnlineFinishWith2TurnGorlak";
     static constexpr const char* ONLINE_ALLOW_REVOLUTION_KEY = "OnlineAlloWRevolution";
     static constexpr const char* ONLINE_ALLOW_JUMP_TURN_KEY = "OnlineAllowJumpTurnIf2CardsSameValueKey";
+    static constexpr const char* EXPERT_COMPUTER_PLAYERS_KEY = "ExpertComputerPlayers";
     static constexpr const char* DEBUG_FAST_PLAY_KEY = "DebugFastPlay";
     static constexpr const char* DEBUG_FAST_LOBBY_KEY = "DebugFastLobby";
     static constexpr const char* DEBUG_FAST_EXCHANGE_KEY = "DebugFastExchange";
@@ -66,6 +67,9 @@ public:
     bool FinishWith2TurnGorlak = false;
     bool AllowRevolution = false;
     bool AllowJumpTurnIf2CardsSameValue = false;
+    // The computer players of offline tables play at the expert level rather than the
+    // standard one.
+    bool ExpertComputerPlayers = false;
     // The online rule set as last received from the remote configuration.
     bool OnlineAllowToPlayEqualCard = true;
     bool OnlineFinishWith2TurnGorlak = false;
@@ -96,6 +100,7 @@ public:
     struct RunChoices {
         std::optional<SPEED> GameSpeed;
         std::optional<INTERFACE_SCALE> InterfaceScale;
+        std::optional<bool> ExpertComputerPlayers;
     };
     static void HoldForThisRun(const RunChoices& choices);
 
@@ -130,6 +135,7 @@ private:
     UnreadKeys m_unreadKeys;
     HeldField<SPEED> m_heldSpeed;
     HeldField<INTERFACE_SCALE> m_heldScale;
+    HeldField<bool> m_heldExpert;
 };
 
 }  // namespace zenarch

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/exchange_rules.h"
+#include "core/game_configuration.h"
 #include "core/rules.h"
 #include "game/game_manager_script.h"
 #include "game/table_pacing.h"
@@ -108,13 +109,53 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
     });
     m_table.AttachDisplay(this);
     m_table.SetTournamentSeam(&context.Get<TournamentTable>());
+    InstallLevels();
     m_table.Start();
+    // After the start: a continued game plays on at the level it was saved with.
+    if (m_levels) {
+        const ComputerLevel level =
+            GameConfiguration::Current().ExpertComputers ? ComputerLevel::Expert : ComputerLevel::Standard;
+        for (int seat = 1; seat < FastRound::MAX_SEATS; ++seat) m_levels->SetLevel(seat, level);
+    }
+}
+
+// Offline quick-play tables play at the level the options chose; the hint is the expert's
+// advice, so it is offered at those tables whatever their level.
+void GorlakGameSceneScript::InstallLevels() {
+    if (m_table.IsOnlineGame() || m_table.IsTournamentGame()) return;
+    m_levels = std::make_unique<ComputerLevels>(m_table, m_context.Random().SeedUsed());
+    GameConfiguration::Current().ExpertComputers = Settings::Current().ExpertComputerPlayers;
+    m_levels->Install(m_table.EventListener());
+    m_seats[0]->SetHint([this] { ShowHint(); });
+}
+
+bool GorlakGameSceneScript::ShowHint() {
+    GorlakPlayerScript& human = m_table.HumanPlayerScript();
+    if (!m_levels || m_pausePanel.IsPauseVisible()) return false;
+    if (m_table.CurrentGameState() == GameState::CARDS_EXCHANGE) {
+        const int count = human.CardsToExchangeCount;
+        if (count == 0 || human.LastRank >= 2) return false;
+        human.CardsToExchange = m_levels->ExpertGift(human, count);
+        human.SetCardsAsSelected(human.CardsToExchange);
+        m_table.UpdateCardExchangeState();
+        return true;
+    }
+    if (!m_table.IsLocalHumanPlayerTurn() || m_table.CurrentGameState() != GameState::GAME || human.Passed ||
+        human.IsEmpty() || human.WasCardPlayed())
+        return false;
+    const CardList cards = m_levels->ExpertCards(human);
+    if (cards.IsEmpty())
+        m_seats[0]->LightPassButton();
+    else
+        human.SetCardsAsSelected(cards);
+    return true;
 }
 
 GorlakGameSceneScript::~GorlakGameSceneScript() {
     // The controller and its seats live as long as the table scene, unless the app is going
     // away and took the controller first.
     if (!m_context.Has<GameManagerScript>() || &m_context.Get<GameManagerScript>() != &m_table) return;
+    if (m_levels) m_levels->Uninstall();
     m_table.AttachDisplay(nullptr);
     m_context.Reset<GameManagerScript>();
 }

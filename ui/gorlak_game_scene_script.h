@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
+#include "game/computer_levels.h"
 #include "game/table_display.h"
 #include "platform/scene/element.h"
 #include "platform/scene/panel.h"
@@ -84,6 +86,13 @@ public:
     const std::vector<CardScript*>& PlayedCards() const { return m_cardsToPlay; }
     TrickLabelScript& TrickLabel() { return m_trickLabel; }
     HowToPlayPanelScript& HowToPlay() { return m_howToPlay; }
+    // The levels of an offline table's computer seats; null at online and tournament tables.
+    ComputerLevels* Levels() { return m_levels.get(); }
+
+    // On the human's turn, raises the cards the expert would lay (or lights the pass button);
+    // in his exchange, chooses the gift the expert would give, for him to confirm. Plays
+    // nothing. False when there is nothing to advise now.
+    bool ShowHint();
 
 private:
     void CreatePlayedCards(int count);
@@ -94,6 +103,7 @@ private:
     scene::Vec2 PlayedCardTargetPosition();
     float PlayedCardScale() const;
     void PlaySound(const std::string& clip);
+    void InstallLevels();
 
     AppContext& m_context;
     GameManagerScript& m_table;
@@ -110,6 +120,7 @@ private:
     scene::Panel& m_loadingPanel;
     scene::Panel& m_tournamentLoadingPanel;
     std::vector<CardScript*> m_cardsToPlay;
+    std::unique_ptr<ComputerLevels> m_levels;
 };
 
 }  // namespace zenarch

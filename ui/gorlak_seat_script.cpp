@@ -60,9 +60,17 @@ GorlakSeatScript::GorlakSeatScript(std::string name, AppContext& context, Gorlak
         look::DressButton(*m_passButton, look::RED_BUTTON, TableScene::PASS_BUTTON_SIZE,
                           look::BUTTON_TEXT_SIZE);
         m_passButton->SetOnPress([&seat] {
-            if (GameManagerScript* table = seat.Table()) table->HumanPlayerPassClick();
+            if (SeatTable* table = seat.Table()) table->HumanPassPressed();
         });
         m_passButton->SetActive(false);
+        m_hintButton = &AddChild<scene::Button>(HINT_BUTTON);
+        m_hintButton->SetPosition(right + TableScene::HINT_BUTTON_POSITION.x,
+                                  TableScene::HINT_BUTTON_POSITION.y);
+        m_hintButton->SetDepth(2000);
+        m_hintButton->AddChild<scene::Label>("Label", context.Texts().Get("Hint"));
+        look::DressButton(*m_hintButton, look::BLUE_BUTTON, TableScene::HINT_BUTTON_SIZE,
+                          look::BUTTON_TEXT_SIZE);
+        m_hintButton->SetActive(false);
         m_humanTurn = &AddChild<HumanTurnScript>("HumanTurn", context, *this, seat);
     }
     seat.AttachDisplays(this, m_hand, panel);
@@ -169,6 +177,24 @@ void GorlakSeatScript::EndActiveTurn() {
 // tells it when that may have changed.
 void GorlakSeatScript::ShowPassButton(bool /*shown*/) {
     if (m_humanTurn) m_humanTurn->Follow();
+}
+
+void GorlakSeatScript::SetHint(std::function<void()> onHint) {
+    m_onHint = std::move(onHint);
+    if (!m_hintButton) return;
+    m_hintButton->SetOnPress([this] {
+        if (m_onHint) m_onHint();
+    });
+}
+
+void GorlakSeatScript::LightPassButton() {
+    if (m_passButton) m_passButton->SetScale(TableScene::HINTED_PASS_BUTTON_SCALE);
+}
+
+void GorlakSeatScript::FollowHintButton(bool mayAct) {
+    if (m_hintButton && m_hintButton->ActiveSelf() != (mayAct && m_onHint))
+        m_hintButton->SetActive(mayAct && m_onHint);
+    if (!mayAct && m_passButton) m_passButton->SetScale(1.0f);
 }
 
 }  // namespace zenarch

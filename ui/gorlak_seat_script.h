@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/scene/button.h"
 #include "platform/scene/element.h"
 #include "platform/scene/label.h"
@@ -28,6 +30,7 @@ public:
     static constexpr const char* DEALER_TOKEN = "DealerToken";
     static constexpr const char* DISCONNECTED_TOKEN = "DisconnectedToken";
     static constexpr const char* PASS_BUTTON = "PassButton";
+    static constexpr const char* HINT_BUTTON = "HintButton";
     static constexpr const char* HAND = "Hand";
     static constexpr const char* MULTI_CARDS_PANEL = "MultiCardsPanel";
 
@@ -61,6 +64,14 @@ public:
 
     // The seat's portrait: drawn over the placeholder once the seat's player is known.
     AvatarRendererScript& Portrait() { return m_portrait; }
+    // Shown with the pass button when a hint can be asked for; pressing it calls `onHint`.
+    scene::Button* HintButton() { return m_hintButton; }
+    void SetHint(std::function<void()> onHint);
+    // The pass button stands out: the hint is to pass.
+    void LightPassButton();
+    // The hint button goes with the pass button; the pass button loses its light when the
+    // human may no longer act.
+    void FollowHintButton(bool mayAct);
 
 private:
     void BuildPlate();
@@ -84,6 +95,8 @@ private:
     scene::Button* m_passButton = nullptr;
     HumanTurnScript* m_humanTurn = nullptr;
     SeatTitleBadge& m_titleBadge;
+    scene::Button* m_hintButton = nullptr;
+    std::function<void()> m_onHint;
 };
 
 }  // namespace zenarch

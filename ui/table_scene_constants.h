@@ -66,6 +66,10 @@ inline constexpr scene::Color InactivePlayerColor = scene::Color::FromBytes(0xff
 // edge, y from the human's seat.
 inline constexpr scene::Vec2 PASS_BUTTON_POSITION{-230.0f, 110.0f};
 inline constexpr scene::Vec2 PASS_BUTTON_SIZE{260.0f, 96.0f};
+// The hint button left of the pass button, and the pass button grown when the hint is to pass.
+inline constexpr scene::Vec2 HINT_BUTTON_POSITION{-500.0f, 110.0f};
+inline constexpr scene::Vec2 HINT_BUTTON_SIZE{220.0f, 96.0f};
+inline constexpr float HINTED_PASS_BUTTON_SCALE = 1.15f;
 
 // ---- Banner, bubbles, panels ----
 inline constexpr scene::Vec2 STATUS_START_POSITION{0.0f, 210.0f};

@@ -9,8 +9,8 @@
 namespace zenarch::scene {
 
 // The keys that move between and press the controls of a screen without the mouse: Tab and
-// Shift+Tab, the four arrows and Enter; and the table's own, Space (its pass) and 1 to 4
-// (how many cards to lead). The window maps its keys to these; the scripts of a scene decide
+// Shift+Tab, the four arrows and Enter; and the table's own, Space (its pass), 1 to 4
+// (how many cards to lead) and H (the hint). The window maps its keys to these; the scripts of a scene decide
 // what they mean (which button is next, what Enter presses).
 enum class NavigationKey {
     Next,
@@ -24,7 +24,9 @@ enum class NavigationKey {
     Number1,
     Number2,
     Number3,
-    Number4
+    Number4,
+    // H: the table's hint.
+    Hint
 };
 
 // Passes navigation keys to subscribers, newest first, until one handles the key.

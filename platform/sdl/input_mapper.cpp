@@ -101,6 +101,9 @@ void InputMapper::HandleKey(const SDL_KeyboardEvent& event) {
             // While a name is typed, Space and the digits are its text, not the table's keys.
             if (!event.repeat && !m_input.FocusedLabel()) Navigate(scene::NavigationKey::Space);
             break;
+        case SDLK_h:
+            if (!event.repeat && !m_input.FocusedLabel()) Navigate(scene::NavigationKey::Hint);
+            break;
         default:
             if (const int number = NumberOf(event.keysym.sym);
                 number > 0 && !event.repeat && !m_input.FocusedLabel())

@@ -62,13 +62,13 @@ TEST_F(CardListTest, QueriesNeverChangeTheListTheyAreAskedOf) {
     const CardList before = hand.Clone();
     const std::function<void()> queries[] = {
         [&] { hand.CardsForValue(Card::TROIS).Clear(); },
-        [&] { hand.CardsForRank(12).Clear(); },
+        [&] { hand.CardsForRank(12, order).Clear(); },
         [&] { hand.Clone().RemoveAt(0); },
         [&] { hand.GetRange(0, 2).Add(dame); },
         [&] { hand.GetBytes(); },
         [&] { hand.ToString(); },
         [&] { hand.ValueCount(Card::DEUX); },
-        [&] { hand.RankCount(0); },
+        [&] { hand.RankCount(0, order); },
         [&] { hand.Last(); },
     };
     for (const auto& query : queries) {
@@ -86,14 +86,14 @@ TEST_F(CardListTest, CardsForValueKeepsListOrderAndTheSameObjects) {
 }
 
 TEST_F(CardListTest, RankQueriesFollowTheOrderInForce) {
-    EXPECT_TRUE(SameObjects(hand.CardsForRank(0), CardList{trois, troisPic}));
-    EXPECT_TRUE(SameObjects(hand.CardsForRank(12), CardList{deux, deuxCoeur}));
-    EXPECT_EQ(hand.RankCount(9), 1);  // the dame
+    EXPECT_TRUE(SameObjects(hand.CardsForRank(0, order), CardList{trois, troisPic}));
+    EXPECT_TRUE(SameObjects(hand.CardsForRank(12, order), CardList{deux, deuxCoeur}));
+    EXPECT_EQ(hand.RankCount(9, order), 1);  // the dame
     SetRevolution(true);
-    EXPECT_TRUE(SameObjects(hand.CardsForRank(0), CardList{deux, deuxCoeur}));
-    EXPECT_TRUE(SameObjects(hand.CardsForRank(12), CardList{trois, troisPic}));
-    EXPECT_EQ(hand.RankCount(9), 0);
-    EXPECT_EQ(hand.RankCount(3), 1);
+    EXPECT_TRUE(SameObjects(hand.CardsForRank(0, order), CardList{deux, deuxCoeur}));
+    EXPECT_TRUE(SameObjects(hand.CardsForRank(12, order), CardList{trois, troisPic}));
+    EXPECT_EQ(hand.RankCount(9, order), 0);
+    EXPECT_EQ(hand.RankCount(3, order), 1);
 }
 
 TEST_F(CardListTest, CloneSharesTheCardsButNotTheList) {

@@ -31,24 +31,24 @@ TEST_F(CardTest, RanksFollowTheRevolutionAtEveryQuery) {
     for (const RankCase& c : RANK_CASES) {
         const CardRef card = MakeCard(c.value, C::PIC);
         SetRevolution(false);
-        EXPECT_EQ(card->Rank(), c.normalRank) << c.value;
+        EXPECT_EQ(card->Rank(order), c.normalRank) << c.value;
         SetRevolution(true);
-        EXPECT_EQ(card->Rank(), c.revolutionRank) << c.value;
-        EXPECT_EQ(Card::RankForValue(c.value), c.revolutionRank) << c.value;
+        EXPECT_EQ(card->Rank(order), c.revolutionRank) << c.value;
+        EXPECT_EQ(Card::RankForValue(c.value, order), c.revolutionRank) << c.value;
         SetRevolution(false);
-        EXPECT_EQ(card->Rank(), c.normalRank) << c.value;
-        EXPECT_EQ(Card::RankForValue(c.value), c.normalRank) << c.value;
+        EXPECT_EQ(card->Rank(order), c.normalRank) << c.value;
+        EXPECT_EQ(Card::RankForValue(c.value, order), c.normalRank) << c.value;
     }
 }
 
 TEST_F(CardTest, BestAndWorstValuesSwapUnderTheRevolution) {
-    EXPECT_EQ(Card::BestCardValue(), Card::DEUX);
-    EXPECT_EQ(Card::WorstCard(), Card::TROIS);
-    EXPECT_EQ(&Card::CurrentCardOrder(), &Card::DefaultCardOrder);
+    EXPECT_EQ(Card::BestCardValue(order), Card::DEUX);
+    EXPECT_EQ(Card::WorstCard(order), Card::TROIS);
+    EXPECT_EQ(&Card::CurrentCardOrder(order), &Card::DefaultCardOrder);
     SetRevolution(true);
-    EXPECT_EQ(Card::BestCardValue(), Card::TROIS);
-    EXPECT_EQ(Card::WorstCard(), Card::DEUX);
-    EXPECT_EQ(&Card::CurrentCardOrder(), &Card::RevolutionCardOrder);
+    EXPECT_EQ(Card::BestCardValue(order), Card::TROIS);
+    EXPECT_EQ(Card::WorstCard(order), Card::DEUX);
+    EXPECT_EQ(&Card::CurrentCardOrder(order), &Card::RevolutionCardOrder);
 }
 
 TEST_F(CardTest, RevolutionOrderIsTheExactReverse) {
@@ -61,24 +61,24 @@ TEST_F(CardTest, ValueForRankInvertsRankForValueInBothOrders) {
     for (bool revolution : {false, true}) {
         SetRevolution(revolution);
         for (int rank = 0; rank < Card::ORDER_LENGTH; ++rank)
-            EXPECT_EQ(Card::RankForValue(Card::ValueForRank(rank)), rank) << revolution;
+            EXPECT_EQ(Card::RankForValue(Card::ValueForRank(rank, order), order), rank) << revolution;
     }
 }
 
 TEST_F(CardTest, ValuesOutsideTheOrderRankAsTheWeakest) {
     for (bool revolution : {false, true}) {
         SetRevolution(revolution);
-        EXPECT_EQ(Card::RankForValue(Card::JOKER), 0);
-        EXPECT_EQ(Card::RankForValue(Card::JOKER), Card::RankForValue(Card::WorstCard()));
-        EXPECT_EQ(Card::RankForValue(31), 0);  // the largest value a byte can carry
-        EXPECT_EQ(Card::RankForValue(-1), 0);
-        EXPECT_EQ(MakeCard(static_cast<Card::VALUE>(Card::JOKER), C::JOKER)->Rank(), 0);
+        EXPECT_EQ(Card::RankForValue(Card::JOKER, order), 0);
+        EXPECT_EQ(Card::RankForValue(Card::JOKER, order), Card::RankForValue(Card::WorstCard(order), order));
+        EXPECT_EQ(Card::RankForValue(31, order), 0);  // the largest value a byte can carry
+        EXPECT_EQ(Card::RankForValue(-1, order), 0);
+        EXPECT_EQ(MakeCard(static_cast<Card::VALUE>(Card::JOKER), C::JOKER)->Rank(order), 0);
     }
 }
 
 TEST_F(CardTest, ValueForRankOutsideTheOrderIsNoValue) {
-    EXPECT_EQ(Card::ValueForRank(-1), Card::JOKER);
-    EXPECT_EQ(Card::ValueForRank(13), Card::JOKER);
+    EXPECT_EQ(Card::ValueForRank(-1, order), Card::JOKER);
+    EXPECT_EQ(Card::ValueForRank(13, order), Card::JOKER);
 }
 
 TEST_F(CardTest, ByteFormOfTheListedCards) {
@@ -173,9 +173,8 @@ TEST_F(CardTest, EachContextHasItsOwnCardOrder) {
     AppContext other(AppPaths{}, 1);
     SetRevolution(true);
     const CardRef trois = MakeCard(Card::TROIS, C::PIC);
-    EXPECT_EQ(trois->Rank(), 12);
-    AppContext::Scope useOther(other);
-    EXPECT_EQ(trois->Rank(), 0);
+    EXPECT_EQ(trois->Rank(context.Get<CardOrderState>()), 12);
+    EXPECT_EQ(trois->Rank(other.Get<CardOrderState>()), 0);
 }
 
 }  // namespace

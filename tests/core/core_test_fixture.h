@@ -16,10 +16,12 @@ class CoreTest : public ::testing::Test {
 protected:
     CoreTest() { context.Texts().SetCurrentLanguage(Localization::ENGLISH); }
 
-    void SetRevolution(bool on) { CardOrderState::Current().SetRevolution(on); }
+    void SetRevolution(bool on) { order.SetRevolution(on); }
 
     AppContext context{AppPaths{{}, ZENARCH_SOURCE_ASSETS}, 7};
     AppContext::Scope active{context};
+    // The context's card order, which the queries under test are handed.
+    CardOrderState& order = context.Get<CardOrderState>();
 };
 
 inline CardRef MakeCard(Card::VALUE value, Card::COLOR color) { return Card::Make(color, value); }

@@ -30,7 +30,8 @@ TEST_P(PlayableCards, FollowTheTrickRules) {
     SetRevolution(c.revolution);
     const CardList pli = CardsFromText(c.pli);
     const TrickRules::PliView view{pli, c.count, c.alreadyJumped};
-    EXPECT_EQ(TextOf(TrickRules::PlayableCards(CardsFromText(c.hand), view, c.rules)), c.playable) << c.name;
+    EXPECT_EQ(TextOf(TrickRules::PlayableCards(CardsFromText(c.hand), view, c.rules, order)), c.playable)
+        << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,15 +70,15 @@ TEST_F(TrickRulesTest, JumpContextNeedsTheRuleTwoEqualSingleCardsAndAnUnusedSkip
     EXPECT_FALSE(TrickRules::IsJumpContext({single, 1, false}, EQUAL_JUMP));
     EXPECT_FALSE(TrickRules::IsJumpContext({CardsFromText("7C 7T 7Q 7P"), 2, false}, EQUAL_JUMP));
     const CardList later = CardsFromText("4C 7C 7T");
-    EXPECT_TRUE(TrickRules::IsJumped(CardsFromText("9C 2P"), {later, 1, false}, EQUAL_JUMP));
-    EXPECT_FALSE(TrickRules::IsJumped(CardsFromText("7P 2P"), {later, 1, false}, EQUAL_JUMP));
+    EXPECT_TRUE(TrickRules::IsJumped(CardsFromText("9C 2P"), {later, 1, false}, EQUAL_JUMP, order));
+    EXPECT_FALSE(TrickRules::IsJumped(CardsFromText("7P 2P"), {later, 1, false}, EQUAL_JUMP, order));
 }
 
 TEST_F(TrickRulesTest, HandCardsForRankCountsNegativeRanksAsTheWeakest) {
     const CardList hand = CardsFromText("3C 3T 9C 2C 2T");
-    EXPECT_EQ(TextOf(TrickRules::HandCardsForRankWithMoreThan(hand, -5, 2)), "3C 3T 2C 2T");
-    EXPECT_EQ(TextOf(TrickRules::HandCardsForRankWithMoreThan(hand, 1, 1)), "9C 2C 2T");
-    EXPECT_EQ(TextOf(TrickRules::HandCardsForRankWithMoreThan(hand, 13, 1)), "");
+    EXPECT_EQ(TextOf(TrickRules::HandCardsForRankWithMoreThan(hand, -5, 2, order)), "3C 3T 2C 2T");
+    EXPECT_EQ(TextOf(TrickRules::HandCardsForRankWithMoreThan(hand, 1, 1, order)), "9C 2C 2T");
+    EXPECT_EQ(TextOf(TrickRules::HandCardsForRankWithMoreThan(hand, 13, 1, order)), "");
 }
 
 struct LegalCase {
@@ -94,9 +95,9 @@ class LegalPlays : public CoreTest, public ::testing::WithParamInterface<LegalCa
 TEST_P(LegalPlays, AreTheOnesTheTrickAllows) {
     const LegalCase& c = GetParam();
     const CardList pli = CardsFromText(c.pli);
-    EXPECT_EQ(
-        TrickRules::IsLegalPlay(CardsFromText(c.hand), CardsFromText(c.play), {pli, c.count, false}, EQUAL),
-        c.legal)
+    EXPECT_EQ(TrickRules::IsLegalPlay(CardsFromText(c.hand), CardsFromText(c.play), {pli, c.count, false},
+                                      EQUAL, order),
+              c.legal)
         << c.name;
 }
 
@@ -149,10 +150,10 @@ TEST(TakeFinishingPlace, FillsFromTheTopAndFromTheBottomAsAsked) {
 
 TEST_F(TrickRulesTest, SortByRankKeepsTheOrderWithinARankAndFollowsTheRevolution) {
     CardList hand = CardsFromText("2C 9T 3P 9C 13Q 3C");
-    TrickRules::SortByRank(hand);
+    TrickRules::SortByRank(hand, order);
     EXPECT_EQ(TextOf(hand), "3P 3C 9T 9C 13Q 2C");
     SetRevolution(true);
-    TrickRules::SortByRank(hand);
+    TrickRules::SortByRank(hand, order);
     EXPECT_EQ(TextOf(hand), "2C 13Q 9T 9C 3P 3C");
 }
 

@@ -45,6 +45,22 @@ TEST_F(GameSaveTest, IsStoredUnderThePrefixedKeysInItsTextForm) {
     EXPECT_EQ(loaded.RoundLimit, 10);
 }
 
+TEST_F(GameSaveTest, KeepsTheComputersLevelAndReadsAnOlderSaveAsStandard) {
+    GameSave expert = SaveOf(4, {Round({0, 1, 2, 3})}, 1, 5);
+    expert.ExpertComputers = true;
+    ASSERT_TRUE(GameSave::Save(context, expert, GameSave::QUICKPLAY_PREFIX));
+    EXPECT_EQ(store.GetInt("QuickPlayLastGameExpertComputers"), 1);
+    EXPECT_TRUE(GameSave::Load(context, GameSave::QUICKPLAY_PREFIX).ExpertComputers);
+    // A save written before the level existed has no such key.
+    store.DeleteKey("QuickPlayLastGameExpertComputers");
+    const GameSave older = GameSave::Load(context, GameSave::QUICKPLAY_PREFIX);
+    ASSERT_TRUE(older.IsResumable(4, 5));
+    EXPECT_FALSE(older.ExpertComputers);
+    ASSERT_TRUE(GameSave::Save(context, expert, GameSave::QUICKPLAY_PREFIX));
+    GameSave::Reset(context, GameSave::QUICKPLAY_PREFIX);
+    EXPECT_FALSE(store.HasKey("QuickPlayLastGameExpertComputers"));
+}
+
 TEST_F(GameSaveTest, AMissingScoresTextIsAnEmptySaveWhateverTheOtherKeys) {
     store.SetInt("TournamentLastGamePlayersCount", 4);
     store.SetInt("TournamentLastGameRoundLimit", 5);

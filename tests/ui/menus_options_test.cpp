@@ -76,6 +76,19 @@ TEST_F(OptionsTest, LeavingWithAnUnchangedNameStoresTheSwitchesAndMutesTheSound)
     EXPECT_FLOAT_EQ(app->ctx.Sound().Volume(), 0.0f);
 }
 
+TEST_F(OptionsTest, TheExpertSwitchIsStoredOnLeavingAndShownOnReturn) {
+    OpenOptions();
+    app->TapAndSettle("ExpertLevelToggle");
+    EXPECT_FALSE(app->CurrentSettings().ExpertComputerPlayers);  // nothing taken before leaving
+    app->Back();
+    EXPECT_EQ(app->StoredInt("ExpertComputerPlayers"), 1);
+    EXPECT_TRUE(app->CurrentSettings().ExpertComputerPlayers);
+    ASSERT_EQ(app->CurrentPanel(), "MainMenu");
+    app->TapAndSettle("OptionsButton");
+    ASSERT_EQ(app->CurrentPanel(), "Options");
+    EXPECT_TRUE(Toggle("ExpertLevelToggle").IsOn());
+}
+
 TEST_F(OptionsTest, LeavingWithARefusedNameStoresNothingAndStays) {
     OpenOptions();
     app->TapAndSettle("SoundToggle");
@@ -204,13 +217,23 @@ TEST_F(OptionsTest, TheKeyboardWalksTheSettingsColumnThenTheNamesColumn) {
     OpenOptions();
     std::vector<std::string> order;
     for (auto* stop : app->Menus().Keyboard().Focusables()) order.push_back(stop->Name());
-    const std::vector<std::string> expected = {
-        "SoundToggle",        "AutoPassToggle", "BugReportToggle",
-        "SpeedButton",        "CardSizeButton", "CurrentPlayerNameLabel",
-        "PlayerAvatarButton", "NameLabel1",     "AvatarButton1",
-        "NameLabel2",         "AvatarButton2",  "NameLabel3",
-        "AvatarButton3",      "NameLabel4",     "AvatarButton4",
-        "BackButton"};
+    const std::vector<std::string> expected = {"SoundToggle",
+                                               "AutoPassToggle",
+                                               "BugReportToggle",
+                                               "SpeedButton",
+                                               "CardSizeButton",
+                                               "ExpertLevelToggle",
+                                               "CurrentPlayerNameLabel",
+                                               "PlayerAvatarButton",
+                                               "NameLabel1",
+                                               "AvatarButton1",
+                                               "NameLabel2",
+                                               "AvatarButton2",
+                                               "NameLabel3",
+                                               "AvatarButton3",
+                                               "NameLabel4",
+                                               "AvatarButton4",
+                                               "BackButton"};
     EXPECT_EQ(order, expected);
 }
 

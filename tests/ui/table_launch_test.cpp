@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game_configuration.h"
-#include "profile/rule_settings.h"
 #include "platform/app_context.h"
+#include "profile/rule_settings.h"
 #include "profile/session.h"
 #include "profile/settings.h"
 #include "ui/table/table_launch.h"
@@ -41,7 +41,9 @@ TEST_F(TableLaunchTest, TheGameSpeedAndCardSizeHoldForThisRunOnly) {
     launch.resume = true;
     launch.speed = TableLaunch::SpeedFromName("fast");
     launch.cardSize = TableLaunch::CardSizeFromPercent("40");
+    launch.expert = TableLaunch::ExpertFromLevelName("expert");
     ASSERT_TRUE(PrepareOfflineTable(context, launch, nullptr));
+    EXPECT_TRUE(Settings::Current().ExpertComputerPlayers);
     EXPECT_EQ(Settings::Current().GameSpeed, Settings::SPEED::FAST);
     EXPECT_EQ(Settings::Current().InterfaceScale, Settings::INTERFACE_SCALE::XSMALL);
     EXPECT_EQ(GameConfiguration::Current().NbPlayers, 6);
@@ -52,6 +54,7 @@ TEST_F(TableLaunchTest, TheGameSpeedAndCardSizeHoldForThisRunOnly) {
     EXPECT_EQ(StoredInt(Settings::GAME_SPEED_KEY), static_cast<int>(Settings::SPEED::SLOW))
         << "the stored speed is the player's";
     EXPECT_EQ(StoredInt(Settings::INTERFACE_SCALE_KEY), static_cast<int>(Settings::INTERFACE_SCALE::LARGE));
+    EXPECT_EQ(StoredInt(Settings::EXPERT_COMPUTER_PLAYERS_KEY), 0) << "and so is the stored level";
 }
 
 // The table reloads the settings when a game starts (its rules are among them): the launch's
@@ -63,9 +66,11 @@ TEST_F(TableLaunchTest, TheLaunchChoicesOutliveEveryReloadOfTheRun) {
     TableLaunch launch;
     launch.speed = TableLaunch::SpeedFromName("fast");
     launch.cardSize = TableLaunch::CardSizeFromPercent("60");
+    launch.expert = true;
     ASSERT_TRUE(PrepareOfflineTable(context, launch, nullptr));
     RuleSettings::Load(false);
     Settings::Load();
+    EXPECT_TRUE(Settings::Current().ExpertComputerPlayers);
     EXPECT_EQ(Settings::Current().GameSpeed, Settings::SPEED::FAST);
     EXPECT_EQ(Settings::Current().InterfaceScale, Settings::INTERFACE_SCALE::SMALL);
     Settings::Current().GameSpeed = Settings::SPEED::MEDIUM;  // chosen at the table
@@ -76,13 +81,16 @@ TEST_F(TableLaunchTest, TheLaunchChoicesOutliveEveryReloadOfTheRun) {
     EXPECT_EQ(Settings::Current().InterfaceScale, Settings::INTERFACE_SCALE::SMALL) << "still held";
 }
 
-TEST_F(TableLaunchTest, NamesOfSpeedsAndCardSizesAreThoseTheOptionsShow) {
+TEST_F(TableLaunchTest, NamesOfSpeedsCardSizesAndLevelsAreThoseTheOptionsShow) {
     EXPECT_EQ(TableLaunch::SpeedFromName("slow"), Settings::SPEED::SLOW);
     EXPECT_EQ(TableLaunch::SpeedFromName("medium"), Settings::SPEED::MEDIUM);
     EXPECT_FALSE(TableLaunch::SpeedFromName("online")) << "online pace is not offered offline";
     EXPECT_EQ(TableLaunch::CardSizeFromPercent("100"), Settings::INTERFACE_SCALE::LARGE);
     EXPECT_EQ(TableLaunch::CardSizeFromPercent("20"), Settings::INTERFACE_SCALE::XXSMALL);
     EXPECT_FALSE(TableLaunch::CardSizeFromPercent("50"));
+    EXPECT_EQ(TableLaunch::ExpertFromLevelName("standard"), false);
+    EXPECT_EQ(TableLaunch::ExpertFromLevelName("expert"), true);
+    EXPECT_FALSE(TableLaunch::ExpertFromLevelName("hard"));
 }
 
 }  // namespace

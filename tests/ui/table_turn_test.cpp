@@ -85,8 +85,8 @@ TEST_F(TableTurn, ASkippedTurnShowsNoPassButton) {
     Table().SetTurnChooser([this](GorlakPlayerScript& seat) -> CardList {
         const GorlakPlayerScript& human = Table().HumanPlayerScript();
         const GorlakPlayerScript& third = Table().PlayerAt(3);
-        const CardList playable =
-            TrickRules::PlayableCards(seat.Hand, Table().CurrentPliView(), Rules::Current());
+        const CardList playable = TrickRules::PlayableCards(seat.Hand, Table().CurrentPliView(),
+                                                            Rules::Current(), Table().SeatCardOrder());
         const bool single = Table().CurrentPliCardToPlayCount() <= 1;
         for (const CardRef& card : playable) {
             const std::int32_t value = card->CardValue();

@@ -2,8 +2,11 @@
 
 #include <CLI/CLI.hpp>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
 
+#include "core/rules.h"
 #include "platform/app_context.h"
 #include "platform/app_options.h"
 
@@ -17,8 +20,18 @@ void AddDealCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
 void AddAvatarCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
 // Whole simulated games; its own --log writes the JSON Lines game log (docs/game-log.md).
 void AddGameCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
+// The hash of the game logs of a fixed set of games: a signature of how the game plays.
+void AddBenchCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
 // Tournament rounds played through the stored record, every table simulated.
 void AddTournamentCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
+
+// Whole games of computer players at chosen levels, seats rotated, and their strength.
+void AddDuelCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
+
+// "equal,finish2,revolution,jump": the rule options that are on ("none" for none); without
+// the option, the defaults of the offline settings. Nothing for an unknown name.
+std::optional<RuleFlags> ParseRules(const std::optional<std::string>& text);
+std::string RulesText(const RuleFlags& rules);
 
 // The context a subcommand runs in, made active, with the shared options applied. Without
 // --data-dir its store lives in memory, so a simulation never touches the player's own data.

@@ -32,8 +32,9 @@ std::string CheckPlayerCount(const std::string& text) {
 // Hands are shown as a seat holds them: weakest first in the normal order, then by colour.
 CardList SortedForDisplay(const CardList& hand) {
     std::vector<CardRef> cards = hand.Items();
-    std::stable_sort(cards.begin(), cards.end(), [](const CardRef& a, const CardRef& b) {
-        if (a->Rank() != b->Rank()) return a->Rank() < b->Rank();
+    const CardOrderState normal;
+    std::stable_sort(cards.begin(), cards.end(), [&normal](const CardRef& a, const CardRef& b) {
+        if (a->Rank(normal) != b->Rank(normal)) return a->Rank(normal) < b->Rank(normal);
         return a->CardColor() < b->CardColor();
     });
     return CardList(std::move(cards));
@@ -61,7 +62,6 @@ std::vector<CardList> DealRoundTheTable(int players) {
 int RunDeal(const DealOptions& options, const AppOptions& shared) {
     const std::unique_ptr<AppContext> context = MakeSimContext(shared, std::cerr);
     if (!context) return 1;
-    CardOrderState::Current().SetRevolution(false);
     const std::uint64_t seed = context->Random().SeedUsed();
 
     Deck::Init();

@@ -17,21 +17,10 @@
 #include "platform/app_context.h"
 #include "profile/settings.h"
 #include "tools/sim/commands.h"
+#include "tools/sim/levels.h"
+#include "tools/sim/sim_table.h"
 
 namespace zenarch::sim {
-namespace {
-
-constexpr int MAX_ROUNDS = 1000;
-constexpr int MAX_GAMES = 10'000'000;
-constexpr int PROGRESS_EVERY = 1000;
-
-struct GameOptions {
-    int players = 4;
-    int rounds = 5;
-    int games = 1;
-    std::optional<std::string> rules;
-    std::string logFile;
-};
 
 // "equal,finish2,revolution,jump": the options that are on. Without the option, the
 // defaults of the offline settings.
@@ -71,6 +60,21 @@ std::string RulesText(const RuleFlags& rules) {
     add(rules.AllowJumpTurnIf2CardsSameValue, "jump");
     return text.empty() ? "none" : text;
 }
+
+namespace {
+
+constexpr int MAX_ROUNDS = 1000;
+constexpr int MAX_GAMES = 10'000'000;
+constexpr int PROGRESS_EVERY = 1000;
+
+struct GameOptions {
+    int players = 4;
+    int rounds = 5;
+    int games = 1;
+    std::optional<std::string> rules;
+    std::string logFile;
+    std::string levels;
+};
 
 std::string TitleOf(int place, int players) {
     const auto title = RoundScore::TitleOf(place, players);
@@ -125,6 +129,12 @@ int RunGames(const GameOptions& options, const AppOptions& shared) {
             "zenarch-sim game: --rules takes a comma-separated list of equal, finish2, revolution, jump\n");
         return 2;
     }
+    std::string levelError;
+    const auto levels = ParseLevels(options.levels, options.players, levelError);
+    if (!levels) {
+        fmt::print(stderr, "zenarch-sim game: --level: {}\n", levelError);
+        return 2;
+    }
     std::unique_ptr<std::ofstream> log;
     if (!options.logFile.empty()) {
         log = std::make_unique<std::ofstream>(options.logFile, std::ios::trunc);
@@ -133,26 +143,34 @@ int RunGames(const GameOptions& options, const AppOptions& shared) {
             return 1;
         }
     }
-    const std::unique_ptr<AppContext> made = MakeSimContext(shared, std::cerr);
-    if (!made) return 1;
-    AppContext& context = *made;
-    const std::uint64_t firstSeed = context.Random().SeedUsed();
-    GameConfiguration::Setup(options.players, options.rounds);
-    Rules::Current() = *rules;
-    GameManagerScript& table = context.Get<GameManagerScript>();
-    table.SetupSimulationSeats();
+    const auto simTable = SimTable::Make(shared, {options.players, options.rounds, *rules}, std::cerr);
+    if (!simTable) return 1;
+    const std::uint64_t firstSeed = simTable->Context().Random().SeedUsed();
+    GameManagerScript& table = simTable->Table();
     GameLogWriter writer([&log](const std::string& line) { *log << line << '\n'; });
-    if (log) table.SetEventListener(&writer);
+    // Standard seats choose as they always did; the levels step in only for an expert, between
+    // the table and its guard.
+    std::unique_ptr<ComputerLevels> chooser;
+    if (HasExpert(*levels, options.players)) {
+        chooser = std::make_unique<ComputerLevels>(table, firstSeed);
+        for (int seat = 0; seat < options.players; ++seat)
+            chooser->SetLevel(seat, (*levels)[static_cast<std::size_t>(seat)]);
+        chooser->Install(simTable->Listener());
+    }
 
     Summary summary(options.players);
     const auto start = std::chrono::steady_clock::now();
     const bool showProgress = options.games >= 2 * PROGRESS_EVERY;
     for (int game = 0; game < options.games; ++game) {
-        const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(game);
         // Each game from its own seed, so any game of a run replays alone with --seed.
-        context.Random().Seed(seed);
-        if (log) writer.WriteGame(options.players, options.rounds, seed, *rules);
-        table.SimulateGame();
+        const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(game);
+        if (chooser) chooser->SetGameSeed(seed);
+        if (!simTable->Play(seed, log ? &writer : nullptr)) {
+            if (showProgress) fmt::print(stderr, "\n");
+            fmt::print(stderr, "zenarch-sim game: {}\n", simTable->StallMessage(seed));
+            if (log) log->flush();
+            return 3;
+        }
         summary.Add(table);
         if (options.games == 1) PrintGame(table, seed, *rules);
         if (showProgress && (game + 1) % PROGRESS_EVERY == 0)
@@ -184,6 +202,8 @@ void AddGameCommand(CLI::App& app, const AppOptions& shared, int& exitCode) {
         "--seed is the seed of the first game; game k of a run has seed + k, so any game replays alone.\n"
         "Here --log is the game log (JSON Lines, docs/game-log.md); the diagnostic log is\n"
         "'zenarch-sim --log FILE game ...' or $ZENARCH_LOG.\n"
+        "A game in which two tricks in a row end with no card laid is stopped there, with its seed;\n"
+        "the exit status is then 3.\n"
         "Example: zenarch-sim game --players 4 --rounds 5 --seed 1 --log game.jsonl");
     command->add_option("--players", options->players, "Seats at the table, 3 to 7")
         ->default_val(4)
@@ -198,6 +218,8 @@ void AddGameCommand(CLI::App& app, const AppOptions& shared, int& exitCode) {
         "--rules", options->rules,
         "Rule options that are on: equal,finish2,revolution,jump (default: the offline defaults)");
     command->add_option("--log", options->logFile, "Write every event of the games as JSON Lines to FILE");
+    command->add_option("--level", options->levels,
+                        "Levels of the seats: SEAT=standard|expert,... (game indices; others standard)");
     command->callback([options, &shared, &exitCode] { exitCode = RunGames(*options, shared); });
 }
 

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
         "  zenarch-sim deal --players 5 --seed 42    shuffle and deal one round's hands\n"
         "  zenarch-sim game --players 4 --rounds 5 --seed 1 --log game.jsonl\n"
         "                                             play a whole game, log every event\n"
+        "  zenarch-sim bench                          the hash of a fixed set of games, games/s\n"
         "  zenarch-sim tournament --level national --seed 3 --data-dir /tmp/t --rounds 2\n"
         "                                             play two rounds of a stored tournament\n"
         "  zenarch-sim avatar --random 20 --sex male print random avatars\n"
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     zenarch::sim::AddDealCommand(app, shared, exitCode);
     zenarch::sim::AddGameCommand(app, shared, exitCode);
+    zenarch::sim::AddBenchCommand(app, shared, exitCode);
+    zenarch::sim::AddDuelCommand(app, shared, exitCode);
     zenarch::sim::AddTournamentCommand(app, shared, exitCode);
     zenarch::sim::AddAvatarCommand(app, shared, exitCode);
     zenarch::sim::AddLoadCommand(app);

@@ -127,6 +127,7 @@ bool MenuKeyboardNavigator::HandleKey(scene::NavigationKey key) {
         case scene::NavigationKey::Number2:
         case scene::NavigationKey::Number3:
         case scene::NavigationKey::Number4:
+        case scene::NavigationKey::Hint:
             return false;  // the table's keys: nothing on a menu
     }
     return true;

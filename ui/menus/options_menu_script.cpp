@@ -40,6 +40,7 @@ OptionsMenuScript::OptionsMenuScript(AppContext& context)
     m_namesColumn = &AddChild<FocusGroup>("NamesColumn");
     BuildSwitches();
     BuildSpeedAndSize();
+    BuildLevel();
     BuildNames();
 }
 
@@ -85,6 +86,14 @@ void OptionsMenuScript::BuildSpeedAndSize() {
     InterfaceScaleButtonIconSprite->SetDepth(1);
 }
 
+// Below the speed and the card size: the level of the computer players of offline tables.
+void OptionsMenuScript::BuildLevel() {
+    const OptionRow level = AddOptionRow(*m_settingsColumn, "ExpertLevelLabel", Text("OptionExpertLevel"),
+                                         LeftRowY(5), LEFT_COLUMN);
+    ExpertLevelToggle = &AddRowToggle(*m_settingsColumn, "ExpertLevelToggle", level,
+                                      [this](bool on) { m_isExpertLevel = on; });
+}
+
 void OptionsMenuScript::BuildNames() {
     AddMenuLabel(*m_namesColumn, "YourNameCaption", Text("OptionYourName"), {NAMES_FIELD_X, OWN_NAME_Y + 80},
                  SMALL_FONT_SIZE, TEXT_MUTED);
@@ -121,6 +130,8 @@ void OptionsMenuScript::OnNavigatedTo() {
     m_isSoundOnLocal = settings.IsSoundEnabled;
     m_isAutoPassEnabled = settings.AutoPass;
     m_isBugReportEnabled = settings.BugReportEnabled;
+    m_isExpertLevel = settings.ExpertComputerPlayers;
+    ExpertLevelToggle->SetIsOn(m_isExpertLevel);
     SoundToggle->SetIsOn(m_isSoundOnLocal);
     AutoPassToggle->SetIsOn(m_isAutoPassEnabled);
     BugReportToggle->SetIsOn(m_isBugReportEnabled);
@@ -251,6 +262,7 @@ void OptionsMenuScript::OnNavigateFrom(NavigationEvent& event) {
     settings.IsSoundEnabled = m_isSoundOnLocal;
     settings.AutoPass = m_isAutoPassEnabled;
     settings.BugReportEnabled = m_isBugReportEnabled;
+    settings.ExpertComputerPlayers = m_isExpertLevel;
     Context().Sound().SetVolume(m_isSoundOnLocal ? 1.0f : 0.0f);
     Settings::Save();
 }

@@ -24,9 +24,11 @@ public:
     menus::MenuToggle* SoundToggle;
     menus::MenuToggle* AutoPassToggle;
     menus::MenuToggle* BugReportToggle;
+    menus::MenuToggle* ExpertLevelToggle;
     bool m_isSoundOnLocal = true;
     bool m_isAutoPassEnabled = false;
     bool m_isBugReportEnabled = false;
+    bool m_isExpertLevel = false;
 
     scene::Element* SpeedCounter;  // three marks; the lit one is the speed
     scene::Label* SpeedLabel;
@@ -54,6 +56,7 @@ protected:
 private:
     void BuildSwitches();
     void BuildSpeedAndSize();
+    void BuildLevel();
     void BuildNames();
     void ShowSpeed();
     void ShowInterfaceScale();

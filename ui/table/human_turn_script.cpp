@@ -54,10 +54,11 @@ HumanTurnScript::HumanTurnScript(std::string name, AppContext& context, GorlakSe
 }
 
 void HumanTurnScript::Follow() {
-    GameManagerScript* table = m_seat.Table();
+    GameManagerScript* table = GameManagerScript::TableOf(m_seat);
     const bool mayAct = table && table->HumanMayAct();
     if (scene::Button* pass = m_seatScript.PassButton(); pass && pass->ActiveSelf() != mayAct)
         pass->SetActive(mayAct);
+    m_seatScript.FollowHintButton(mayAct);
     if (mayAct != m_mayAct) {
         m_mayAct = mayAct;
         if (mayAct)
@@ -86,7 +87,7 @@ void HumanTurnScript::TurnEnds() {
     m_seatScript.EndActiveTurn();
     m_context.Get<scene::TweenManager>().CancelAll(m_cue);
     m_cue.SetActive(false);
-    GameManagerScript* table = m_seat.Table();
+    GameManagerScript* table = GameManagerScript::TableOf(m_seat);
     if (table && table->CurrentGameState() == GameState::GAME) {
         m_seat.MaskHand();
         m_seat.ScaleHand(false);
@@ -94,7 +95,7 @@ void HumanTurnScript::TurnEnds() {
 }
 
 void HumanTurnScript::ShowHint(bool mayAct) {
-    GameManagerScript* table = m_seat.Table();
+    GameManagerScript* table = GameManagerScript::TableOf(m_seat);
     const bool shown = mayAct && table && !table->PliCards().IsEmpty() && m_seat.NoCardToPlay();
     if (!shown) {
         if (m_hint.ActiveSelf()) m_hint.SetActive(false);

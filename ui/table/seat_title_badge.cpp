@@ -35,7 +35,7 @@ SeatTitleBadge::SeatTitleBadge(std::string name, AppContext& context, GorlakPlay
 }
 
 void SeatTitleBadge::Follow() {
-    const GameManagerScript* table = m_seat.Table();
+    const GameManagerScript* table = GameManagerScript::TableOf(m_seat);
     const int players = table ? table->PlayerCount() : 0;
     // A new game starts without titles, whatever the seats kept from the last one.
     const int rank = table && !table->GameScores().empty() ? m_seat.LastRank : -1;

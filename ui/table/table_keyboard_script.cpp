@@ -58,6 +58,8 @@ bool TableKeyboardScript::HandleKey(scene::NavigationKey key) {
         case NavigationKey::Number3:
         case NavigationKey::Number4:
             return PressMultiCardButton(static_cast<int>(key) - static_cast<int>(NavigationKey::Number1));
+        case NavigationKey::Hint:
+            return m_table.ShowHint();
     }
     return false;
 }

@@ -27,6 +27,12 @@ std::optional<Settings::INTERFACE_SCALE> TableLaunch::CardSizeFromPercent(const 
     return std::nullopt;
 }
 
+std::optional<bool> TableLaunch::ExpertFromLevelName(const std::string& name) {
+    if (name == "standard") return false;
+    if (name == "expert") return true;
+    return std::nullopt;
+}
+
 bool PrepareOfflineTable(AppContext& context, const TableLaunch& launch, std::string* error) {
     if (launch.players < TableLaunch::MIN_PLAYERS || launch.players > TableLaunch::MAX_PLAYERS) {
         if (error) *error = "a table has 3 to 7 players";
@@ -39,7 +45,7 @@ bool PrepareOfflineTable(AppContext& context, const TableLaunch& launch, std::st
     AppContext::Scope active(context);
     Settings::Load();
     Settings& settings = Settings::Current();
-    Settings::HoldForThisRun({launch.speed, launch.cardSize});
+    Settings::HoldForThisRun({launch.speed, launch.cardSize, launch.expert});
     if (launch.autoplay) settings.DebugFastPlay = true;
     GameConfiguration::Setup(launch.players, launch.rounds);
     Session::Current().LoadExistingGame = launch.resume;

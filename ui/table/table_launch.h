@@ -27,10 +27,14 @@ struct TableLaunch {
     bool autoplay = false;
     std::optional<Settings::SPEED> speed;
     std::optional<Settings::INTERFACE_SCALE> cardSize;
+    // The computer players' level: true for the expert.
+    std::optional<bool> expert;
 
     // "slow", "medium", "fast"; the card size as the options screen shows it: "100" … "20".
     static std::optional<Settings::SPEED> SpeedFromName(const std::string& name);
     static std::optional<Settings::INTERFACE_SCALE> CardSizeFromPercent(const std::string& percent);
+    // "standard" or "expert": whether the computer players are experts.
+    static std::optional<bool> ExpertFromLevelName(const std::string& name);
 };
 
 // Reads the stored settings, applies the launch's choices for this run only (nothing is
