@@ -3,8 +3,8 @@
 #include <optional>
 #include <utility>
 
-#include "platform/app_context.h"
 #include "core/text_pieces.h"
+#include "platform/app_context.h"
 
 namespace zenarch {
 namespace {

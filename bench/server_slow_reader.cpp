@@ -39,7 +39,11 @@ void SlowReader(benchmark::State& state) {
 
 // A reader that keeps up within a few bytes, one that falls behind by a tenth, and one that
 // takes half of what comes: the last queues 26 MB in the minute.
-BENCHMARK(SlowReader)->Args({4400, 4390})->Args({4400, 4000})->Args({8800, 4400})->Unit(benchmark::kMillisecond);
+BENCHMARK(SlowReader)
+    ->Args({4400, 4390})
+    ->Args({4400, 4000})
+    ->Args({8800, 4400})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

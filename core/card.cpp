@@ -1,7 +1,6 @@
 #include "core/card.h"
 
 #include "core/card_order.h"
-#include "platform/localization.h"
 
 namespace zenarch {
 namespace {
@@ -41,26 +40,6 @@ Card::DisplayColor Card::Color() const {
             return BLACK;
     }
     return WHITE;  // a colour number outside the model, decoded from a byte
-}
-
-std::string Card::CardValueString(const Localization& texts) const {
-    if (IsJoker()) return "J";
-    switch (m_value) {
-        case VALET:
-            return texts.Get("ValetShort");
-        case DAME:
-            return texts.Get("DameShort");
-        case ROI:
-            return texts.Get("RoiShort");
-        default:
-            return std::to_string(m_value);
-    }
-}
-
-std::string Card::CardString(const Localization& texts) const {
-    // A colour number outside the model has no name; it is shown without one.
-    const std::string colorName = IsKnownColor(m_color) ? texts.Get(CCOLOR_NAMES[ColorIndex(m_color)]) : "";
-    return CardValueString(texts) + " " + texts.Get("CardOf") + " " + colorName;
 }
 
 std::string Card::ShortCardString() const {

@@ -7,8 +7,6 @@
 
 namespace zenarch {
 
-class Localization;
-
 class CardOrderState;
 class CardRef;
 
@@ -95,9 +93,8 @@ public:
     bool IsFigure() const { return m_value == VALET || m_value == DAME || m_value == ROI; }
     DisplayColor Color() const;
 
-    // Localised texts for display: "R", "10", "R de Pique"…
-    std::string CardValueString(const Localization& texts) const;
-    std::string CardString(const Localization& texts) const;
+    // The localised texts for display ("R", "10", "R de Pique") are the screens' business:
+    // ui/table/card_texts.h.
     // Value and colour code for the diagnostic log: "12P", "1C".
     std::string ShortCardString() const;
 

@@ -48,7 +48,7 @@ public:
     static constexpr int INTERSTITIAL_FREQUENCY = 2;
 
     explicit GameManagerScript(AppContext& context);
-    ~GameManagerScript();
+    ~GameManagerScript() override;
     GameManagerScript(const GameManagerScript&) = delete;
     GameManagerScript& operator=(const GameManagerScript&) = delete;
 

@@ -12,7 +12,8 @@ AppContext* g_active = nullptr;
 
 std::filesystem::path DefaultDataFolder() {
     // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "zenarch";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return std::filesystem::path(xdg) / "zenarch";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "zenarch";
     return std::filesystem::current_path() / ".zenarch";
@@ -23,7 +24,10 @@ std::filesystem::path DefaultDataFolder() {
 AppPaths AppPaths::Default() { return AppPaths{DefaultDataFolder(), Resources::FindAssetsFolder()}; }
 
 AppContext::AppContext(AppPaths paths, std::uint64_t seed)
-    : m_paths(std::move(paths)), m_random(seed), m_resources(m_paths.assetsFolder), m_audio(std::make_unique<Audio>()) {
+    : m_paths(std::move(paths)),
+      m_random(seed),
+      m_resources(m_paths.assetsFolder),
+      m_audio(std::make_unique<Audio>()) {
     m_localization.SetLog(&m_log);
     // No assets folder (a test's bare context) means no tables, not the cwd's "lang/".
     if (!m_paths.assetsFolder.empty()) m_localization.LoadFolder(m_paths.assetsFolder / "lang");
@@ -80,7 +84,8 @@ void AppContext::Erase(std::size_t slot) {
     doomed.reset();
 }
 
-void AppContext::AddFrameHook(FramePhase phase, const LifetimeToken& owner, std::function<void(double)> hook) {
+void AppContext::AddFrameHook(FramePhase phase, const LifetimeToken& owner,
+                              std::function<void(double)> hook) {
     m_hooks.push_back(Hook{phase, owner.Watch(), std::move(hook)});
 }
 

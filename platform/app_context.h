@@ -29,9 +29,9 @@ struct AppPaths {
 };
 
 // Everything one running app owns: the platform services and every process-wide object of
-// the game (deck, configuration, profile, settings, menu controllers…). The static
-// `Current`/`Instance` accessors of those objects read the active context, so that tests
-// can run several apps side by side: four contexts are four peers of an online table.
+// the game (deck, configuration, profile, settings, menu controllers…). Code is handed the
+// context (or only what it needs) rather than looking it up, so that tests can run several
+// apps side by side: four contexts are four peers of an online table.
 class AppContext {
 public:
     // The frame steps that other parts hook into, in the order they run each frame.
@@ -43,8 +43,9 @@ public:
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;
 
-    // The context the static accessors read. Exactly one is active at a time; the running
-    // program activates its only context at start, tests switch with Scope.
+    // The context of the code above the game that holds none of its own (the screens, the
+    // tools); the layers from the game down never read it. Exactly one is active at a time;
+    // the running program activates its only context at start, tests switch with Scope.
     static AppContext& Active();
     static bool HasActive();
     class Scope {
@@ -95,7 +96,7 @@ public:
     void Reset() {
         Erase(SlotOf<T>());
     }
-    // Replaces the instance of T (for example a deck made by Deck::Init).
+    // Replaces the instance of T (for example a deck a test built).
     template <class T>
     T& Replace(std::unique_ptr<T> object) {
         Erase(SlotOf<T>());

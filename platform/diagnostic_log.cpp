@@ -1,5 +1,7 @@
 #include "platform/diagnostic_log.h"
 
+#include "platform/control_escape.h"
+
 #include <cstdlib>
 
 namespace zenarch {
@@ -14,7 +16,9 @@ bool DiagnosticLog::OpenFile(const std::filesystem::path& file) {
     auto stream = std::make_shared<std::ofstream>(file, std::ios::app);
     if (!*stream) return false;
     // Flushed per line: the log is read after a crash, when a buffer would be lost.
-    m_sink = [stream](const std::string& line) { *stream << EscapeControls(line) << '\n' << std::flush; };
+    m_sink = [stream](const std::string& line) {
+        *stream << EscapeControls(line, EscapeForm::LogLine) << '\n' << std::flush;
+    };
     return true;
 }
 
@@ -27,26 +31,6 @@ void DiagnosticLog::UsageEvent(const std::string& name, const std::map<std::stri
     std::string line = "Event " + name;
     for (const auto& [key, value] : fields) line += " " + key + "=" + value;
     Write(line);
-}
-
-std::string DiagnosticLog::EscapeControls(const std::string& line) {
-    static constexpr char HEX[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(line.size());
-    for (unsigned char c : line) {
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if ((c < 0x20 && c != '\t') || c == 0x7F) {
-            out += "\\x";
-            out += HEX[c >> 4];
-            out += HEX[c & 0xF];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
 }
 
 }  // namespace zenarch

@@ -30,9 +30,6 @@ public:
     // Usage events go to the diagnostic log only: nothing leaves the machine.
     void UsageEvent(const std::string& name, const std::map<std::string, std::string>& fields = {});
 
-    // `line` with newlines, carriage returns and other control bytes written as \n, \r, \xHH.
-    static std::string EscapeControls(const std::string& line);
-
 private:
     Sink m_sink;
 };

@@ -11,6 +11,8 @@ class LifetimeToken {
 public:
     LifetimeToken() : m_alive(std::make_shared<char>(0)) {}
     LifetimeToken(const LifetimeToken&) : LifetimeToken() {}
+    // Assigning keeps this object's own lifetime: a copy is a new owner, never the same one.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     LifetimeToken& operator=(const LifetimeToken&) { return *this; }
     LifetimeToken(LifetimeToken&&) noexcept : LifetimeToken() {}
     LifetimeToken& operator=(LifetimeToken&&) noexcept { return *this; }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "platform/control_escape.h"
+
 namespace zenarch::records {
 namespace {
 
@@ -22,21 +24,16 @@ constexpr char HEX[] = "0123456789abcdef";
 constexpr std::size_t CRC_DIGITS = 8;
 constexpr std::string_view TRAILER_TAG = "end";
 
-bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
-
-// The bytes with a one-letter escape, and their letters.
-constexpr std::pair<char, char> LETTER_ESCAPES[] = {{'\\', '\\'}, {'\t', 't'}, {'\n', 'n'}, {'\r', 'r'}};
-
-char LetterOf(char byte) {
-    for (const auto& [b, letter] : LETTER_ESCAPES)
-        if (b == byte) return letter;
+char ByteOf(char letter) {
+    for (const auto& [byte, l] : ESCAPE_LETTERS)
+        if (l == letter) return byte;
     return 0;
 }
 
-char ByteOf(char letter) {
-    for (const auto& [byte, l] : LETTER_ESCAPES)
-        if (l == letter) return byte;
-    return 0;
+bool HasLetterEscape(char byte) {
+    for (const auto& [b, letter] : ESCAPE_LETTERS)
+        if (b == byte) return true;
+    return false;
 }
 
 // Only the lower-case digits this form writes: one spelling per value keeps it canonical.
@@ -78,30 +75,14 @@ std::uint32_t Crc32(std::string_view bytes) {
     return c ^ 0xFFFFFFFFu;
 }
 
-std::string Escape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        if (const char letter = LetterOf(static_cast<char>(c))) {
-            out += '\\';
-            out += letter;
-        } else if (IsControl(c)) {
-            out += "\\x";
-            out += HEX[c >> 4];
-            out += HEX[c & 0xF];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
+std::string Escape(std::string_view text) { return EscapeControls(text, EscapeForm::RecordField); }
 
 std::optional<std::string> Unescape(std::string_view field) {
     std::string out;
     out.reserve(field.size());
     for (std::size_t i = 0; i < field.size(); ++i) {
         const auto c = static_cast<unsigned char>(field[i]);
-        if (IsControl(c)) return std::nullopt;
+        if (IsControlByte(c)) return std::nullopt;
         if (c != '\\') {
             out += static_cast<char>(c);
             continue;
@@ -116,7 +97,7 @@ std::optional<std::string> Unescape(std::string_view field) {
         if (high < 0 || low < 0) return std::nullopt;
         const char byte = static_cast<char>(high * 16 + low);
         // Only the bytes written this way: any other byte has its own spelling.
-        if (!IsControl(static_cast<unsigned char>(byte)) || LetterOf(byte)) return std::nullopt;
+        if (!IsControlByte(static_cast<unsigned char>(byte)) || HasLetterEscape(byte)) return std::nullopt;
         out += byte;
         i += 2;
     }

@@ -20,7 +20,8 @@ std::array<std::int8_t, TOTAL_CARDS> ShuffledSlots(RandomSource& random) {
     int count = 0;
     for (int color = 0; color < 4; ++color)
         for (std::int32_t value = Card::AS; value <= Card::ROI; ++value)
-            source[static_cast<std::size_t>(count++)] = static_cast<std::int8_t>(FastRoundCards::SlotOfValue(value));
+            source[static_cast<std::size_t>(count++)] =
+                static_cast<std::int8_t>(FastRoundCards::SlotOfValue(value));
     std::array<std::int8_t, TOTAL_CARDS> shuffled{};
     for (int taken = 0; taken < TOTAL_CARDS; ++taken) {
         const int index = random.Range(0, count);

@@ -19,7 +19,7 @@ GorlakPlayer GorlakPlayer::FromReceivedData(std::int32_t networkId, std::string 
     GorlakPlayer player;
     player.KovoData = std::make_shared<KovoPlayer>();
     player.KovoData->Name = std::move(name);
-    player.KovoData->Avatar = std::move(avatar);
+    player.KovoData->Avatar = avatar;
     player.NetworkId = networkId;
     player.GameIndex = gameIndex;
     player.SeasonRank = seasonRank;

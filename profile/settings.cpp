@@ -17,45 +17,57 @@ constexpr bool DEV_BUILD = ZENARCH_DEV_BUILD != 0;
 
 using S = Settings;
 
-// One stored field: its key and where it lives. Load and Save walk the same table, so the
-// keys and their order are written down once.
+// One setting: its store key, its field, its default (in the stored form) and, for an
+// enumeration, how many values it has. Construction, first launch, Load and Save all walk
+// these tables, so each key, default and range is written down once.
 struct StoredField {
     const char* key;
     std::variant<bool S::*, std::int32_t S::*, S::SPEED S::*, S::INTERFACE_SCALE S::*> field;
+    int byDefault = 0;
+    int valueCount = 0;  // enumerations: stored values go from 0 to valueCount - 1
+    // A first launch sets the default; the interface scale, the token grant and the
+    // computer players' level keep what they hold in memory.
+    bool resetOnFirstLaunch = true;
 };
 
+constexpr int SPEED_COUNT = 4;
+constexpr int INTERFACE_SCALE_COUNT = 5;
+
 constexpr StoredField STORED_FIELDS[] = {
-    {S::GAME_SPEED_KEY, &S::GameSpeed},
+    {S::GAME_SPEED_KEY, &S::GameSpeed, static_cast<int>(S::SPEED::MEDIUM), SPEED_COUNT},
     {S::LAUNCH_COUNT_KEY, &S::LaunchCount},
     {S::DONT_ASK_REVIEW_KEY, &S::DoNotAskReview},
-    {S::SOUND_KEY, &S::IsSoundEnabled},
-    {S::INITIAL_TOKEN_GRANT_KEY, &S::AreInitialTokensGranted},
-    {S::INTERFACE_SCALE_KEY, &S::InterfaceScale},
+    {S::SOUND_KEY, &S::IsSoundEnabled, 1},
+    {S::INITIAL_TOKEN_GRANT_KEY, &S::AreInitialTokensGranted, 0, 0, false},
+    {S::INTERFACE_SCALE_KEY, &S::InterfaceScale, static_cast<int>(S::INTERFACE_SCALE::LARGE),
+     INTERFACE_SCALE_COUNT, false},
     {S::AUTO_PASS_KEY, &S::AutoPass},
     {S::BUG_REPORT_KEY, &S::BugReportEnabled},
     {S::SHOW_DISCONNECT_LOGO_KEY, &S::ShowDisconnectLogo},
-    {S::ALLOW_EQUAL_CARDS_KEY, &S::AllowToPlayEqualCard},
+    {S::ALLOW_EQUAL_CARDS_KEY, &S::AllowToPlayEqualCard, 1},
     {S::FINISH_WITH_2_TURN_GORLAK_KEY, &S::FinishWith2TurnGorlak},
     {S::ALLOW_REVOLUTION_KEY, &S::AllowRevolution},
     {S::ALLOW_JUMP_TURN_KEY, &S::AllowJumpTurnIf2CardsSameValue},
-    {S::ONLINE_ALLOW_EQUAL_CARDS_KEY, &S::OnlineAllowToPlayEqualCard},
+    {S::ONLINE_ALLOW_EQUAL_CARDS_KEY, &S::OnlineAllowToPlayEqualCard, 1},
     {S::ONLINE_FINISH_WITH_2_TURN_GORLAK_KEY, &S::OnlineFinishWith2TurnGorlak},
     {S::ONLINE_ALLOW_REVOLUTION_KEY, &S::OnlineAllowRevolution},
     {S::ONLINE_ALLOW_JUMP_TURN_KEY, &S::OnlineAllowJumpTurnIf2CardsSameValue},
-    {S::EXPERT_COMPUTER_PLAYERS_KEY, &S::ExpertComputerPlayers},
+    {S::EXPERT_COMPUTER_PLAYERS_KEY, &S::ExpertComputerPlayers, 0, 0, false},
 };
 
+// Read in this order and written in DEV_FIELDS_WRITTEN's, the order the store has always
+// seen. A first launch clears the fast play and the fast lobby only.
 constexpr StoredField DEV_FIELDS_READ[] = {
     {S::DEBUG_FAST_PLAY_KEY, &S::DebugFastPlay},
     {S::DEBUG_FAST_LOBBY_KEY, &S::DebugFastLobby},
-    {S::DEBUG_FAST_EXCHANGE_KEY, &S::DebugFastExchange},
-    {S::DEBUG_FAST_SCORE_KEY, &S::DebugFastScores},
+    {S::DEBUG_FAST_EXCHANGE_KEY, &S::DebugFastExchange, 0, 0, false},
+    {S::DEBUG_FAST_SCORE_KEY, &S::DebugFastScores, 0, 0, false},
 };
 constexpr StoredField DEV_FIELDS_WRITTEN[] = {
-    {S::DEBUG_FAST_LOBBY_KEY, &S::DebugFastLobby},
-    {S::DEBUG_FAST_PLAY_KEY, &S::DebugFastPlay},
-    {S::DEBUG_FAST_EXCHANGE_KEY, &S::DebugFastExchange},
-    {S::DEBUG_FAST_SCORE_KEY, &S::DebugFastScores},
+    DEV_FIELDS_READ[1],
+    DEV_FIELDS_READ[0],
+    DEV_FIELDS_READ[2],
+    DEV_FIELDS_READ[3],
 };
 
 // The integer a field is stored as.
@@ -93,10 +105,8 @@ bool TakeStoredValue(const StoredField& entry, int stored, Settings& settings) {
             if (stored < 0) return false;
             field = stored;
             return true;
-        } else if constexpr (std::is_same_v<Field, S::SPEED>) {
-            return ReadEnum(stored, field, 4);
         } else {
-            return ReadEnum(stored, field, 5);
+            return ReadEnum(stored, field, entry.valueCount);
         }
     };
     return std::visit(take, entry.field);
@@ -140,6 +150,11 @@ bool StoreHoldsSettings(const PreferencesStore& store) {
 std::string NameKey(int index) { return std::string(S::PLAYER_NAME_KEY) + std::to_string(index); }
 
 }  // namespace
+
+Settings::Settings() {
+    for (const StoredField& entry : STORED_FIELDS) TakeStoredValue(entry, entry.byDefault, *this);
+    for (const StoredField& entry : DEV_FIELDS_READ) TakeStoredValue(entry, entry.byDefault, *this);
+}
 
 void Settings::CountLaunch() {
     if (LaunchCount < std::numeric_limits<std::int32_t>::max()) ++LaunchCount;
@@ -248,26 +263,11 @@ void Settings::SetFirstLaunchDefaults(AppContext& context) {
         name = KovoPlayer::GetRandomNameOtherThan(context, drawn);
         drawn.push_back(name);
     }
-    // The interface scale and the token grant keep their in-memory values.
-    GameSpeed = SPEED::MEDIUM;
-    LaunchCount = 0;
-    DoNotAskReview = false;
-    IsSoundEnabled = true;
-    AutoPass = false;
-    BugReportEnabled = false;
-    ShowDisconnectLogo = false;
-    AllowToPlayEqualCard = true;
-    FinishWith2TurnGorlak = false;
-    AllowRevolution = false;
-    AllowJumpTurnIf2CardsSameValue = false;
-    OnlineAllowToPlayEqualCard = true;
-    OnlineFinishWith2TurnGorlak = false;
-    OnlineAllowRevolution = false;
-    OnlineAllowJumpTurnIf2CardsSameValue = false;
-    if constexpr (DEV_BUILD) {
-        DebugFastLobby = false;
-        DebugFastPlay = false;
-    }
+    for (const StoredField& entry : STORED_FIELDS)
+        if (entry.resetOnFirstLaunch) TakeStoredValue(entry, entry.byDefault, *this);
+    if constexpr (DEV_BUILD)
+        for (const StoredField& entry : DEV_FIELDS_READ)
+            if (entry.resetOnFirstLaunch) TakeStoredValue(entry, entry.byDefault, *this);
 }
 
 // A missing name is empty; a name key holding something else than a text ends the names.

@@ -19,7 +19,7 @@ class PreferencesStore;
 //     if (Settings::Current(context).AutoPass) ...
 //     Settings::Current(context).IsSoundEnabled = false; Settings::Save(context);
 //
-// The member defaults are those of a first launch, so a store that lost some keys still
+// A new Settings holds the defaults of a first launch, so a store that lost some keys still
 // leaves sensible values behind.
 class Settings {
 public:
@@ -58,33 +58,37 @@ public:
 
     // Entry i names the computer player at visual index i + 1.
     std::array<std::string, MAX_PLAYERS> GorlakPlayersNames;
-    SPEED GameSpeed = SPEED::MEDIUM;
-    std::int32_t LaunchCount = 0;
-    bool DoNotAskReview = false;
-    bool IsSoundEnabled = true;
-    bool AreInitialTokensGranted = false;
-    INTERFACE_SCALE InterfaceScale = INTERFACE_SCALE::LARGE;
-    bool AutoPass = false;
+    // The defaults, and the values a stored field may take, are stated once, in the table
+    // of settings.cpp; a new Settings holds them.
+    SPEED GameSpeed{};
+    std::int32_t LaunchCount{};
+    bool DoNotAskReview{};
+    bool IsSoundEnabled{};
+    bool AreInitialTokensGranted{};
+    INTERFACE_SCALE InterfaceScale{};
+    bool AutoPass{};
     // The rule options of offline games.
-    bool AllowToPlayEqualCard = true;
-    bool FinishWith2TurnGorlak = false;
-    bool AllowRevolution = false;
-    bool AllowJumpTurnIf2CardsSameValue = false;
+    bool AllowToPlayEqualCard{};
+    bool FinishWith2TurnGorlak{};
+    bool AllowRevolution{};
+    bool AllowJumpTurnIf2CardsSameValue{};
     // The computer players of offline tables play at the expert level rather than the
     // standard one.
-    bool ExpertComputerPlayers = false;
+    bool ExpertComputerPlayers{};
     // The online rule set as last received from the remote configuration.
-    bool OnlineAllowToPlayEqualCard = true;
-    bool OnlineFinishWith2TurnGorlak = false;
-    bool OnlineAllowRevolution = false;
-    bool OnlineAllowJumpTurnIf2CardsSameValue = false;
+    bool OnlineAllowToPlayEqualCard{};
+    bool OnlineFinishWith2TurnGorlak{};
+    bool OnlineAllowRevolution{};
+    bool OnlineAllowJumpTurnIf2CardsSameValue{};
     // Development switches, stored only by development builds.
-    bool DebugFastPlay = false;
-    bool DebugFastLobby = false;
-    bool DebugFastScores = false;
-    bool DebugFastExchange = false;
-    bool BugReportEnabled = false;
-    bool ShowDisconnectLogo = false;
+    bool DebugFastPlay{};
+    bool DebugFastLobby{};
+    bool DebugFastScores{};
+    bool DebugFastExchange{};
+    bool BugReportEnabled{};
+    bool ShowDisconnectLogo{};
+
+    Settings();
 
     // The context's settings.
     static Settings& Current(AppContext& context);

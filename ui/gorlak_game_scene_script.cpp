@@ -202,6 +202,7 @@ void GorlakGameSceneScript::ShowSeatLayout(int playerCount) {
         const look::SeatPlace& place = places[static_cast<std::size_t>(i)];
         seat.SetPosition(place.position);
         seat.SetPlateOffset(place.plateOffset);
+        seat.HangStateTagAbove(place.stateTag == look::StateTagSide::Above);
         seat.Status().Setup(AnchorOf(place.bubble));
     }
 }

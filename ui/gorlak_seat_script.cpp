@@ -114,6 +114,10 @@ void GorlakSeatScript::SetPlateOffset(scene::Vec2 offset) {
     m_status.SetPosition(offset);
 }
 
+void GorlakSeatScript::HangStateTagAbove(bool above) {
+    m_stateTag.SetPosition(above ? look::SEAT_STATE_ABOVE_POS : look::SEAT_STATE_POS);
+}
+
 // The local human shows his avatar and a computer seat the computer look of its sex. No
 // avatar travels with a remote person, so that seat keeps the placeholder.
 void GorlakSeatScript::ShowPortrait() {

@@ -48,6 +48,8 @@ public:
     // Where the plate (name, count, markers, bubble) sits from the seat's anchor: the human's
     // is beside his hand, the others' on their anchor.
     void SetPlateOffset(scene::Vec2 offset);
+    // The short status hangs under the plate, or over it where the seat sits low.
+    void HangStateTagAbove(bool above);
     scene::Element& Plate() { return m_plate; }
 
     scene::Label& NameLabel() { return m_nameLabel; }

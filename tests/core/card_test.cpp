@@ -157,19 +157,6 @@ TEST_F(CardTest, ShortStringsForTheLog) {
     EXPECT_EQ(Card::FromByte(7)->ShortCardString(), "0?");  // a colour outside the model
 }
 
-TEST_F(CardTest, DisplayStringsAreLocalised) {
-    EXPECT_EQ(MakeCard(Card::ROI, C::PIC)->CardString(AppContext::Active().Texts()), "K of Spades");
-    EXPECT_EQ(MakeCard(Card::AS, C::COEUR)->CardString(AppContext::Active().Texts()), "1 of Hearts");
-    EXPECT_EQ(MakeCard(Card::DIX, C::CARREAU)->CardValueString(AppContext::Active().Texts()), "10");
-    EXPECT_EQ(MakeCard(Card::VALET, C::TREFLE)->CardValueString(AppContext::Active().Texts()), "J");
-    EXPECT_EQ(MakeCard(Card::DAME, C::TREFLE)->CardValueString(AppContext::Active().Texts()), "Q");
-    // A joker shows "J" whatever its value.
-    EXPECT_EQ(Card::Make(C::JOKER, Card::DAME)->CardValueString(AppContext::Active().Texts()), "J");
-    context.Texts().SetCurrentLanguage(Localization::FRENCH);
-    EXPECT_EQ(MakeCard(Card::ROI, C::PIC)->CardString(AppContext::Active().Texts()), "R de Pique");
-    EXPECT_EQ(MakeCard(Card::DAME, C::TREFLE)->CardString(AppContext::Active().Texts()), "D de Trèfle");
-}
-
 TEST_F(CardTest, EachContextHasItsOwnCardOrder) {
     AppContext other(AppPaths{}, 1);
     SetRevolution(true);

@@ -67,6 +67,32 @@ TEST_F(SettingsTest, FirstLaunchSetsDefaultsAndWritesNothing) {
     EXPECT_TRUE(Current().AreInitialTokensGranted);
 }
 
+// What a new set of settings holds, seen as the store receives it: every default in one
+// table, so that a changed default shows here.
+TEST_F(SettingsTest, ANewSetHoldsEveryDefault) {
+    const std::pair<const char*, int> DEFAULTS[] = {
+        {S::GAME_SPEED_KEY, 1},
+        {S::LAUNCH_COUNT_KEY, 0},
+        {S::DONT_ASK_REVIEW_KEY, 0},
+        {S::SOUND_KEY, 1},
+        {S::INITIAL_TOKEN_GRANT_KEY, 0},
+        {S::INTERFACE_SCALE_KEY, 0},
+        {S::AUTO_PASS_KEY, 0},
+        {S::BUG_REPORT_KEY, 0},
+        {S::SHOW_DISCONNECT_LOGO_KEY, 0},
+        {S::ALLOW_EQUAL_CARDS_KEY, 1},
+        {S::FINISH_WITH_2_TURN_GORLAK_KEY, 0},
+        {S::ALLOW_REVOLUTION_KEY, 0},
+        {S::ALLOW_JUMP_TURN_KEY, 0},
+        {S::ONLINE_ALLOW_EQUAL_CARDS_KEY, 1},
+        {S::ONLINE_FINISH_WITH_2_TURN_GORLAK_KEY, 0},
+        {S::ONLINE_ALLOW_REVOLUTION_KEY, 0},
+        {S::ONLINE_ALLOW_JUMP_TURN_KEY, 0},
+    };
+    ASSERT_TRUE(S::Save(AppContext::Active()));
+    for (const auto& [key, value] : DEFAULTS) EXPECT_EQ(Store().GetInt(key), value) << key;
+}
+
 TEST_F(SettingsTest, MissingKeysLeaveTheFieldsAsTheyWere) {
     SetEveryField(Current());
     Store().SetInt(S::GAME_SPEED_KEY, 2);

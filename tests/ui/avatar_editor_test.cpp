@@ -2,8 +2,14 @@
 // selected, what buying costs, and what is kept when the editor is left.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "avatar/avatar_catalogue.h"
 #include "platform/app_context.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/screen.h"
+#include "platform/scene/text_measurer.h"
+#include "platform/scene/utf8.h"
 #include "ui/avatar/kovo_avatar_editor_manager_script.h"
 #include "ui/menus/token_store_panel_script.h"
 #include "ui/menus_app_fixture.h"
@@ -170,6 +176,64 @@ TEST_F(AvatarEditorTest, EveryCategoryOpensWithOneCellSelectedAndAnItemPutOnShow
     EXPECT_TRUE(Editor().AvatarRenderer->Part("Glass").ActiveSelf());
     EXPECT_EQ(Editor().AvatarRenderer->Part("Glass").SpriteName(), "Glass_2");
 }
+
+// The preview, the reset button, every category button and the item list stay on screen
+// from the narrowest screen to the widest (at 800 x 600 they ran past both edges).
+TEST_F(AvatarEditorTest, TheWholeEditorIsOnScreenAtEverySize) {
+    struct Size {
+        int width, height;
+    };
+    LaunchOnMainMenu();
+    for (const Size size : {Size{800, 600}, Size{1280, 720}, Size{1920, 1080}, Size{2560, 1080}}) {
+        app->ctx.Get<scene::Screen>().SetWindowPixels(size.width, size.height);
+        OpenEditor();
+        const scene::Rect screen = app->ctx.Get<scene::Screen>().Bounds();
+        std::vector<const scene::Element*> parts{Editor().AvatarRenderer, Editor().CategoryItemsScrollView,
+                                                 Editor().Find<scene::Element>("ReinitialiseButton")};
+        for (int value = 0; value < KovoPlayerAvatar::CATEGORY_COUNT; ++value)
+            parts.push_back(&Editor().CategoryButton(static_cast<Category>(value)));
+        for (const scene::Element* part : parts) {
+            ASSERT_NE(part, nullptr);
+            const scene::Rect bounds = part->WorldBounds();
+            const std::string where =
+                std::to_string(size.width) + "x" + std::to_string(size.height) + " " + part->Name();
+            EXPECT_GE(bounds.Left(), screen.Left()) << where;
+            EXPECT_LE(bounds.Right(), screen.Right()) << where;
+        }
+        app->Back();
+        app->Back();
+    }
+}
+
+// About as wide as DejaVu Sans, the font the game draws with: the approximate metrics of
+// a scene without a backend are narrower, and hid a name that ran to its button's edges.
+class DejaVuWideMeasurer final : public scene::TextMeasurer {
+public:
+    float LineWidth(std::string_view utf8, float fontSize) const override {
+        return 0.62f * fontSize * static_cast<float>(scene::CodePointCount(utf8));
+    }
+    float LineHeight(float fontSize) const override { return 1.17f * fontSize; }
+};
+
+// Each category's name, in both languages, stays whole on one line and clear of its
+// button's edges (the longest, "Background", ran to them, or broke inside the word).
+class AvatarEditorCategoryNames : public AvatarEditorTest,
+                                  public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AvatarEditorCategoryNames, KeepAMarginInsideTheirButtons) {
+    constexpr float MARGIN = 16.0f;
+    LaunchOnMainMenu(GetParam());
+    OpenEditor();
+    app->ctx.Get<scene::SceneManager>().SetTextMeasurer(std::make_unique<DejaVuWideMeasurer>());
+    for (int value = 0; value < KovoPlayerAvatar::CATEGORY_COUNT; ++value) {
+        auto& button = Editor().CategoryButton(static_cast<Category>(value));
+        const scene::Label& label = button.TextLabel();
+        EXPECT_LE(label.Layout().width, button.Size().x - 2 * MARGIN) << label.Text();
+        EXPECT_EQ(label.Layout().lineWidths.size(), 1u) << label.Text() << " is cut into lines";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AvatarEditorCategoryNames, ::testing::Values("English", "French"));
 
 }  // namespace
 }  // namespace zenarch

@@ -4,6 +4,7 @@
 
 #include "ui/table/seat_layout.h"
 #include "ui/table/table_look.h"
+#include "ui/table_scene_constants.h"
 
 namespace zenarch::table_look {
 namespace {
@@ -56,6 +57,42 @@ TEST(TableSeatLayout, PlatesStayOnScreenAndNeverOverlapAtAnyAspect) {
                 for (std::size_t j = i + 1; j < seats.size(); ++j)
                     EXPECT_FALSE(PlatesOverlap(p, seats[j].Plate()))
                         << screen.name << " " << players << " seats " << i << " and " << j;
+            }
+        }
+    }
+}
+
+struct Box {
+    scene::Vec2 centre, size;
+    bool Overlaps(const Box& o) const {
+        return std::fabs(centre.x - o.centre.x) < (size.x + o.size.x) / 2 &&
+               std::fabs(centre.y - o.centre.y) < (size.y + o.size.y) / 2;
+    }
+};
+
+// A seat's status tag ("Pass", a title as long as "Vice-Zenarch") must leave every other
+// plate readable, the title badge on its upper edge included, and the human's Pass button
+// free to press.
+TEST(TableSeatLayout, StatusTagsCoverNoOtherPlateNorThePassButton) {
+    constexpr scene::Vec2 LONGEST_TAG{230.0f, 60.0f};
+    constexpr float TITLE_BADGE_RISE = 20.0f;
+    const scene::Vec2 plateWithBadge{SEAT_PLATE_SIZE.x, SEAT_PLATE_SIZE.y + 2 * TITLE_BADGE_RISE};
+    for (const Screen& screen : SCREENS) {
+        for (int players = 3; players <= 7; ++players) {
+            const auto seats = SeatLayout(players, screen.width);
+            const scene::Vec2 pass =
+                seats[0].position + scene::Vec2{screen.width / 2, 0.0f} + TableScene::PASS_BUTTON_POSITION;
+            for (std::size_t i = 1; i < seats.size(); ++i) {
+                const bool above = seats[i].stateTag == StateTagSide::Above;
+                const Box tag{seats[i].Plate() + (above ? SEAT_STATE_ABOVE_POS : SEAT_STATE_POS),
+                              LONGEST_TAG};
+                const std::string where = std::string(screen.name) + " " + std::to_string(players) +
+                                          " seats, seat " + std::to_string(i);
+                EXPECT_FALSE(tag.Overlaps({pass, TableScene::PASS_BUTTON_SIZE})) << where;
+                for (std::size_t j = 0; j < seats.size(); ++j) {
+                    if (j == i) continue;
+                    EXPECT_FALSE(tag.Overlaps({seats[j].Plate(), plateWithBadge})) << where << " on " << j;
+                }
             }
         }
     }

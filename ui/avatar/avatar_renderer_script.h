@@ -5,9 +5,9 @@
 
 #include "avatar/avatar_catalogue.h"
 #include "avatar/avatar_palettes.h"
-#include "profile/trophy_badges.h"
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
+#include "profile/trophy_badges.h"
 
 namespace zenarch {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app_context.h"
+#include "platform/scene/screen.h"
 #include "profile/kovo_player.h"
 #include "profile/session.h"
 #include "ui/avatar/avatar_design_data.h"
@@ -23,12 +24,17 @@ constexpr Vec2 CATEGORY_BUTTON_SIZE{176.0f, 72.0f};
 // Two rows of six under the header bar, centred over the item list.
 constexpr Vec2 CATEGORIES_POS{220.0f, 310.0f};
 constexpr float CATEGORY_FONT_SIZE = 26.0f;
+// A name keeps this much of its button's plate free on each side.
+constexpr float CATEGORY_TEXT_MARGIN = 18.0f;
 constexpr int CATEGORIES_PER_LINE = 6;
 constexpr Vec2 ITEMS_POS{220.0f, -60.0f};
 constexpr Vec2 ITEMS_SIZE{1180.0f, 440.0f};
 constexpr int ITEMS_PER_LINE = 7;
 constexpr float ITEM_STEP = KovoAvatarEditorCategoryItemScript::CELL_SIZE + 14;
 constexpr Vec2 COLORS_POS{220.0f, -360.0f};
+// Twice the reach of the reset button's left edge from the middle (the widest side), with a
+// margin: a narrower screen shows the whole editor smaller.
+constexpr float EDITOR_WIDTH = 1880.0f;
 constexpr int SELECTED_CATEGORY_DEPTH = 4;
 constexpr int CATEGORY_DEPTH = 2;
 
@@ -144,7 +150,9 @@ void KovoAvatarEditorManagerScript::BuildCategories() {
         button.Background().SetSpriteName("CategoryButtonBackground");
         button.TextLabel().SetColor(TEXT_DARK);
         button.TextLabel().SetFontSize(CATEGORY_FONT_SIZE);
-        button.TextLabel().SetWrapWidth(CATEGORY_BUTTON_SIZE.x - 16);
+        // A one-word name is never broken: it is set smaller instead.
+        button.TextLabel().SetWrapWidth(0.0f);
+        button.TextLabel().SetMaxWidth(CATEGORY_BUTTON_SIZE.x - 2 * CATEGORY_TEXT_MARGIN);
     }
     // The buttons were placed as they were added; the grid lays them out again.
     CategoriesGrid->Reposition();
@@ -188,6 +196,8 @@ void KovoAvatarEditorManagerScript::OnPanelStart() {
 
 void KovoAvatarEditorManagerScript::OnNavigatedTo() {
     AppContext::Scope active(Context());
+    const float fit = std::min(1.0f, Context().Get<scene::Screen>().Width() / EDITOR_WIDTH);
+    SetScale(fit);
     ShowHeader("AvatarEditorTitle");
     if (IsOwnAvatar()) Setup(KovoPlayer::Current(AppContext::Active()).Avatar);
     Gorlak().ShowTokenCounter();

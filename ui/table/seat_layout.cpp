@@ -48,7 +48,8 @@ std::vector<SeatPlace> SeatLayout(int playerCount, float screenWidth) {
         BubbleSide side = BubbleSide::Bottom;
         if (at.x < -ringX * BUBBLE_BOTTOM_ZONE) side = BubbleSide::Left;
         if (at.x > ringX * BUBBLE_BOTTOM_ZONE) side = BubbleSide::Right;
-        seats.push_back({at, {}, side});
+        const StateTagSide tag = std::sin(radians) < 0.0f ? StateTagSide::Above : StateTagSide::Below;
+        seats.push_back({at, {}, side, tag});
     }
     return seats;
 }

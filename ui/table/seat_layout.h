@@ -11,10 +11,15 @@ namespace zenarch::table_look {
 // the middle, so its anchor is its right side.
 enum class BubbleSide { Right = 0, Bottom = 1, Left = 2 };
 
+// Where a seat's short status hangs. Under the seats below the felt's middle lie the
+// human's plate and his Pass button, so those seats hold their tag above the plate.
+enum class StateTagSide { Below, Above };
+
 struct SeatPlace {
     scene::Vec2 position;     // the seat's anchor, about the screen's centre
     scene::Vec2 plateOffset;  // where its plate sits from the anchor
     BubbleSide bubble = BubbleSide::Bottom;
+    StateTagSide stateTag = StateTagSide::Below;
     scene::Vec2 Plate() const { return position + plateOffset; }
 };
 

@@ -126,6 +126,8 @@ inline constexpr Vec2 DISCONNECTED_TOKEN_POS{-132.0f, 44.0f};
 inline constexpr float DISCONNECTED_TOKEN_SIZE = 44.0f;
 // The short status ("Pass", a title) hangs under the plate on a small tag.
 inline constexpr Vec2 SEAT_STATE_POS{0.0f, -74.0f};
+// ... or, for the seats low on the ring, over the plate and clear of its title badge.
+inline constexpr Vec2 SEAT_STATE_ABOVE_POS{0.0f, 106.0f};
 inline constexpr float SEAT_STATE_SIZE = 28.0f;
 inline constexpr Vec2 SEAT_STATE_PADDING{26.0f, 12.0f};
 

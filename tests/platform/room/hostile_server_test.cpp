@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "room/protocol.h"
 #include "platform/room/room_client.h"
+#include "room/protocol.h"
 
 namespace zenarch::room {
 namespace {
