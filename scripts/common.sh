@@ -53,6 +53,10 @@ configure_and_build() {
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S "$ZENARCH_ROOT" -B "$dir" "${generator[@]}" "$@"
   fi
-  # ZENARCH_JOBS caps the compile jobs when several builds share one machine.
-  cmake --build "$dir" --parallel "${ZENARCH_JOBS:-$(nproc)}"
+  # ZENARCH_JOBS caps the compile jobs when several builds share one machine;
+  # ZENARCH_TARGETS (space-separated) builds only those targets.
+  local targets=()
+  # shellcheck disable=SC2206
+  [ -n "${ZENARCH_TARGETS:-}" ] && targets=(--target ${ZENARCH_TARGETS})
+  cmake --build "$dir" --parallel "${ZENARCH_JOBS:-$(nproc)}" "${targets[@]}"
 }
