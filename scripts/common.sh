@@ -11,7 +11,7 @@ ZENARCH_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   fonts-dejavu-core fontconfig xdg-utils
-  clang clang-format clang-tidy python3
+  clang libclang-rt-dev clang-format clang-tidy python3
 )
 
 missing_packages() {
