@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/deck.h"
+#include "players/hand_shape.h"
 
 namespace zenarch {
 namespace {
@@ -30,42 +31,16 @@ struct HandProfile {
         : counts(TrickRules::CountByRank(hand, order)), size(hand.Count()) {}
 
     int Count(int rank) const { return counts[static_cast<std::size_t>(rank)]; }
-    int GroupCount(int groupSize) const {
-        int groups = 0;
-        for (int rank = 0; rank < RANKS; ++rank) groups += Count(rank) == groupSize ? 1 : 0;
-        return groups;
-    }
+    int GroupCount(int groupSize) const { return hand_shape::GroupCount(counts, groupSize); }
     // -1 when there is no group of that size.
-    int WeakestGroup(int groupSize) const {
-        for (int rank = 0; rank < RANKS; ++rank)
-            if (Count(rank) == groupSize) return rank;
-        return -1;
-    }
-    int StrongestGroup(int groupSize) const {
-        for (int rank = BEST_RANK; rank >= 0; --rank)
-            if (Count(rank) == groupSize) return rank;
-        return -1;
-    }
-    int SmallCards() const {
-        int small = 0;
-        for (int rank = 0; rank < ComputerPlayer::WEAK_CARD_MAX_RANK; ++rank) small += Count(rank);
-        return small;
-    }
+    int WeakestGroup(int groupSize) const { return hand_shape::WeakestGroup(counts, groupSize); }
+    int StrongestGroup(int groupSize) const { return hand_shape::StrongestGroup(counts, groupSize); }
+    int SmallCards() const { return hand_shape::CardsBelow(counts, ComputerPlayer::WEAK_CARD_MAX_RANK); }
     // -1 for an empty hand.
-    int WeakestHeld() const {
-        for (int rank = 0; rank < RANKS; ++rank)
-            if (Count(rank) > 0) return rank;
-        return -1;
-    }
-    int StrongestRank() const {
-        for (int rank = BEST_RANK; rank >= 0; --rank)
-            if (Count(rank) > 0) return rank;
-        return -1;
-    }
+    int WeakestHeld() const { return hand_shape::WeakestHeld(counts); }
+    int StrongestRank() const { return hand_shape::StrongestHeldBelow(counts, RANKS); }
     bool IsTimeToPlayBest() const {
-        int ranksHeld = 0;
-        for (int rank = 0; rank < RANKS; ++rank) ranksHeld += Count(rank) > 0 ? 1 : 0;
-        return size > 0 && Count(BEST_RANK) > 0 && ranksHeld == 2;
+        return size > 0 && Count(BEST_RANK) > 0 && hand_shape::RanksHeld(counts) == 2;
     }
 };
 

@@ -4,6 +4,7 @@
 #include "players/fast_computer_player.h"
 
 #include "players/gorlak_player_script.h"
+#include "players/hand_shape.h"
 
 namespace zenarch {
 namespace {
@@ -149,42 +150,18 @@ private:
         return rank < 0 || rank >= RANKS ? 0 : m_counts[static_cast<std::size_t>(rank)];
     }
     int Out(int rank) const { return m_out[static_cast<std::size_t>(rank)]; }
-    int GroupCount(int groupSize) const {
-        int groups = 0;
-        for (int rank = 0; rank < RANKS; ++rank) groups += Count(rank) == groupSize ? 1 : 0;
-        return groups;
-    }
-    int WeakestGroup(int groupSize) const {
-        for (int rank = 0; rank < RANKS; ++rank)
-            if (Count(rank) == groupSize) return rank;
-        return -1;
-    }
-    int StrongestGroup(int groupSize) const {
-        for (int rank = BEST_RANK; rank >= 0; --rank)
-            if (Count(rank) == groupSize) return rank;
-        return -1;
-    }
+    int GroupCount(int groupSize) const { return hand_shape::GroupCount(m_counts, groupSize); }
+    int WeakestGroup(int groupSize) const { return hand_shape::WeakestGroup(m_counts, groupSize); }
+    int StrongestGroup(int groupSize) const { return hand_shape::StrongestGroup(m_counts, groupSize); }
     int SmallCards() const {
-        int small = 0;
-        for (int rank = 0; rank < GorlakPlayerScript::WEAK_CARD_MAX_RANK; ++rank) small += Count(rank);
-        return small;
+        return hand_shape::CardsBelow(m_counts, GorlakPlayerScript::WEAK_CARD_MAX_RANK);
     }
-    int StrongestRankBelow(int limit) const {
-        for (int rank = limit - 1; rank >= 0; --rank)
-            if (Count(rank) > 0) return rank;
-        return -1;
-    }
+    int StrongestRankBelow(int limit) const { return hand_shape::StrongestHeldBelow(m_counts, limit); }
     int StrongestRank() const { return StrongestRankBelow(RANKS); }
     // The weakest rank held; -1 for an empty hand.
-    int WeakestHeld() const {
-        for (int rank = 0; rank < RANKS; ++rank)
-            if (Count(rank) > 0) return rank;
-        return -1;
-    }
+    int WeakestHeld() const { return hand_shape::WeakestHeld(m_counts); }
     bool IsTimeToPlayBest() const {
-        int ranksHeld = 0;
-        for (int rank = 0; rank < RANKS; ++rank) ranksHeld += Count(rank) > 0 ? 1 : 0;
-        return m_size > 0 && Count(BEST_RANK) > 0 && ranksHeld == 2;
+        return m_size > 0 && Count(BEST_RANK) > 0 && hand_shape::RanksHeld(m_counts) == 2;
     }
     int LowCardCount() const { return (TOTAL_CARDS / m_round.Players()) / 3; }
     bool IsBetterCardsStillInGameExceptMine(int rank) const {
