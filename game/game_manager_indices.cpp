@@ -88,7 +88,7 @@ bool GameManagerScript::ExpertComputers() const { return m_context.Get<GameConfi
 bool GameManagerScript::IsOnlineGame() const {
     const auto type = m_context.Get<GameConfiguration>().GameType;
     return (type == GameConfiguration::ONLINE_CASUAL || type == GameConfiguration::ONLINE_RANKED) &&
-           !SwitchedToOffline;
+           !ContinueGameOffline;
 }
 
 bool GameManagerScript::IsTournamentGame() const {

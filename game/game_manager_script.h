@@ -147,7 +147,7 @@ public:
     bool DebugFastExchange = false;
     bool DebugFastScores = false;
     // An online table that lost its room goes on as an offline one.
-    bool SwitchedToOffline = false;
+    bool ContinueGameOffline = false;
 
     // ---- The trick (game_manager_trick.cpp) ----
     void PlayCards(const CardList& cards);

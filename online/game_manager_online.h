@@ -1,0 +1,210 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/card_list.h"
+#include "game/game_manager_script.h"
+#include "game/table_seams.h"
+#include "online/chat_rules.h"
+#include "online/game_data.h"
+#include "online/lobby_manager_script.h"
+#include "online/multiplayer_state.h"
+#include "online/online_pacing.h"
+#include "online/online_table_display.h"
+#include "online/ranked_game_check.h"
+#include "online/remote_calls.h"
+#include "platform/lifetime.h"
+#include "platform/room/room_service.h"
+
+namespace zenarch {
+
+// The online side of a table: it joins a room of the room service, runs the lobby, keeps
+// this peer's copy of the table in step with the others through the multiplayer state
+// machine, repairs stalled turns, hands a leaver's seat to the computer player and, when the
+// connection is lost, lets the game go on offline. It plugs into the table as its
+// OnlineTableSeam and listens to the service; every call it receives is checked against
+// its true sender (the server's stamp) and the state it belongs to, the same way on every
+// peer, so that all peers accept or refuse alike.
+//
+// One per online table: made by whoever makes the table (the table scene, the bots, the
+// tests) before table.Start(), and living as long as the table. Its operations are defined
+// by concern, one source file each:
+//   game_manager_online.cpp             wiring, SetMultiplayerState, UpdateMultiplayer, Rpc
+//   game_manager_online_connection.cpp  connection, matchmaking, seating, the lobby calls
+//   game_manager_online_round.cpp       the round's deck, the exchange, the ready handshakes
+//   game_manager_online_turns.cpp       plays and passes, RPCActions
+//   game_manager_online_watchdog.cpp    the watchdog and the trick snapshot
+//   game_manager_online_disconnect.cpp  leavers, the master's hand-over, the switch offline, Kick
+//   game_manager_online_chat.cpp        the chat
+class GameManagerOnline final : public OnlineTableSeam, public room::RoomListener, private LobbyTable {
+public:
+    // The object ids of the streams: the table object, and one per seat (by game index).
+    static constexpr std::uint32_t TABLE_OBJECT_ID = 1;
+    static constexpr std::uint32_t SEAT_OBJECT_ID_BASE = 100;
+    static constexpr int SEATS = 4;
+    static constexpr int ROUNDS = 5;
+    static constexpr const char* ROOM_LEVEL_PROPERTY = "l";
+
+    // `display` may be null: nothing is shown (bots, tests).
+    GameManagerOnline(GameManagerScript& table, room::RoomService& service,
+                      OnlineTableDisplay* display = nullptr);
+    ~GameManagerOnline() override;
+    GameManagerOnline(const GameManagerOnline&) = delete;
+    GameManagerOnline& operator=(const GameManagerOnline&) = delete;
+
+    GameManagerScript& Table() { return m_table; }
+    room::RoomService& Service() { return m_service; }
+    LobbyManagerScript& Lobby() { return *m_lobby; }
+    OnlineTableDisplay& Display() { return *m_display; }
+
+    // ---- The state machine (game_manager_online.cpp) ----
+    MultiPlayerState CurrentMpState() const { return m_currentMpState; }
+    MultiPlayerState LastMpState() const { return m_lastMpState; }
+    void SetMultiplayerState(MultiPlayerState state);
+    // Every frame while the table is online (registered with the scheduler's updates).
+    void UpdateMultiplayer(double deltaTime);
+    bool IsOnline() const { return m_table.IsOnlineGame(); }
+    bool IsMaster() const override;
+    // The streamed state of the seat of `gameIndex` (this peer's own seat: its own state).
+    MultiPlayerState SeatMpState(int gameIndex) const;
+
+    // ---- Remote calls (game_manager_online.cpp) ----
+    // One trace line, then the call by its RemoteCalls name. False (and nothing sent) when
+    // `call` is not one this form carries, or the service refused to send it.
+    bool Rpc(RemoteCalls call, room::Target target, int senderGameIndex, const CardList& cards);
+    bool Rpc(RemoteCalls call, room::Target target, std::vector<room::Value> args);
+    bool RpcToPlayer(RemoteCalls call, int networkId, std::vector<room::Value> args);
+
+    // ---- Connection, seating, lobby (game_manager_online_connection.cpp) ----
+    void SetupOnlineGame();
+    void ConnectToServer();
+    void SyncGameDataToClient();
+    bool IsLobbyFull() const override;
+    void SyncPlayerDataToOthers();
+    bool ValidateAndStartMultiplayerGame() override;
+    void StartMultiplayerGameClick();
+    void ExitLobbyClick();
+    void ConnectionRetryClick();
+    // The joining panel's host button: starts the room service in this game and joins it.
+    void HostClick();
+    void SyncGameData(const room::CallInfo& call);
+    void SyncPlayerData(const room::CallInfo& call);
+    bool SyncPlayerDataIsSend = false;
+    std::deque<int> ClientsToSync;  // actors waiting for their seat (master)
+
+    // ---- The round, the exchange, the ready handshakes (game_manager_online_round.cpp) ----
+    void SyncGameStartAfterLobby(const room::CallInfo& call);
+    void SyncRoundData(const room::CallInfo& call);
+    void SyncCardExchange(const room::CallInfo& call);
+    void SyncClientReadyToStart(const room::CallInfo& call);
+    void SyncClientReadyForNextRound(const room::CallInfo& call);
+    void SetPlayerReady(int gameIndex);
+    bool ArePlayersReadyToContinue();
+    void ResetPlayersSyncHelper();
+    void ShowWaitForPlayers(StatusDuration duration, bool computerSeatsReady, std::function<void()> callback);
+
+    // ---- Plays and passes (game_manager_online_turns.cpp) ----
+    void SyncPlayCard(const room::CallInfo& call);
+    void SyncPlayerPass(const room::CallInfo& call);
+    struct RpcAction {
+        int GameIndex = -1;
+        std::optional<CardList> Cards;  // none: a pass
+    };
+    const std::deque<RpcAction>& RPCActions() const { return m_rpcActions; }
+
+    // ---- The watchdog and the trick snapshot (game_manager_online_watchdog.cpp) ----
+    void SendPliData(int currentGameIndex);
+    void SyncPliData(const room::CallInfo& call);
+    float TimeSinceLastNetworkEvent = 0.0f;
+    float WaitingTimeSinceLastNetworkEvent = OnlinePacing::WaitingTimeSinceLastNetworkEvent;
+    float MaxWaitingTimeSinceLastNetworkEvent = OnlinePacing::MaxWaitingTimeSinceLastNetworkEvent;
+    bool SinceReactToWaiting = false;
+    float ExchangeTimer = 0.0f;
+
+    // ---- Leavers, the hand-over, the switch offline (game_manager_online_disconnect.cpp) ----
+    void MasterHandleExpectedActionForDisconnectedPlayer();
+    void SwitchToOfflineGame();
+    void Kick(const room::CallInfo& call);
+    void KickSelf();
+    void DisconnectNetwork();
+    void BugReportClick();
+    std::deque<int> DisconnectedPlayerToHandle;  // visual indices
+    float DisconnectedPanelTime = OnlinePacing::DisconnectedPanelTime;
+    // The table was ejected: it handles no more frames, calls or events.
+    bool IsStopped() const { return m_stopped; }
+
+    // ---- The chat (game_manager_online_chat.cpp) ----
+    void ProcessChat(const std::string& sentence);
+    void BuyChat(const std::string& sentence);
+    void SyncChat(const room::CallInfo& call);
+    void EnableChatButton();
+    void ShowChatButton();
+    void HideChatButton();
+
+    // ---- The table's seam (each in the file of its concern) ----
+    void StartTable(GameManagerScript& table) override;
+    void EnterState(GameManagerScript& table, GameState state) override;
+    void AfterStateChange(GameManagerScript& table, GameState state) override;
+    void OnRoundInitialised(GameManagerScript& table) override;
+    void OnFirstRoundDealt(GameManagerScript& table) override;
+    void OnRemoveExchangedCards(GameManagerScript& table) override;
+    void OnExchangeValidated(GameManagerScript& table) override;
+    bool SendPlay(GameManagerScript& table, const CardList& cards) override;
+    bool SendPass(GameManagerScript& table) override;
+    bool WaitForRemoteTurn(GameManagerScript& table, GorlakPlayerScript& seat) override;
+    void OnLocalHumanTurn(GameManagerScript& table) override;
+    void OnTurnEnded(GameManagerScript& table) override;
+    void OnScoresShown(GameManagerScript& table, bool isGameOver) override;
+    void OnStartNextRound(GameManagerScript& table) override;
+    void OnLeaveTable(GameManagerScript& table) override;
+
+    // ---- The service's events ----
+    void OnConnected() override;
+    void OnConnectionFailed(room::DisconnectCause cause) override;
+    void OnDisconnected(room::DisconnectCause cause) override;
+    void OnJoinRandomFailed() override;
+    void OnJoinFailed(room::JoinFailure failure) override;
+    void OnCreatedRoom() override;
+    void OnJoinedRoom() override;
+    void OnPlayerEntered(int actor) override;
+    void OnPlayerLeft(int actor) override;
+    void OnMasterSwitched(int actor) override;
+
+private:
+    // LobbyTable
+    bool IsInLobbyGameState() const override;
+    void SetRoomOpen(bool open) override;
+    bool ValidateRankedGamesForStartButton() override;
+    bool DebugFastLobby() const override;
+    std::string Text(const std::string& key) const override;
+    std::string FormattedText(const std::string& key, const std::vector<std::string>& args) const override;
+
+    void RegisterMethods();
+    void ObserveStreams();
+
+    GameManagerScript& m_table;
+    room::RoomService& m_service;
+    NullOnlineTableDisplay m_nullDisplay;
+    OnlineTableDisplay* m_display;
+    std::unique_ptr<LobbyManagerScript> m_lobby;
+    LifetimeToken m_lifetime;
+
+    MultiPlayerState m_currentMpState = MultiPlayerState::None;
+    MultiPlayerState m_lastMpState = MultiPlayerState::None;
+    std::array<MultiPlayerState, SEATS> m_seatMpStates{};
+    std::deque<RpcAction> m_rpcActions;
+    std::optional<CardList> m_nextCardDisconnect;
+    MultiPlayerState m_disconnectedPlayerMpState = MultiPlayerState::None;
+    bool m_stopped = false;
+    std::unique_ptr<RankedGameCheck> m_rankedCheck;
+    std::unique_ptr<ChatSender> m_chat;
+};
+
+}  // namespace zenarch

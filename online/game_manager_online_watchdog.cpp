@@ -1,0 +1,9 @@
+// The watchdog of stalled turns and the trick snapshot that repairs them.
+#include "online/game_manager_online.h"
+
+namespace zenarch {
+
+void GameManagerOnline::SendPliData(int) {}
+void GameManagerOnline::SyncPliData(const room::CallInfo&) {}
+
+}  // namespace zenarch
