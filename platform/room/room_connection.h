@@ -43,7 +43,7 @@ public:
     // friends who join, are given back by the starter.
     struct HostInfo {
         bool running = false;
-        std::string listenAddress;            // what this game connects to, e.g. "127.0.0.1:7700"
+        std::string listenAddress;           // what this game connects to, e.g. "127.0.0.1:7700"
         std::vector<std::string> addresses;  // what friends type after --server
     };
     using HostStarter = std::function<bool(HostInfo& info, std::string* error)>;
