@@ -22,7 +22,17 @@ void LobbyManagerScript::ShowStartButton(bool) {}
 void LobbyManagerScript::HideStartButton() {}
 void LobbyManagerScript::ClientJoined() {}
 void LobbyManagerScript::SetupHeader(const std::string&) {}
-void LobbyManagerScript::Update(double) {}
+void LobbyManagerScript::Update(double) {
+    // Not built yet: the fields are there for the countdown.
+    (void)m_table;
+    (void)m_view;
+    (void)m_entrySet;
+    (void)m_loadingShown;
+    (void)m_fullLobbyTimer;
+    (void)m_waitLabelTimer;
+    (void)m_waitLabelStep;
+    (void)m_roundCount;
+}
 void LobbyManagerScript::StartMultiplayerGameClick() {}
 
 int GetRoomRanking(int, int) { return 0; }
