@@ -104,8 +104,11 @@ void GameManagerOnline::LeaveMultiplayerState(MultiPlayerState old) {
 void GameManagerOnline::EnterMultiplayerState(MultiPlayerState state) {
     switch (state) {
         case MultiPlayerState::SyncRoundData:
+            m_deckReceived = false;
+            m_receivedGifts = {};
             // InitRound sends the master's deck (OnRoundInitialised).
-            return m_table.InitRound();
+            m_table.InitRound();
+            return m_table.InitGorlakScene();
         case MultiPlayerState::LocalExchange:
             m_localGift = CardList();
             m_giftsSwapped = false;

@@ -195,6 +195,7 @@ private:
     void DetachFromService();
     void AttachToService(room::RoomService& service);
     int HumanSeatCount() const;
+    bool IsSendersOwnSeat(int sender, int gameIndex) const;
 
     // ---- Helpers of the state machine, the calls and the turns ----
     void LeaveMultiplayerState(MultiPlayerState old);
@@ -223,6 +224,7 @@ private:
     void ShareLocalGift();
     CardList AcceptedGift(GorlakPlayerScript& seat, const CardList& cards);
     void OnEveryGiftKnown();
+    bool IsExchangeOpen() const;
     void SwapGifts();
     void ValidateTimerRanOut();
     void StartRoundPlay();
@@ -250,6 +252,10 @@ private:
     // sent), whether the gifts have been swapped, and whether the validation time ran out
     // before they were.
     CardList m_localGift;
+    // The round's deck has come; the gifts received since, by game index (a peer still
+    // dealing may receive the gifts of faster peers: they are kept until the swap).
+    bool m_deckReceived = false;
+    std::array<std::optional<CardList>, SEATS> m_receivedGifts;
     bool m_giftsSwapped = false;
     bool m_validateTimeOut = false;
 };

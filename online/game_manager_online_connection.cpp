@@ -228,8 +228,8 @@ void GameManagerOnline::SyncPlayerData(const room::CallInfo& call) {
     if (!IsGameIndexOnTable(g, m_table.PlayerCount()) || m_table.LocalPlayerGameIndex() < 0 ||
         g == m_table.LocalPlayerGameIndex())
         return Refuse(call, "no seat of this table");
+    if (!IsSendersOwnSeat(call.sender, g)) return Refuse(call, "not the sender's own seat");
     GorlakPlayerScript& seat = m_table.PlayerOfGameIndex(g);
-    if (!seat.IsHuman() || seat.NetworkId() != call.sender) return Refuse(call, "not the sender's own seat");
     AcceptedCall();
     if (m_table.CurrentGameState() != GameState::LOBBY) return;
     GorlakPlayer player = *received;
@@ -237,6 +237,20 @@ void GameManagerOnline::SyncPlayerData(const room::CallInfo& call) {
     player.IsHuman = true;
     seat.Setup(player, true);
     m_lobby->SetupPlayer(g, player);
+}
+
+// A client may not yet know who the master seated after it: a person's record is taken for
+// a seat that is his, or that no other person holds here. The master, which seated
+// everyone, takes it only for the seat it gave him.
+bool GameManagerOnline::IsSendersOwnSeat(int sender, int gameIndex) const {
+    const auto& actors = m_service->Room().actors;
+    if (sender == 0 || std::find(actors.begin(), actors.end(), sender) == actors.end()) return false;
+    const GorlakPlayerScript& seat = m_table.PlayerOfGameIndex(gameIndex);
+    if (seat.IsHuman()) return seat.NetworkId() == sender;
+    if (IsMaster()) return false;
+    for (const GorlakPlayerScript* other : m_table.Players())
+        if (other != &seat && other->IsHuman() && other->NetworkId() == sender) return false;
+    return true;
 }
 
 bool GameManagerOnline::IsLobbyFull() const {

@@ -65,6 +65,7 @@ void GameManagerOnline::SyncRoundData(const room::CallInfo& call) {
     AcceptedCall();
     m_table.Context().Log().Write("Dealer : " + std::to_string(m_table.GetGameIndex(m_table.DealerIndex())));
     ResetPlayersSyncHelper();
+    m_deckReceived = true;
     if (!IsMaster()) m_table.Context().Get<Deck>().Cards() = *deck;
     m_table.SetGameState(GameState::DEAL);
 }
@@ -129,8 +130,7 @@ void GameManagerOnline::SyncCardExchange(const room::CallInfo& call) {
     const auto gift = DecodeSeatCardsCall(call, m_table.PlayerCount());
     if (!gift) return Refuse(call, "not a seat and its cards");
     if (!IsFromSeatOwner(call, gift->GameIndex)) return Refuse(call, "not from the seat's player");
-    if (m_currentMpState != MultiPlayerState::LocalExchange &&
-        m_currentMpState != MultiPlayerState::SyncExchange)
+    if (!IsExchangeOpen())
         return Refuse(call, std::string("SyncCardExchange called in the wrong state ") +
                                 MultiPlayerStateName(m_currentMpState));
     GorlakPlayerScript& seat = m_table.PlayerOfGameIndex(gift->GameIndex);
@@ -138,9 +138,18 @@ void GameManagerOnline::SyncCardExchange(const room::CallInfo& call) {
     if (&seat == &m_table.HumanPlayerScript() && m_currentMpState == MultiPlayerState::LocalExchange)
         return Refuse(call, "this seat's cards are still being chosen");
     AcceptedCall();
-    seat.CardsToExchange = AcceptedGift(seat, gift->Cards);
+    m_receivedGifts[static_cast<std::size_t>(gift->GameIndex)] = AcceptedGift(seat, gift->Cards);
     seat.IsReadyToContinue = true;
-    OnEveryGiftKnown();
+    if (m_currentMpState == MultiPlayerState::SyncExchange) OnEveryGiftKnown();
+}
+
+// From the round's deck to the validation: a faster peer's gift may reach a peer that is
+// still dealing; the deck, which comes before it in the room's order, has reached every peer.
+bool GameManagerOnline::IsExchangeOpen() const {
+    if (m_table.GameScores().empty() || !m_deckReceived) return false;
+    return m_currentMpState == MultiPlayerState::SyncRoundData ||
+           m_currentMpState == MultiPlayerState::LocalExchange ||
+           m_currentMpState == MultiPlayerState::SyncExchange;
 }
 
 void GameManagerOnline::OnEveryGiftKnown() {
@@ -161,6 +170,9 @@ void GameManagerOnline::OnEveryGiftKnown() {
 void GameManagerOnline::SwapGifts() {
     if (m_currentMpState != MultiPlayerState::ValidateExchange || m_giftsSwapped) return;
     m_giftsSwapped = true;
+    for (int g = 0; g < m_table.PlayerCount(); ++g)
+        if (const auto& gift = m_receivedGifts[static_cast<std::size_t>(g)])
+            m_table.PlayerOfGameIndex(g).CardsToExchange = *gift;
     m_table.SwapExchangedCards(true);
     if (m_currentMpState == MultiPlayerState::ValidateExchange && m_validateTimeOut)
         m_table.ValidateCardExchange();
@@ -213,9 +225,13 @@ void GameManagerOnline::SyncClientReadyForNextRound(const room::CallInfo& call) 
     const auto g = DecodeSeatCall(call, m_table.PlayerCount());
     if (!g) return Refuse(call, "not a seat");
     if (!IsFromSeatOwner(call, *g)) return Refuse(call, "not from the seat's player");
+    // Accepted from the round's play on: a faster peer's signal follows the round's last play in
+    // the room's order, but a slower peer may still be showing that play. No other handshake
+    // runs between the start of a round's play and its scores.
     const GameState state = m_table.CurrentGameState();
-    if (m_currentMpState != MultiPlayerState::NextRound && state != GameState::END_ROUND &&
-        state != GameState::SCORE)
+    const bool roundPlayed = state == GameState::GAME || state == GameState::END_PLI ||
+                             state == GameState::END_ROUND || state == GameState::SCORE;
+    if (m_currentMpState != MultiPlayerState::NextRound && !roundPlayed)
         return Refuse(call, std::string("SyncClientReadyRound called in the wrong state ") +
                                 GameStateName(state) + "/" + MultiPlayerStateName(m_currentMpState));
     AcceptedCall();
