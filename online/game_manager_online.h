@@ -221,6 +221,7 @@ private:
     bool ApplyRpcAction(const RpcAction& action);
     CardList HandBeforePlay(const GorlakPlayerScript& seat) const;
     void PutBackUnsentCards(const CardList& cards);
+    void DropActionsOutOfTurn(const char* why);
     void ShareLocalGift();
     CardList AcceptedGift(GorlakPlayerScript& seat, const CardList& cards);
     void OnEveryGiftKnown();

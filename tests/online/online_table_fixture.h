@@ -48,7 +48,11 @@ struct OnlinePeer {
         context.Log().SetSink([this](const std::string& line) {
             diagnostics.push_back(line);
             if (diagnostics.size() > 60) diagnostics.pop_front();
-            if (line.rfind("Refused ", 0) == 0) refusals.push_back(line);
+            // Every refused or dropped call says so.
+            if (line.find("efused") != std::string::npos ||
+                line.find("Execution turn error") != std::string::npos ||
+                line.find("dropped") != std::string::npos)
+                refusals.push_back(line);
         });
         Settings& settings = Settings::Current(context);
         settings.DebugFastPlay = autoPlay;
@@ -136,8 +140,13 @@ protected:
 
     // `count` peers at one table: the first creates the room, the others arrive together
     // (in one frame) and are seated by the master.
-    bool SeatPeers(int count, int autoPlayUpTo = 4) {
-        for (int i = 0; i < count; ++i) AddPeer(i < autoPlayUpTo);
+    bool SeatPeers(int count, int autoPlayUpTo = 4) { return SeatPeersWith(count, autoPlayUpTo, nullptr); }
+    // The same, with `configure` run on each peer (its index given) before its table starts.
+    bool SeatPeersWith(int count, int autoPlayUpTo, const std::function<void(OnlinePeer&, int)>& configure) {
+        for (int i = 0; i < count; ++i) {
+            OnlinePeer& peer = AddPeer(i < autoPlayUpTo);
+            if (configure) configure(peer, i);
+        }
         // The lobby is made in SETUP, from which its players' records travel.
         for (auto& peer : peers) peer->online->Lobby().SetState(LobbyManagerScript::STATE::SETUP);
         Master().table.Start();
