@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game_configuration.h"
+#include "game/game_manager_script.h"
+#include "online/game_manager_online.h"
+#include "platform/app_context.h"
+#include "platform/room/room_connection.h"
+
+namespace zenarch::test {
+namespace {
+
+// What the joining panel was last told.
+struct JoiningRecorder final : OnlineTableDisplay {
+    LobbyView& Lobby() override { return lobby; }
+    void ShowJoiningLoading() override { look = "loading"; }
+    void ShowJoiningError(const std::string& text, bool) override {
+        look = "error";
+        message = text;
+    }
+    void HideJoiningPanel() override { look = "hidden"; }
+    void SetChatButtonShown(bool) override {}
+    void SetChatButtonEnabled(bool) override {}
+    void CloseChatPanel() override {}
+    void RebuildChatPanel() override {}
+    void ShowSeatChat(int, const std::string&) override {}
+    void SetPlayTimerBar(bool, float) override {}
+    void SetNetworkSignShown(bool) override {}
+    void ShowDisconnectedPanel(bool) override {}
+    void ShowMessage(const std::string&, std::function<void()>) override {}
+
+    NullLobbyView lobby;
+    std::string look;
+    std::string message;
+};
+
+class JoiningPanelTest : public ::testing::Test {
+protected:
+    JoiningPanelTest() {
+        context.Texts().SetCurrentLanguage(Localization::ENGLISH);
+        context.Get<GameConfiguration>().SetupOnline(GameConfiguration::ONLINE_CASUAL, context.Log());
+    }
+    AppContext context{AppPaths{{}, ZENARCH_SOURCE_ASSETS}, 3};
+    GameManagerScript& table = context.Get<GameManagerScript>();
+    room::RoomConnection& connection = context.Get<room::RoomConnection>();
+    JoiningRecorder display;
+};
+
+// Nothing listens on port 1 of this machine: the panel names the address it tried, in words.
+TEST_F(JoiningPanelTest, NothingAnsweringAtTheAddressIsSaidWithTheAddress) {
+    connection.SetAddress("127.0.0.1:1");
+    GameManagerOnline online(table, connection.Service(), &display);
+    table.Start();
+    EXPECT_EQ(display.look, "loading");
+    for (int frame = 0; frame < 600 && display.look != "error"; ++frame) context.Tick(1.0 / 30);
+    ASSERT_EQ(display.look, "error");
+    EXPECT_EQ(display.message,
+              "No room service answers at 127.0.0.1:1. Try again, or host the game on this computer.");
+    EXPECT_EQ(table.CurrentGameState(), GameState::JOINING_GAME);
+}
+
+TEST_F(JoiningPanelTest, EachCauseOfAFailedConnectionHasItsText) {
+    GameManagerOnline online(table, connection.Service(), &display);
+    table.Start();
+    const struct {
+        room::DisconnectCause cause;
+        std::string message;
+    } cases[] = {
+        {room::DisconnectCause::ConnectTimeout,
+         "No room service answers at 127.0.0.1:7700. Try again, or host the game on this computer."},
+        {room::DisconnectCause::ServerOverLimits,
+         "The room service sent more than this game accepts: the connection is closed."},
+        {room::DisconnectCause::MaxCcuReached, "Cannot connect. Check your connection and try again."},
+    };
+    for (const auto& c : cases) {
+        online.OnConnectionFailed(c.cause);
+        EXPECT_EQ(display.message, c.message) << room::ToString(c.cause);
+    }
+}
+
+}  // namespace
+}  // namespace zenarch::test
