@@ -24,12 +24,16 @@ GameOnlineRulesScript::GameOnlineRulesScript(AppContext& context)
             AddOptionRow(*this, names[row], {}, FIRST_ROW_Y - RULE_ROW_SPACING * static_cast<float>(i));
         RuleLabels[row] = rows[row].label;
     }
-    AddRowHelp(*this, "OnlineRevolutionHelpButton", rows[REVOLUTION_ROW], WhenInteractive([this] {
-        ShowHelp(m_rules.AllowRevolution, "RevolutionExplanation", "NoRevolutionExplanation");
-    }));
-    AddRowHelp(*this, "OnlineJumpHelpButton", rows[JUMP_ROW], WhenInteractive([this] {
+    // Nothing here is switched: each help button takes a switch's place at its row's end.
+    const auto help = [this](const char* name, const OptionRow& row, std::function<void()> press) {
+        AddRowHelp(*this, name, row, WhenInteractive(std::move(press)))
+            .SetPosition(row.column.controlX, row.y);
+    };
+    help("OnlineRevolutionHelpButton", rows[REVOLUTION_ROW],
+         [this] { ShowHelp(m_rules.AllowRevolution, "RevolutionExplanation", "NoRevolutionExplanation"); });
+    help("OnlineJumpHelpButton", rows[JUMP_ROW], [this] {
         ShowHelp(m_rules.AllowJumpTurnIf2CardsSameValue, "JumpExplanation", "NoJumpExplanation");
-    }));
+    });
 }
 
 void GameOnlineRulesScript::OnNavigatedTo() {

@@ -73,12 +73,14 @@ void GameSetupOnlineScript::ShowConnection() {
     const room::RoomConnection& connection = Context().Get<room::RoomConnection>();
     std::string text = Texts().GetFormatted("OnlineConnectsTo", {connection.Address()});
     const room::RoomConnection::HostInfo& host = connection.Host();
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "\n" + a string at -O3.
     if (host.running && !host.addresses.empty()) {
         std::string commands;
-        for (const std::string& address : host.addresses) commands += "\nzenarch --server " + address;
-        text += "\n" + Texts().GetFormatted("OnlineFriendsJoinWith", {commands});
+        for (const std::string& address : host.addresses)
+            commands.append("\nzenarch --server ").append(address);
+        text.append("\n").append(Texts().GetFormatted("OnlineFriendsJoinWith", {commands}));
     } else if (connection.CanHost()) {
-        text += "\n" + Text("OnlineHowToHost");
+        text.append("\n").append(Text("OnlineHowToHost"));
     }
     ConnectionLabel->SetText(text);
 }

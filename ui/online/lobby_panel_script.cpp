@@ -1,6 +1,7 @@
 #include "ui/online/lobby_panel_script.h"
 
 #include "platform/app_context.h"
+#include "platform/scene/screen.h"
 #include "platform/scene/tween_manager.h"
 #include "ui/online/online_scene_constants.h"
 #include "ui/table/table_look.h"
@@ -11,7 +12,9 @@ namespace zenarch {
 using namespace online_look;
 
 namespace {
-constexpr const char* PLATE_SPRITE = "SeatPlate_9Patch";
+// A light plate, so that its tint is the colour that shows.
+constexpr const char* PLATE_SPRITE = "Menu_Button_9Patch";
+constexpr float PLATE_BORDER = 36.0f;
 constexpr const char* BUBBLE_SPRITE = "StatusBubble_9Patch";
 constexpr const char* SPINNER_SPRITE = "Menu_Spinner";
 constexpr float FULL_TURN = 360.0f;
@@ -22,6 +25,9 @@ std::string LobbyPanelScript::EntryName(int gameIndex) { return "Entry" + std::t
 LobbyPanelScript::LobbyPanelScript(AppContext& context) : scene::Element(NAME), m_context(context) {
     SetPosition(LOBBY_PANEL_POS);
     SetSize(LOBBY_PANEL_SIZE);
+    // Narrow screens get the whole window, set smaller.
+    const float room = context.Get<scene::Screen>().Width() - 2 * LOBBY_SCREEN_MARGIN;
+    if (room < LOBBY_PANEL_SIZE.x) SetScale(room / LOBBY_PANEL_SIZE.x);
     // The window takes the presses meant for the table under it.
     SetInteractive(true);
     table_look::AddBackground(*this, table_look::PANEL_FRAME, LOBBY_PANEL_SIZE);
@@ -38,9 +44,10 @@ LobbyPanelScript::LobbyPanelScript(AppContext& context) : scene::Element(NAME), 
     m_spinner = &AddChild<scene::Sprite>(SPINNER, SPINNER_SPRITE);
     m_spinner->SetSize(LOBBY_SPINNER_SIZE, LOBBY_SPINNER_SIZE);
     m_spinner->SetPosition(LOBBY_SPINNER_POS);
-    m_loading = &AddChild<scene::Sprite>(LOADING, SPINNER_SPRITE);
-    m_loading->SetSize(LOBBY_LOADING_SIZE, LOBBY_LOADING_SIZE);
-    m_loading->SetPosition(LOBBY_LOADING_POS);
+    // Where the entries will be, a word rather than a second spinner beside the one below.
+    m_loading = &AddText(LOADING, LOBBY_LOADING_SIZE, LOBBY_LOADING_POS.y);
+    m_loading->SetText(context.Texts().Get("Loading"));
+    m_loading->SetColor(table_look::TEXT_DIM);
     m_start =
         &AddButton(START_BUTTON, context.Texts().Get("StartOnlineGame"), table_look::GREEN_BUTTON, [this] {
             if (m_startClick) m_startClick();
@@ -92,6 +99,7 @@ LobbyPanelScript::Entry LobbyPanelScript::BuildEntry(scene::Element& parent, int
     Entry entry;
     entry.plate = &root.AddChild<scene::Sprite>("Plate", PLATE_SPRITE);
     entry.plate->SetSize(LOBBY_ENTRY_SIZE);
+    entry.plate->SetNinePatchBorder({PLATE_BORDER, PLATE_BORDER, PLATE_BORDER, PLATE_BORDER});
     entry.plate->SetTint(LOBBY_COMPUTER_COLOR);
     entry.label = &root.AddChild<scene::Label>("Label", std::to_string(gameIndex + 1));
     table_look::StyleText(*entry.label, LOBBY_ENTRY_TEXT_SIZE, table_look::TEXT_LIGHT);
@@ -130,32 +138,24 @@ void LobbyPanelScript::SetSpinner(bool on) {
     if (m_spinner->ActiveSelf() == on) return;
     m_spinner->SetActive(on);
     if (on) {
-        TurnSpinner(*m_spinner);
+        TurnSpinner();
     } else {
         m_context.Get<scene::TweenManager>().CancelAll(*m_spinner);
     }
 }
 
 // One turn after another, clockwise, for as long as the sprite shows.
-void LobbyPanelScript::TurnSpinner(scene::Sprite& spinner) {
-    spinner.SetRotation(0);
-    m_context.Get<scene::TweenManager>().Rotate(spinner, -FULL_TURN, LOBBY_SPINNER_TURN_SECONDS,
-                                                scene::TweenOptions().OnComplete([this, &spinner] {
-                                                    if (spinner.ActiveSelf()) TurnSpinner(spinner);
+void LobbyPanelScript::TurnSpinner() {
+    m_spinner->SetRotation(0);
+    m_context.Get<scene::TweenManager>().Rotate(*m_spinner, -FULL_TURN, LOBBY_SPINNER_TURN_SECONDS,
+                                                scene::TweenOptions().OnComplete([this] {
+                                                    if (m_spinner->ActiveSelf()) TurnSpinner();
                                                 }));
 }
 
 void LobbyPanelScript::SetStartButtonShown(bool shown) { m_start->SetActive(shown); }
 
-void LobbyPanelScript::SetLoadingIndicator(bool shown) {
-    if (m_loading->ActiveSelf() == shown) return;
-    m_loading->SetActive(shown);
-    if (shown) {
-        TurnSpinner(*m_loading);
-    } else {
-        m_context.Get<scene::TweenManager>().CancelAll(*m_loading);
-    }
-}
+void LobbyPanelScript::SetLoadingIndicator(bool shown) { m_loading->SetActive(shown); }
 
 void LobbyPanelScript::SetEntriesShown(bool shown) { m_entries->SetActive(shown); }
 

@@ -66,7 +66,7 @@ private:
     scene::Button& AddButton(const char* name, const std::string& text, const char* sprite,
                              std::function<void()> press);
     scene::Label& AddText(const char* name, float size, float y);
-    void TurnSpinner(scene::Sprite& spinner);
+    void TurnSpinner();
 
     AppContext& m_context;
     scene::Label* m_header = nullptr;
@@ -74,7 +74,7 @@ private:
     scene::Label* m_timer = nullptr;
     scene::Label* m_or = nullptr;
     scene::Sprite* m_spinner = nullptr;
-    scene::Sprite* m_loading = nullptr;
+    scene::Label* m_loading = nullptr;
     scene::Element* m_entries = nullptr;
     scene::Button* m_start = nullptr;
     std::array<Entry, LobbyManagerScript::SEATS> m_entry{};

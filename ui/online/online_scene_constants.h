@@ -17,6 +17,7 @@ using scene::Vec2;
 // The lobby's window sits over the felt, under the table's pause button.
 inline constexpr Vec2 LOBBY_PANEL_SIZE{1500.0f, 760.0f};
 inline constexpr Vec2 LOBBY_PANEL_POS{0.0f, 10.0f};
+inline constexpr float LOBBY_SCREEN_MARGIN = 30.0f;  // kept free on each side of a narrow screen
 inline constexpr float LOBBY_HEADER_Y = 310.0f;
 inline constexpr float LOBBY_HEADER_SIZE = 50.0f;
 // The four seats' entries, side by side in game order.
@@ -47,7 +48,7 @@ inline constexpr Vec2 LOBBY_EXIT_POS{560.0f, 310.0f};
 inline constexpr Vec2 LOBBY_EXIT_SIZE{240.0f, 80.0f};
 inline constexpr float LOBBY_BUTTON_TEXT_SIZE = 36.0f;
 inline constexpr Vec2 LOBBY_LOADING_POS{0.0f, 110.0f};
-inline constexpr float LOBBY_LOADING_SIZE = 120.0f;
+inline constexpr float LOBBY_LOADING_SIZE = 40.0f;  // the loading word's size
 // One turn of the spinner takes this long; it turns as long as it shows.
 inline constexpr float LOBBY_SPINNER_TURN_SECONDS = 1.2f;
 
