@@ -161,14 +161,14 @@ bool GameManagerOnline::IsRehearsedDisconnection(MultiPlayerState state) const {
 
 void GameManagerOnline::UpdateMultiplayer(double deltaTime) {
     if (m_stopped || !IsOnline()) return;
-    TimeSinceLastNetworkEvent += static_cast<float>(deltaTime);
     const GameState state = m_table.CurrentGameState();
     if (state == GameState::LOBBY) UpdateLobby(deltaTime);
     if (state == GameState::GAME && m_currentMpState == MultiPlayerState::RemoteAction &&
         !m_rpcActions.empty())
         ApplyNextRpcAction();
     TickHumanPlayTimer(deltaTime);
-    if (m_table.CurrentGameState() == GameState::GAME) Watchdog(deltaTime);
+    // The idle time grows there, every frame.
+    Watchdog(deltaTime);
 }
 
 // The human's timer counts down only in the states that started it, so that it can never
@@ -282,11 +282,13 @@ void GameManagerOnline::RegisterMethods() {
         {RemoteCalls::SyncPliData, &GameManagerOnline::SyncPliData},
         {RemoteCalls::Kick, &GameManagerOnline::Kick},
     };
-    for (const auto& [call, handler] : handlers)
-        m_service->RegisterMethod(std::string(RemoteCallName(call)),
+    for (const auto& entry : handlers) {
+        const Handler handler = entry.second;
+        m_service->RegisterMethod(std::string(RemoteCallName(entry.first)),
                                   [this, handler](const room::CallInfo& info) {
                                       if (!m_stopped) (this->*handler)(info);
                                   });
+    }
     m_service->RegisterMethod(std::string(SYNC_CHAT_METHOD), [this](const room::CallInfo& info) {
         if (!m_stopped) SyncChat(info);
     });

@@ -123,7 +123,7 @@ public:
     // ---- The watchdog and the trick snapshot (game_manager_online_watchdog.cpp) ----
     void SendPliData(int currentGameIndex);
     void SyncPliData(const room::CallInfo& call);
-    // Every frame in game state GAME, after TimeSinceLastNetworkEvent has grown.
+    // Every frame, from UpdateMultiplayer: the idle time grows by the frame time here.
     void Watchdog(double deltaTime);
     float TimeSinceLastNetworkEvent = 0.0f;
     float WaitingTimeSinceLastNetworkEvent = OnlinePacing::WaitingTimeSinceLastNetworkEvent;

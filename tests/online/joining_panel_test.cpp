@@ -5,35 +5,12 @@
 #include "core/game_configuration.h"
 #include "game/game_manager_script.h"
 #include "online/game_manager_online.h"
+#include "online_table_fixture.h"
 #include "platform/app_context.h"
 #include "platform/room/room_connection.h"
 
 namespace zenarch::test {
 namespace {
-
-// What the joining panel was last told.
-struct JoiningRecorder final : OnlineTableDisplay {
-    LobbyView& Lobby() override { return lobby; }
-    void ShowJoiningLoading() override { look = "loading"; }
-    void ShowJoiningError(const std::string& text, bool) override {
-        look = "error";
-        message = text;
-    }
-    void HideJoiningPanel() override { look = "hidden"; }
-    void SetChatButtonShown(bool) override {}
-    void SetChatButtonEnabled(bool) override {}
-    void CloseChatPanel() override {}
-    void RebuildChatPanel() override {}
-    void ShowSeatChat(int, const std::string&) override {}
-    void SetPlayTimerBar(bool, float) override {}
-    void SetNetworkSignShown(bool) override {}
-    void ShowDisconnectedPanel(bool) override {}
-    void ShowMessage(const std::string&, std::function<void()>) override {}
-
-    NullLobbyView lobby;
-    std::string look;
-    std::string message;
-};
 
 class JoiningPanelTest : public ::testing::Test {
 protected:
@@ -44,7 +21,7 @@ protected:
     AppContext context{AppPaths{{}, ZENARCH_SOURCE_ASSETS}, 3};
     GameManagerScript& table = context.Get<GameManagerScript>();
     room::RoomConnection& connection = context.Get<room::RoomConnection>();
-    JoiningRecorder display;
+    RecordingOnlineDisplay display;
 };
 
 // Nothing listens on port 1 of this machine: the panel names the address it tried, in words.
@@ -71,7 +48,7 @@ TEST_F(JoiningPanelTest, EachCauseOfAFailedConnectionHasItsText) {
          "No room service answers at 127.0.0.1:7700. Try again, or host the game on this computer."},
         {room::DisconnectCause::ServerOverLimits,
          "The room service sent more than this game accepts: the connection is closed."},
-        {room::DisconnectCause::MaxCcuReached, "Cannot connect. Check your connection and try again."},
+        {room::DisconnectCause::MaxCcuReached, context.Texts().Get("ErrorCheckConnection")},
     };
     for (const auto& c : cases) {
         online.OnConnectionFailed(c.cause);

@@ -49,5 +49,32 @@ TEST_F(OnlineGameTest, APersonPlayedByHisTurnTimerStillFinishesTheGame) {
     EXPECT_GT(Peer(3).table.MultiplayerCardsPlayedByAI(), 0);
 }
 
+// A person who picked only part of his gift when his exchange time ran out gives the rest by
+// the computer's choice: every hand keeps its size and every peer swaps the same cards.
+TEST_F(OnlineGameTest, APartialGiftAtTimeOutIsCompletedByTheComputersChoice) {
+    constexpr int person = 3;
+    ASSERT_TRUE(SeatPeersWith(4, person, [](OnlinePeer& peer, int i) {
+        if (i == person) Settings::Current(peer.context).DebugFastExchange = false;
+    }));
+    ASSERT_TRUE(StartGame());
+    int cut = 0;
+    MultiPlayerState last = MultiPlayerState::None;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const MultiPlayerState state = Peer(person).online->CurrentMpState();
+            GorlakPlayerScript& human = Peer(person).table.HumanPlayerScript();
+            if (state == MultiPlayerState::LocalExchange && last != state &&
+                human.CardsToExchangeCount >= 2) {
+                human.CardsToExchange = human.Hand.GetRange(0, 1);
+                ++cut;
+            }
+            last = state;
+            return EveryGameOver();
+        },
+        GAME_FRAMES, "every game ends"));
+    EXPECT_GT(cut, 0);
+    ExpectOneGameEverywhere();
+}
+
 }  // namespace
 }  // namespace zenarch::test
