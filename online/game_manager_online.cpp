@@ -282,13 +282,11 @@ void GameManagerOnline::RegisterMethods() {
         {RemoteCalls::SyncPliData, &GameManagerOnline::SyncPliData},
         {RemoteCalls::Kick, &GameManagerOnline::Kick},
     };
-    for (const auto& entry : handlers) {
-        const Handler handler = entry.second;
+    for (const auto& entry : handlers)
         m_service->RegisterMethod(std::string(RemoteCallName(entry.first)),
-                                  [this, handler](const room::CallInfo& info) {
+                                  [this, handler = entry.second](const room::CallInfo& info) {
                                       if (!m_stopped) (this->*handler)(info);
                                   });
-    }
     m_service->RegisterMethod(std::string(SYNC_CHAT_METHOD), [this](const room::CallInfo& info) {
         if (!m_stopped) SyncChat(info);
     });
