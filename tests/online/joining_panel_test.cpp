@@ -56,5 +56,35 @@ TEST_F(JoiningPanelTest, EachCauseOfAFailedConnectionHasItsText) {
     }
 }
 
+TEST_F(JoiningPanelTest, HostingThatFailsSaysWhy) {
+    connection.SetHostStarter([](room::RoomConnection::HostInfo&, std::string* error) {
+        *error = "port 7700 is taken";
+        return false;
+    });
+    GameManagerOnline online(table, connection.Service(), &display);
+    table.Start();
+    online.HostClick();
+    EXPECT_EQ(display.look, "error");
+    EXPECT_EQ(display.message, "Cannot host the game here: port 7700 is taken");
+}
+
+// Hosting replaces the connection's service by one to the host: the table follows it and
+// joins again from the start.
+TEST_F(JoiningPanelTest, HostingMovesTheTableToTheHostsServiceAndJoinsAgain) {
+    connection.SetAddress("127.0.0.1:1");
+    connection.SetHostStarter([](room::RoomConnection::HostInfo& info, std::string*) {
+        info.listenAddress = "127.0.0.1:2";
+        return true;
+    });
+    GameManagerOnline online(table, connection.Service(), &display);
+    table.Start();
+    online.HostClick();
+    EXPECT_EQ(&online.Service(), &connection.Service());
+    EXPECT_EQ(display.look, "loading");
+    for (int frame = 0; frame < 600 && display.look != "error"; ++frame) context.Tick(1.0 / 30);
+    EXPECT_EQ(display.message,
+              "No room service answers at 127.0.0.1:2. Try again, or host the game on this computer.");
+}
+
 }  // namespace
 }  // namespace zenarch::test

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game_configuration.h"
+#include "core/rules.h"
 #include "game/game_log_writer.h"
 #include "game/game_manager_script.h"
 #include "online/game_manager_online.h"
@@ -74,6 +75,13 @@ struct OnlinePeer {
         Writer(OnlinePeer& peer)
             : GameLogWriter([&peer](const std::string& line) { peer.gameLog.push_back(line); }),
               m_peer(peer) {}
+        // The first line, as zenarch-sim writes it: the table and the rules every peer loaded
+        // (the deck is the master's, so no seed tells the game).
+        void OnGameState(GameState state) override {
+            if (state == GameState::DEAL && m_peer.gameLog.empty())
+                WriteGame(m_peer.table.PlayerCount(), m_peer.table.GameLimit(), 0,
+                          m_peer.context.Get<RuleFlags>());
+        }
         void OnTrickStart(int round, int index, int leader) override {
             if (index == 1) {
                 std::vector<int> sizes;
