@@ -76,5 +76,15 @@ TEST_F(OnlineGameTest, APartialGiftAtTimeOutIsCompletedByTheComputersChoice) {
     ExpectOneGameEverywhere();
 }
 
+// Links of different delays: peers see the calls at different moments, in one order.
+TEST_F(OnlineGameTest, PeersOnLinksOfDifferentDelaysStillPlayOneGame) {
+    ASSERT_TRUE(SeatPeers(4, 3));
+    for (std::size_t i = 0; i < peers.size(); ++i)
+        hub.SetDelay(*Peer(i).client, 0.1 * static_cast<double>(i), 0.3);
+    ASSERT_TRUE(StartGame());
+    ASSERT_TRUE(PlayToTheEnd());
+    ExpectOneGameEverywhere();
+}
+
 }  // namespace
 }  // namespace zenarch::test
