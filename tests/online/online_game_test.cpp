@@ -86,5 +86,18 @@ TEST_F(OnlineGameTest, PeersOnLinksOfDifferentDelaysStillPlayOneGame) {
     ExpectOneGameEverywhere();
 }
 
+// A peer out of its room cannot send its turn: it does not wait for the call to come back,
+// it takes the path of a lost connection.
+TEST_F(OnlineGameTest, ACallTheServiceCannotSendLeadsToTheLostConnectionPath) {
+    ASSERT_TRUE(SeatPeers(4));
+    ASSERT_TRUE(StartGame());
+    ASSERT_TRUE(
+        RunUntil([&] { return Peer(1).table.CurrentGameState() == GameState::GAME; }, 400, "play begins"));
+    Peer(1).client->LeaveRoom();
+    ASSERT_TRUE(RunUntil([&] { return Peer(1).client->State() == room::ConnectionState::Disconnected; }, 2000,
+                         "the peer that could not send leaves the service"));
+    EXPECT_NE(Peer(1).online->CurrentMpState(), MultiPlayerState::RemoteAction);
+}
+
 }  // namespace
 }  // namespace zenarch::test
