@@ -34,6 +34,10 @@ protected:
 TEST_F(OnlineGameTest, FourBotsPlayAWholeFriendlyGameAndWriteTheSameLog) {
     ASSERT_TRUE(SeatPeers(4));
     for (int g = 0; g < 4; ++g) EXPECT_TRUE(Master().table.PlayerOfGameIndex(g).IsHuman());
+    // A full table starts by itself: the lobby's countdown, then the game's start.
+    ASSERT_TRUE(RunUntil(
+        [&] { return Master().online->Lobby().CurrentState() == LobbyManagerScript::STATE::STARTED; }, 400,
+        "the full lobby starts the game"));
     ASSERT_TRUE(StartGame());
     ASSERT_TRUE(PlayToTheEnd());
     ExpectOneGameEverywhere();
