@@ -216,6 +216,7 @@ private:
     void SeatMaster();
     void TickHumanPlayTimer(double deltaTime);
     bool PlayTimerRuns() const;
+    void HidePlayTimer();
     void UpdateLobby(double deltaTime);
     void ApplyNextRpcAction();
     bool ApplyRpcAction(const RpcAction& action);
@@ -258,6 +259,7 @@ private:
     bool m_deckReceived = false;
     std::array<std::optional<CardList>, SEATS> m_receivedGifts;
     bool m_giftsSwapped = false;
+    bool m_playTimerBarShown = false;
     bool m_validateTimeOut = false;
 };
 

@@ -91,8 +91,7 @@ void GameManagerOnline::OnRemoveExchangedCards(GameManagerScript& table) {
     m_localGift = human.CardsToExchange;
     for (const CardRef& card : m_localGift) human.RemoveFromHand(card);
     human.SortHand(true);
-    table.HideHumanPlayTimer();
-    m_display->SetPlayTimerBar(false, 0.0f);
+    HidePlayTimer();
     table.Display().HideExchangePanel();
     ShowWaitForPlayers(StatusDuration::isMedium, IsMaster(), nullptr);
     SetMultiplayerState(MultiPlayerState::SyncExchange);

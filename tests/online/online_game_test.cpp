@@ -45,10 +45,32 @@ TEST_F(OnlineGameTest, FourBotsPlayAWholeFriendlyGameAndWriteTheSameLog) {
 }
 
 // A person who never touches his cards: his turn timer plays for him, and the game ends.
+// His timer shows as a bar during his turns only: never on the score screen.
 TEST_F(OnlineGameTest, APersonPlayedByHisTurnTimerStillFinishesTheGame) {
+    RecordingOnlineDisplay personsDisplay;
+    displayOf = [&](int i) { return i == 3 ? &personsDisplay : nullptr; };
     ASSERT_TRUE(SeatPeers(4, 3));
     ASSERT_TRUE(StartGame());
-    ASSERT_TRUE(PlayToTheEnd());
+    int turnFrames = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const GameState state = Peer(3).table.CurrentGameState();
+            const MultiPlayerState mp = Peer(3).online->CurrentMpState();
+            if (state == GameState::SCORE) {
+                EXPECT_EQ(personsDisplay.timerBar, -1.0f);
+            }
+            if (state == GameState::GAME && mp == MultiPlayerState::LocalAction &&
+                personsDisplay.timerBar >= 0.0f) {
+                ++turnFrames;
+                EXPECT_LE(personsDisplay.timerBar, 1.0f);
+            }
+            if (state == GameState::GAME && mp == MultiPlayerState::RemoteAction) {
+                EXPECT_EQ(personsDisplay.timerBar, -1.0f);
+            }
+            return EveryGameOver();
+        },
+        GAME_FRAMES, "every game ends"));
+    EXPECT_GT(turnFrames, 0);
     ExpectOneGameEverywhere();
     EXPECT_GT(Peer(3).table.MultiplayerCardsPlayedByAI(), 0);
 }
