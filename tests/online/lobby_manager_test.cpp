@@ -237,6 +237,21 @@ TEST_F(LobbyFixture, AfterAJoinTheTimerCountsToTheStartButtonThenTheGameStartsAl
     EXPECT_FALSE(view.orShown);
 }
 
+TEST_F(LobbyFixture, AnotherJoinTakesTheStartButtonAwayUntilItsWaitIsOver) {
+    SeatPeople(2);
+    PersonJoined();
+    RunUntil(STATE::WAITING_BUT_CAN_START, 60.0);
+    ASSERT_TRUE(view.startShown);
+    lobby.SetupPlayer(2, Seat(2, true));
+    PersonJoined();
+    EXPECT_FALSE(view.startShown);
+    EXPECT_FALSE(view.orShown);
+    EXPECT_TRUE(view.spinner);
+    const double toCanStart = RunUntil(STATE::WAITING_BUT_CAN_START, 60.0);
+    EXPECT_NEAR(toCanStart, OnlinePacing::LobbyMinTimeToContinue, 2 * FRAME);
+    EXPECT_TRUE(view.startShown);
+}
+
 TEST_F(LobbyFixture, TheWaitingLabelsDotsCycleWhileTheStartButtonShows) {
     SeatPeople(2);
     PersonJoined();
