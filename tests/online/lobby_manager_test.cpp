@@ -208,6 +208,7 @@ TEST_F(LobbyFixture, AClientFollowsTheStreamedCountdownButNeverStartsTheGame) {
     EXPECT_EQ(view.waiting, "GameWillStartIn 1");
     lobby.StartingTimer = 9.0f;
     Run(60.0);
+    EXPECT_EQ(view.waiting, "GameWillStartIn 0") << "a countdown past its end shows no negative seconds";
     EXPECT_EQ(lobby.CurrentState(), STATE::STARTING);
     EXPECT_EQ(table.startRequests, 0);
     EXPECT_TRUE(table.roomOpenCalls.empty());
