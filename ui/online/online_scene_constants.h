@@ -14,10 +14,17 @@ using scene::Vec2;
 
 // ---- The lobby ---------------------------------------------------------------------------
 
+// An entry's plate is light, so that its tint is the colour that shows.
+inline constexpr const char* LOBBY_PLATE_SPRITE = "Menu_Button_9Patch";
+inline constexpr float LOBBY_PLATE_BORDER = 36.0f;
+inline constexpr const char* LOBBY_BUBBLE_SPRITE = "StatusBubble_9Patch";
+inline constexpr const char* LOBBY_SPINNER_SPRITE = "Menu_Spinner";
+
 // The lobby's window sits over the felt, under the table's pause button.
 inline constexpr Vec2 LOBBY_PANEL_SIZE{1500.0f, 760.0f};
 inline constexpr Vec2 LOBBY_PANEL_POS{0.0f, 10.0f};
 inline constexpr float LOBBY_SCREEN_MARGIN = 30.0f;  // kept free on each side of a narrow screen
+inline constexpr float LOBBY_TEXT_MARGIN = 40.0f;    // between the window's edges and its texts
 inline constexpr float LOBBY_HEADER_Y = 310.0f;
 inline constexpr float LOBBY_HEADER_SIZE = 50.0f;
 // The four seats' entries, side by side in game order.
@@ -33,6 +40,7 @@ inline constexpr Color LOBBY_COMPUTER_COLOR = Color::FromBytes(0x5a, 0x66, 0x75)
 inline constexpr Vec2 LOBBY_CHAT_POS{0.0f, 108.0f};
 inline constexpr Vec2 LOBBY_CHAT_SIZE{320.0f, 80.0f};
 inline constexpr float LOBBY_CHAT_TEXT_SIZE = 26.0f;
+inline constexpr float LOBBY_CHAT_PADDING = 15.0f;
 // The waiting line, the join timer beside the spinner, then "Or" and the start button.
 inline constexpr float LOBBY_WAITING_Y = -70.0f;
 inline constexpr float LOBBY_WAITING_SIZE = 44.0f;
