@@ -23,6 +23,7 @@ namespace zenarch {
 
 class AppContext;
 class GameManagerScript;
+class OnlineTableDisplayScript;
 
 // The table scene ("GorlakGame"): the seats round the table, the cards laid on it, the
 // banner, the revolution marker and every panel, built on the scene graph and shown to the
@@ -86,6 +87,8 @@ public:
     const std::vector<CardScript*>& PlayedCards() const { return m_cardsToPlay; }
     TrickLabelScript& TrickLabel() { return m_trickLabel; }
     HowToPlayPanelScript& HowToPlay() { return m_howToPlay; }
+    // What an online table shows besides the offline table; null at other tables.
+    OnlineTableDisplayScript* OnlineDisplay() { return m_onlineDisplay; }
     // The levels of an offline table's computer seats; null at online and tournament tables.
     ComputerLevels* Levels() { return m_levels.get(); }
 
@@ -104,6 +107,7 @@ private:
     float PlayedCardScale() const;
     void PlaySound(const std::string& clip);
     void InstallLevels();
+    void InstallOnlineTable();
 
     AppContext& m_context;
     GameManagerScript& m_table;
@@ -121,6 +125,7 @@ private:
     scene::Panel& m_tournamentLoadingPanel;
     std::vector<CardScript*> m_cardsToPlay;
     std::unique_ptr<ComputerLevels> m_levels;
+    OnlineTableDisplayScript* m_onlineDisplay = nullptr;
 };
 
 }  // namespace zenarch
