@@ -146,8 +146,9 @@ void GorlakGameSceneScript::InstallOnlineTable() {
                              visualIndex < std::min(m_table.PlayerCount(), static_cast<int>(m_seats.size()));
         return onTable ? &m_seats[static_cast<std::size_t>(visualIndex)]->Status() : nullptr;
     });
-    auto& online = m_context.Replace(std::make_unique<GameManagerOnline>(
+    GameManagerOnline& online = m_context.Replace(std::make_unique<GameManagerOnline>(
         m_table, m_context.Get<room::RoomConnection>().Service(), m_onlineDisplay));
+    m_onlineTable = &online;
     m_onlineDisplay->Attach(online);
     m_pausePanel.SetBugReportHandler([&online] { online.BugReportClick(); });
 }

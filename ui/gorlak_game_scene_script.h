@@ -23,6 +23,7 @@ namespace zenarch {
 
 class AppContext;
 class GameManagerScript;
+class GameManagerOnline;
 class OnlineTableDisplayScript;
 
 // The table scene ("GorlakGame"): the seats round the table, the cards laid on it, the
@@ -89,6 +90,7 @@ public:
     HowToPlayPanelScript& HowToPlay() { return m_howToPlay; }
     // What an online table shows besides the offline table; null at other tables.
     OnlineTableDisplayScript* OnlineDisplay() { return m_onlineDisplay; }
+    GameManagerOnline* OnlineTable() { return m_onlineTable; }
     // The levels of an offline table's computer seats; null at online and tournament tables.
     ComputerLevels* Levels() { return m_levels.get(); }
 
@@ -126,6 +128,7 @@ private:
     std::vector<CardScript*> m_cardsToPlay;
     std::unique_ptr<ComputerLevels> m_levels;
     OnlineTableDisplayScript* m_onlineDisplay = nullptr;
+    GameManagerOnline* m_onlineTable = nullptr;  // held by the context
 };
 
 }  // namespace zenarch

@@ -1,0 +1,224 @@
+// The online table's displays on the scene graph: the joining panel's looks, the chat
+// panel's sentences, the open-chat button, the play timer bar, the disconnected panel, the
+// message box and the pause sheet's bug report.
+#include <gtest/gtest.h>
+
+#include "online/game_manager_online.h"
+#include "platform/room/room_connection.h"
+#include "platform/room/room_hub.h"
+#include "profile/kovo_player.h"
+#include "table_scene_fixture.h"
+#include "ui/online/online_table_display_script.h"
+
+namespace zenarch {
+namespace {
+
+// The room service the table's client reaches; it outlives the app that uses it.
+struct HubHolder {
+    room::RoomHub hub;
+};
+
+class OnlineTableDisplayTest : protected HubHolder, public TableSceneTest {
+protected:
+    void OpenOnlineTable() {
+        context.Get<room::RoomConnection>().Install(hub.MakeClient(context));
+        AppContext::Active().Get<GameConfiguration>().SetupOnline(GameConfiguration::ONLINE_CASUAL,
+                                                                  AppContext::Active().Log());
+        scenes.LoadScene(GorlakGameSceneScript::SCENE_NAME);
+        Frames(1);
+    }
+    OnlineTableDisplayScript& Display() {
+        OnlineTableDisplayScript* display = Scene().OnlineDisplay();
+        EXPECT_NE(display, nullptr);
+        return *display;
+    }
+    // Long enough for any panel's animation and the grid's re-layout.
+    void Settle() { Frames(15); }
+};
+
+TEST_F(OnlineTableDisplayTest, OnlyAnOnlineTableHasTheOnlineDisplay) {
+    OpenTable(4, 5);
+    EXPECT_EQ(Scene().OnlineDisplay(), nullptr);
+    EXPECT_FALSE(context.Has<GameManagerOnline>());
+}
+
+TEST_F(OnlineTableDisplayTest, AnOnlineTableGetsItsOnlineSideBeforeItStarts) {
+    OpenOnlineTable();
+    ASSERT_NE(Scene().OnlineDisplay(), nullptr);
+    ASSERT_NE(Scene().OnlineTable(), nullptr);
+    EXPECT_EQ(&Scene().OnlineTable()->Display(), Scene().OnlineDisplay());
+    // It did not fail to start for want of a room service (that would have left the table).
+    EXPECT_NE(scenes.ActiveSceneName(), GorlakGameSceneScript::MENU_SCENE_NAME);
+}
+
+TEST_F(OnlineTableDisplayTest, JoiningPanelShowsLoadingThenErrorWithRetryAndHostWhenOffered) {
+    OpenOnlineTable();
+    JoiningGamePanelScript& panel = Display().JoiningPanel();
+    Display().ShowJoiningLoading();
+    Settle();
+    EXPECT_TRUE(Shown(&panel));
+    EXPECT_TRUE(Shown(&panel.Spinner()));
+    EXPECT_FALSE(Shown(&panel.ErrorSign()));
+    EXPECT_FALSE(Shown(&panel.RetryButton()));
+    EXPECT_FALSE(Shown(&panel.HostButton()));
+    EXPECT_TRUE(Shown(&panel.ExitButton()));
+    EXPECT_EQ(panel.Message().Text(), context.Texts().Get("JoiningRoom"));
+
+    struct Case {
+        bool offerHost;
+        bool hostShown;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.offerHost);
+        Display().ShowJoiningError("Nothing answers at 127.0.0.1:7700.", c.offerHost);
+        Settle();
+        EXPECT_TRUE(Shown(&panel));
+        EXPECT_FALSE(Shown(&panel.Spinner()));
+        EXPECT_TRUE(Shown(&panel.ErrorSign()));
+        EXPECT_TRUE(Shown(&panel.RetryButton()));
+        EXPECT_EQ(Shown(&panel.HostButton()), c.hostShown);
+        EXPECT_TRUE(Shown(&panel.ExitButton()));
+        EXPECT_EQ(panel.Message().Text(), "Nothing answers at 127.0.0.1:7700.");
+    }
+    // Back to loading (a retry): the error's parts go.
+    Display().ShowJoiningLoading();
+    Settle();
+    EXPECT_TRUE(Shown(&panel.Spinner()));
+    EXPECT_FALSE(Shown(&panel.RetryButton()));
+    Display().HideJoiningPanel();
+    Settle();
+    EXPECT_FALSE(Shown(&panel));
+}
+
+TEST_F(OnlineTableDisplayTest, ChatPanelListsFreeAndBoughtSentencesThenTheLockedOnesWithTheirPrice) {
+    KovoPlayer::Current(context).UnlockedSentences = {9, 7};
+    OpenOnlineTable();
+    Settle();
+    const std::vector<ChatButtonScript*> buttons = Display().ChatPanel().Buttons();
+    ASSERT_EQ(buttons.size(), KovoPlayer::CHAT_SENTENCE_COUNT);
+    const std::vector<int> order{0,  1,  2,  3,  4,  5,  7,  9,  6,  8,  10, 11,
+                                 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool locked = i >= 8;
+        EXPECT_EQ(buttons[i]->Sentence(), KovoPlayer::ChatSentences[static_cast<std::size_t>(order[i])]);
+        EXPECT_EQ(buttons[i]->IsLocked(), locked);
+        EXPECT_EQ(buttons[i]->BackgroundSprite(),
+                  locked ? ChatButtonScript::LOCKED_SPRITE : ChatButtonScript::AVAILABLE_SPRITE);
+        if (locked) {
+            EXPECT_EQ(buttons[i]->PriceText(), "1500");
+        }
+    }
+    // A sentence bought since: the panel built again lists it among the available ones.
+    KovoPlayer::Current(context).UnlockedSentences.push_back(6);
+    Display().RebuildChatPanel();
+    Settle();
+    const std::vector<ChatButtonScript*> rebuilt = Display().ChatPanel().Buttons();
+    ASSERT_EQ(rebuilt.size(), KovoPlayer::CHAT_SENTENCE_COUNT);
+    EXPECT_EQ(rebuilt[6]->Sentence(), KovoPlayer::ChatSentences[6]);
+    EXPECT_FALSE(rebuilt[6]->IsLocked());
+    EXPECT_TRUE(rebuilt[9]->IsLocked());
+}
+
+TEST_F(OnlineTableDisplayTest, ChatButtonOpensThePanelOnlyWhenEnabled) {
+    OpenOnlineTable();
+    scene::Button& open = Display().ChatOpenButton();
+    EXPECT_FALSE(Shown(&open));  // hidden until the table says so
+    Display().SetChatButtonShown(true);
+    Display().SetChatButtonEnabled(false);
+    Tap(open);
+    Settle();
+    EXPECT_FALSE(Shown(&Display().ChatPanel()));
+    Display().SetChatButtonEnabled(true);
+    Tap(open);
+    Settle();
+    EXPECT_TRUE(Shown(&Display().ChatPanel()));
+    Display().CloseChatPanel();
+    Settle();
+    EXPECT_FALSE(Shown(&Display().ChatPanel()));
+}
+
+TEST_F(OnlineTableDisplayTest, SeatChatShowsInThatSeatsBubbleAndNowhereOffTheTable) {
+    OpenOnlineTable();
+    Display().ShowSeatChat(2, "Bravo");
+    EXPECT_EQ(Scene().Seat(2).Status().Text(), "Bravo");
+    EXPECT_TRUE(Scene().Seat(2).Status().ActiveSelf());
+    for (int visualIndex : {-1, 4, 7, 255}) Display().ShowSeatChat(visualIndex, "Oups");
+    for (int seat = 0; seat < 7; ++seat) EXPECT_NE(Scene().Seat(seat).Status().Text(), "Oups");
+}
+
+TEST_F(OnlineTableDisplayTest, PlayTimerBarShowsTimeLeftInTheExchangeButNeverOnTheScoreScreen) {
+    OpenOnlineTable();
+    Table().SetGameState(GameState::INIT_MASTER);  // the seats are made
+    scene::ProgressBar& bar = Display().PlayTimerBar();
+    struct Case {
+        GameState state;
+        bool shown;
+    };
+    for (const Case c : {Case{GameState::CARDS_EXCHANGE, true}, Case{GameState::SCORE, false},
+                         Case{GameState::LOBBY, false}, Case{GameState::SYNC_DATA, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        Table().SetGameState(c.state);
+        Display().SetPlayTimerBar(true, 0.25f);
+        EXPECT_EQ(Shown(&bar), c.shown);
+        if (c.shown) {
+            EXPECT_FLOAT_EQ(bar.Value(), 0.25f);
+        }
+        Display().SetPlayTimerBar(false, 0.0f);
+        EXPECT_FALSE(Shown(&bar));
+    }
+}
+
+TEST_F(OnlineTableDisplayTest, DisconnectedPanelLeadsBackToTheMenu) {
+    OpenOnlineTable();
+    Display().ShowDisconnectedPanel(true);
+    Settle();
+    DisconnectedPanelScript& panel = Display().DisconnectedPanel();
+    ASSERT_TRUE(Shown(&panel));
+    EXPECT_EQ(panel.Message().Text(), context.Texts().Get("DisconnectedFromGame"));
+    EXPECT_FALSE(Shown(&panel.BugReportButton()));  // the option is off
+    ASSERT_TRUE(Tap(panel.MenuButton()));
+    Frames(60);
+    EXPECT_EQ(scenes.ActiveSceneName(), GorlakGameSceneScript::MENU_SCENE_NAME);
+}
+
+TEST_F(OnlineTableDisplayTest, BugReportIsOfferedOnlineWhenTheOptionIsOn) {
+    Settings::Current(AppContext::Active()).BugReportEnabled = true;
+    OpenOnlineTable();
+    Display().ShowDisconnectedPanel(true);
+    Settle();
+    EXPECT_TRUE(Shown(&Display().DisconnectedPanel().BugReportButton()));
+    Display().ShowDisconnectedPanel(false);
+    Settle();
+    EXPECT_FALSE(Shown(&Display().DisconnectedPanel()));
+    PausePanelScript& pause = Scene().PausePanel();
+    pause.SetupButtons(TableButtonSet::Multiplayer);
+    EXPECT_TRUE(pause.MultiPlayerButtonGrid().Find(PausePanelScript::BUG_REPORT_BUTTON)->ActiveSelf());
+}
+
+TEST_F(OnlineTableDisplayTest, OfflinePauseSheetHasNoBugReport) {
+    Settings::Current(AppContext::Active()).BugReportEnabled = true;
+    OpenTable(4, 5);
+    PausePanelScript& pause = Scene().PausePanel();
+    pause.SetupButtons(TableButtonSet::Multiplayer);
+    EXPECT_FALSE(pause.MultiPlayerButtonGrid().Find(PausePanelScript::BUG_REPORT_BUTTON)->ActiveSelf());
+}
+
+TEST_F(OnlineTableDisplayTest, MessageBoxShowsTheTextAndItsOkClosesItThenCallsBackOnce) {
+    OpenOnlineTable();
+    int calls = 0;
+    Display().ShowMessage("NotEnoughTokens", [&calls] { ++calls; });
+    Settle();
+    TableMessageBoxScript& box = Display().MessageBox();
+    ASSERT_TRUE(Shown(&box));
+    EXPECT_EQ(box.Message().Text(), context.Texts().Get("NotEnoughTokens"));
+    ASSERT_TRUE(Tap(box.OkButton()));
+    Settle();
+    EXPECT_FALSE(Shown(&box));
+    EXPECT_EQ(calls, 1);
+    Tap(box.OkButton());
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace zenarch
