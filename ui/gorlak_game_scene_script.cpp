@@ -17,6 +17,7 @@
 #include "platform/sound_clips.h"
 #include "profile/settings.h"
 #include "tournament/tournament_table.h"
+#include "ui/online/online_scene_constants.h"
 #include "ui/online/online_table_display_script.h"
 #include "ui/table/seat_layout.h"
 #include "ui/table/table_keyboard_script.h"
@@ -141,11 +142,16 @@ void GorlakGameSceneScript::InstallLevels() {
 // the app goes away it goes before the table and the service it uses.
 void GorlakGameSceneScript::InstallOnlineTable() {
     if (!m_table.IsOnlineGame()) return;
-    m_onlineDisplay = &AddChild<OnlineTableDisplayScript>(m_context, m_table, [this](int visualIndex) {
-        const bool onTable = visualIndex >= 0 &&
-                             visualIndex < std::min(m_table.PlayerCount(), static_cast<int>(m_seats.size()));
-        return onTable ? &m_seats[static_cast<std::size_t>(visualIndex)]->Status() : nullptr;
-    });
+    auto& overlay = AddChild<scene::Element>("OnlineOverlay");
+    overlay.SetDepth(OnlineScene::ONLINE_OVERLAY_DEPTH);
+    const auto bubble = [this](int visualIndex) -> PlayerStatusScript* {
+        const int seats = std::min(m_table.PlayerCount(), static_cast<int>(m_seats.size()));
+        if (visualIndex < 0 || visualIndex >= seats) return nullptr;
+        return &m_seats[static_cast<std::size_t>(visualIndex)]->Status();
+    };
+    m_onlineDisplay =
+        &AddChild<OnlineTableDisplayScript>(m_context, m_table, bubble, overlay, m_seats[0]->Plate());
+    m_onlineDisplay->SetDepth(OnlineScene::ONLINE_LAYER_DEPTH);
     GameManagerOnline& online = m_context.Replace(std::make_unique<GameManagerOnline>(
         m_table, m_context.Get<room::RoomConnection>().Service(), m_onlineDisplay));
     m_onlineTable = &online;

@@ -51,9 +51,11 @@ inline constexpr float CHAT_CLOSE_BUTTON_SIZE = 80.0f;
 // The grid is laid out again this long after it is built and after the panel opens.
 inline constexpr double CHAT_RESET_DELAY = 0.1;
 
-// The human's turn timer bar, across the bottom of the table above his hand.
-inline constexpr scene::Vec2 PLAY_TIMER_BAR_SIZE{600.0f, 26.0f};
-inline constexpr float PLAY_TIMER_BAR_Y = 20.0f;
+// The human's turn timer bar: just over his name plate (clear of the played cards in the
+// middle of the felt, of his hand and of the status tag under the plate), between the
+// plate's two corner tokens; from the plate's centre.
+inline constexpr scene::Vec2 PLAY_TIMER_BAR_SIZE{220.0f, 16.0f};
+inline constexpr scene::Vec2 PLAY_TIMER_BAR_FROM_PLATE{-10.0f, 70.0f};
 
 // The sign that the connection is in trouble, left of the open-chat button.
 inline constexpr scene::Vec2 NETWORK_SIGN_FROM_TOP_RIGHT{-320.0f, -80.0f};
@@ -70,16 +72,20 @@ inline constexpr scene::Vec2 MESSAGE_BOX_SIZE{1000.0f, 380.0f};
 inline constexpr float MESSAGE_TEXT_Y = 50.0f;
 inline constexpr float MESSAGE_BUTTON_Y = -110.0f;
 
-// Drawing depths: over the seats and the table's panels, under the pause sheet (5000),
-// except what must stay on top of everything (the joining and disconnected panels cover
-// the table; the message box answers them).
-inline constexpr int CHAT_BUTTON_DEPTH = 5001;
-inline constexpr int NETWORK_SIGN_DEPTH = 3500;
-inline constexpr int PLAY_TIMER_DEPTH = 3400;
-inline constexpr int CHAT_PANEL_DEPTH = 4500;
-inline constexpr int JOINING_PANEL_DEPTH = 5800;
-inline constexpr int DISCONNECTED_PANEL_DEPTH = 5850;
-inline constexpr int MESSAGE_BOX_DEPTH = 5950;
+// Drawing depths in the table scene. The online table's own layer lies over the banner,
+// the seats and the table's panels (4000), under the pause sheet (5000); within it the
+// chat panel covers the bar and the buttons. Its covering panels (joining, disconnected,
+// message box) lie in a top layer over the pause sheet and the how-to-play page (5500),
+// under the loading panel of the way to the menus (6000); the message box answers them.
+inline constexpr int ONLINE_LAYER_DEPTH = 4500;
+inline constexpr int CHAT_BUTTON_DEPTH = 10;
+inline constexpr int NETWORK_SIGN_DEPTH = 10;
+inline constexpr int PLAY_TIMER_DEPTH = 50;  // over the plate's own parts
+inline constexpr int CHAT_PANEL_DEPTH = 20;
+inline constexpr int ONLINE_OVERLAY_DEPTH = 5800;
+inline constexpr int JOINING_PANEL_DEPTH = 0;
+inline constexpr int DISCONNECTED_PANEL_DEPTH = 10;
+inline constexpr int MESSAGE_BOX_DEPTH = 20;
 
 // ---- The lobby ----
 

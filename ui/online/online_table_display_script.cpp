@@ -20,7 +20,7 @@ scene::ProgressBar& AddPlayTimerBar(scene::Element& parent) {
         parent.AddChild<scene::ProgressBar>(OnlineTableDisplayScript::PLAY_TIMER_BAR, "ProgressFill_9Patch");
     bar.AddChild<scene::Sprite>("Back", "ProgressBack_9Patch").SetSize(OnlineScene::PLAY_TIMER_BAR_SIZE);
     bar.SetSize(OnlineScene::PLAY_TIMER_BAR_SIZE);
-    bar.SetPosition(0, OnlineScene::PLAY_TIMER_BAR_Y);
+    bar.SetPosition(OnlineScene::PLAY_TIMER_BAR_FROM_PLATE);
     bar.SetDepth(OnlineScene::PLAY_TIMER_DEPTH);
     bar.SetActive(false);
     return bar;
@@ -35,18 +35,19 @@ bool IsPlayTimerState(GameState state) {
 }  // namespace
 
 OnlineTableDisplayScript::OnlineTableDisplayScript(AppContext& context, GameManagerScript& table,
-                                                   SeatBubbles seatBubbles)
+                                                   SeatBubbles seatBubbles, scene::Element& overlay,
+                                                   scene::Element& humanPlate)
     : scene::Element(NAME),
       m_context(context),
       m_table(table),
       m_seatBubbles(std::move(seatBubbles)),
       m_chatOpenButton(AddChild<scene::Button>(CHAT_OPEN_BUTTON)),
-      m_playTimerBar(AddPlayTimerBar(*this)),
+      m_playTimerBar(AddPlayTimerBar(humanPlate)),
       m_networkSign(AddChild<scene::Sprite>(NETWORK_SIGN, "NetworkWarningSign")),
       m_chatPanel(AddChild<ChatPanelScript>("ChatPanel", context)),
-      m_joiningPanel(AddChild<JoiningGamePanelScript>("JoiningGamePanel", context)),
-      m_disconnectedPanel(AddChild<DisconnectedPanelScript>("DisconnectedPanel", context)),
-      m_messageBox(AddChild<TableMessageBoxScript>("MessageBox", context)) {
+      m_joiningPanel(overlay.AddChild<JoiningGamePanelScript>("JoiningGamePanel", context)),
+      m_disconnectedPanel(overlay.AddChild<DisconnectedPanelScript>("DisconnectedPanel", context)),
+      m_messageBox(overlay.AddChild<TableMessageBoxScript>("MessageBox", context)) {
     PlaceCornerButtons();
     m_chatPanel.SetDepth(OnlineScene::CHAT_PANEL_DEPTH);
     m_joiningPanel.SetDepth(OnlineScene::JOINING_PANEL_DEPTH);

@@ -36,7 +36,11 @@ public:
     // The bubble of the seat at a visual index (null when there is none).
     using SeatBubbles = std::function<PlayerStatusScript*(int visualIndex)>;
 
-    OnlineTableDisplayScript(AppContext& context, GameManagerScript& table, SeatBubbles seatBubbles);
+    // `overlay` holds the panels that cover the whole table, the pause sheet too: the joining
+    // and disconnected panels and the message box (the table scene's top layer). The timer
+    // bar goes on the human's name plate, `humanPlate`, where his eyes are in his turn.
+    OnlineTableDisplayScript(AppContext& context, GameManagerScript& table, SeatBubbles seatBubbles,
+                             scene::Element& overlay, scene::Element& humanPlate);
     ~OnlineTableDisplayScript() override;
 
     // Wires the buttons to the online table and sets the chat panel up (its sentences call
