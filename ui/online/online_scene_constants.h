@@ -1,16 +1,63 @@
 #pragma once
 
+#include <array>
+
 #include "platform/scene/geometry.h"
 
-namespace zenarch {
+// The look of the online table's panels: sizes, places, colours and durations, named once.
+// Lengths are UI units (the virtual screen is 1080 high, origin at the centre, y up);
+// durations are seconds.
+namespace zenarch::online_look {
 
-// The values of the online table's scene that the rules leave to the scene: places, sizes,
-// colours and the durations of its displays, in UI units (1080 high, origin at the centre,
-// y up) and seconds. Named and explained once here. Each part of the online table keeps
-// its values in its own section.
-namespace OnlineScene {
+using scene::Color;
+using scene::Vec2;
 
-// ---- The online table: joining, chat, timer bar, network sign, disconnected panel ----
+// ---- The lobby ---------------------------------------------------------------------------
+
+// The lobby's window sits over the felt, under the table's pause button.
+inline constexpr Vec2 LOBBY_PANEL_SIZE{1500.0f, 760.0f};
+inline constexpr Vec2 LOBBY_PANEL_POS{0.0f, 10.0f};
+inline constexpr float LOBBY_SCREEN_MARGIN = 30.0f;  // kept free on each side of a narrow screen
+inline constexpr float LOBBY_HEADER_Y = 310.0f;
+inline constexpr float LOBBY_HEADER_SIZE = 50.0f;
+// The four seats' entries, side by side in game order.
+inline constexpr float LOBBY_ENTRIES_Y = 110.0f;
+inline constexpr float LOBBY_ENTRY_SPACING = 340.0f;
+inline constexpr Vec2 LOBBY_ENTRY_SIZE{300.0f, 120.0f};
+inline constexpr float LOBBY_ENTRY_TEXT_SIZE = 36.0f;
+inline constexpr float LOBBY_ENTRY_TEXT_WIDTH = 260.0f;  // longer names are set smaller
+// A person's entry is warm, a computer's seat number stays on a quiet slate.
+inline constexpr Color LOBBY_HUMAN_COLOR = Color::FromBytes(0x2f, 0x9e, 0x5b);
+inline constexpr Color LOBBY_COMPUTER_COLOR = Color::FromBytes(0x5a, 0x66, 0x75);
+// An entry's chat sentence floats just above it.
+inline constexpr Vec2 LOBBY_CHAT_POS{0.0f, 108.0f};
+inline constexpr Vec2 LOBBY_CHAT_SIZE{320.0f, 80.0f};
+inline constexpr float LOBBY_CHAT_TEXT_SIZE = 26.0f;
+// The waiting line, the join timer beside the spinner, then "Or" and the start button.
+inline constexpr float LOBBY_WAITING_Y = -70.0f;
+inline constexpr float LOBBY_WAITING_SIZE = 44.0f;
+inline constexpr Vec2 LOBBY_SPINNER_POS{0.0f, -170.0f};
+inline constexpr float LOBBY_SPINNER_SIZE = 90.0f;
+inline constexpr Vec2 LOBBY_TIMER_POS{0.0f, -170.0f};
+inline constexpr float LOBBY_TIMER_SIZE = 34.0f;
+inline constexpr float LOBBY_OR_Y = -150.0f;
+inline constexpr float LOBBY_OR_SIZE = 34.0f;
+inline constexpr Vec2 LOBBY_START_POS{0.0f, -260.0f};
+inline constexpr Vec2 LOBBY_BUTTON_SIZE{360.0f, 100.0f};
+inline constexpr Vec2 LOBBY_EXIT_POS{560.0f, 310.0f};
+inline constexpr Vec2 LOBBY_EXIT_SIZE{240.0f, 80.0f};
+inline constexpr float LOBBY_BUTTON_TEXT_SIZE = 36.0f;
+inline constexpr Vec2 LOBBY_LOADING_POS{0.0f, 110.0f};
+inline constexpr float LOBBY_LOADING_SIZE = 40.0f;  // the loading word's size
+// One turn of the spinner takes this long; it turns as long as it shows.
+inline constexpr float LOBBY_SPINNER_TURN_SECONDS = 1.2f;
+
+}  // namespace zenarch::online_look
+
+// ---- The online table around the lobby ---------------------------------------------------
+// The joining panel, the chat, the turn timer bar, the network sign, the disconnected panel
+// and the message box, in the same units.
+namespace zenarch::OnlineScene {
 
 // The joining panel: over the whole table while the room is being joined.
 inline constexpr scene::Vec2 JOINING_PANEL_SIZE{1100.0f, 520.0f};
@@ -87,8 +134,4 @@ inline constexpr int JOINING_PANEL_DEPTH = 0;
 inline constexpr int DISCONNECTED_PANEL_DEPTH = 10;
 inline constexpr int MESSAGE_BOX_DEPTH = 20;
 
-// ---- The lobby ----
-
-}  // namespace OnlineScene
-
-}  // namespace zenarch
+}  // namespace zenarch::OnlineScene
