@@ -20,12 +20,17 @@ struct HubHolder {
 
 class OnlineTableDisplayTest : protected HubHolder, public TableSceneTest {
 protected:
-    void OpenOnlineTable() {
-        context.Get<room::RoomConnection>().Install(hub.MakeClient(context));
+    enum class Link { Answering, Silent };
+    void OpenOnlineTable(Link link = Link::Answering) {
+        std::unique_ptr<room::RoomClient> made = hub.MakeClient(context);
+        client = made.get();
+        context.Get<room::RoomConnection>().Install(std::move(made));
         AppContext::Active().Get<GameConfiguration>().SetupOnline(GameConfiguration::ONLINE_CASUAL,
                                                                   AppContext::Active().Log());
         scenes.LoadScene(GorlakGameSceneScript::SCENE_NAME);
         Frames(1);
+        // The table has asked for its connection: a silent link never answers it.
+        if (link == Link::Silent) hub.Drop(*client);
     }
     OnlineTableDisplayScript& Display() {
         OnlineTableDisplayScript* display = Scene().OnlineDisplay();
@@ -34,6 +39,25 @@ protected:
     }
     // Long enough for any panel's animation and the grid's re-layout.
     void Settle() { Frames(15); }
+    // Frames of the app and of the room service it reaches.
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            context.Tick(FRAME);
+            hub.Advance(FRAME);
+        }
+    }
+    room::RoomClient* client = nullptr;
+
+    ChatButtonScript* SentenceButton(const std::string& sentence) {
+        for (ChatButtonScript* button : Display().ChatPanel().Buttons())
+            if (button->Sentence() == sentence) return button;
+        return nullptr;
+    }
+    // The chat bubble of the player's own lobby entry, where his own sentences come back.
+    const scene::Label* OwnLobbyChat() {
+        return Display().LobbyPanel().Find<scene::Label>(std::string(LobbyPanelScript::ENTRIES) + "/" +
+                                                         LobbyPanelScript::EntryName(0) + "/Chat/Label");
+    }
 };
 
 TEST_F(OnlineTableDisplayTest, OnlyAnOnlineTableHasTheOnlineDisplay) {
@@ -51,44 +75,48 @@ TEST_F(OnlineTableDisplayTest, AnOnlineTableGetsItsOnlineSideBeforeItStarts) {
     EXPECT_NE(scenes.ActiveSceneName(), GorlakGameSceneScript::MENU_SCENE_NAME);
 }
 
-TEST_F(OnlineTableDisplayTest, JoiningPanelShowsLoadingThenErrorWithRetryAndHostWhenOffered) {
-    OpenOnlineTable();
-    JoiningGamePanelScript& panel = Display().JoiningPanel();
-    Display().ShowJoiningLoading();
-    Settle();
-    EXPECT_TRUE(Shown(&panel));
-    EXPECT_TRUE(Shown(&panel.Spinner()));
-    EXPECT_FALSE(Shown(&panel.ErrorSign()));
-    EXPECT_FALSE(Shown(&panel.RetryButton()));
-    EXPECT_FALSE(Shown(&panel.HostButton()));
-    EXPECT_TRUE(Shown(&panel.ExitButton()));
-    EXPECT_EQ(panel.Message().Text(), context.Texts().Get("JoiningRoom"));
+// Joining a room whose service does not answer, then loses the connection: the loading look,
+// then the error look with retry (and host where this game can host), and retry loads again.
+class JoiningPanelTest : public OnlineTableDisplayTest, public ::testing::WithParamInterface<bool> {};
 
-    struct Case {
-        bool offerHost;
-        bool hostShown;
-    };
-    for (const Case c : {Case{true, true}, Case{false, false}}) {
-        SCOPED_TRACE(c.offerHost);
-        Display().ShowJoiningError("Nothing answers at 127.0.0.1:7700.", c.offerHost);
-        Settle();
+TEST_P(JoiningPanelTest, ShowsLoadingThenErrorWithRetryAndHostWhenOffered) {
+    {
+        const bool canHost = GetParam();
+        if (canHost)
+            context.Get<room::RoomConnection>().SetHostStarter([](auto&, std::string* error) {
+                *error = "not in this test";
+                return false;
+            });
+        OpenOnlineTable(Link::Silent);
+        Run(15);
+        JoiningGamePanelScript& panel = Display().JoiningPanel();
+        ASSERT_EQ(Table().CurrentGameState(), GameState::JOINING_GAME);
+        EXPECT_TRUE(Shown(&panel));
+        EXPECT_TRUE(Shown(&panel.Spinner()));
+        EXPECT_FALSE(Shown(&panel.ErrorSign()));
+        EXPECT_FALSE(Shown(&panel.RetryButton()));
+        EXPECT_FALSE(Shown(&panel.HostButton()));
+        EXPECT_TRUE(Shown(&panel.ExitButton()));
+        EXPECT_EQ(panel.Message().Text(), context.Texts().Get("JoiningRoom"));
+
+        hub.Cut(*client);
+        Run(15);
         EXPECT_TRUE(Shown(&panel));
         EXPECT_FALSE(Shown(&panel.Spinner()));
         EXPECT_TRUE(Shown(&panel.ErrorSign()));
         EXPECT_TRUE(Shown(&panel.RetryButton()));
-        EXPECT_EQ(Shown(&panel.HostButton()), c.hostShown);
+        EXPECT_EQ(Shown(&panel.HostButton()), canHost);
         EXPECT_TRUE(Shown(&panel.ExitButton()));
-        EXPECT_EQ(panel.Message().Text(), "Nothing answers at 127.0.0.1:7700.");
+        EXPECT_FALSE(panel.Message().Text().empty());
+
+        ASSERT_TRUE(Tap(panel.RetryButton()));
+        Frames(1);
+        EXPECT_TRUE(Shown(&panel.Spinner()));
+        EXPECT_FALSE(Shown(&panel.RetryButton()));
+        EXPECT_EQ(panel.Message().Text(), context.Texts().Get("JoiningRoom"));
     }
-    // Back to loading (a retry): the error's parts go.
-    Display().ShowJoiningLoading();
-    Settle();
-    EXPECT_TRUE(Shown(&panel.Spinner()));
-    EXPECT_FALSE(Shown(&panel.RetryButton()));
-    Display().HideJoiningPanel();
-    Settle();
-    EXPECT_FALSE(Shown(&panel));
 }
+INSTANTIATE_TEST_SUITE_P(CanHost, JoiningPanelTest, ::testing::Bool());
 
 TEST_F(OnlineTableDisplayTest, ChatPanelListsFreeAndBoughtSentencesThenTheLockedOnesWithTheirPrice) {
     KovoPlayer::Current(context).UnlockedSentences = {9, 7};
@@ -118,6 +146,37 @@ TEST_F(OnlineTableDisplayTest, ChatPanelListsFreeAndBoughtSentencesThenTheLocked
     EXPECT_EQ(rebuilt[6]->Sentence(), KovoPlayer::ChatSentences[6]);
     EXPECT_FALSE(rebuilt[6]->IsLocked());
     EXPECT_TRUE(rebuilt[9]->IsLocked());
+}
+
+TEST_F(OnlineTableDisplayTest, TwoClicksWithinTwoSecondsSendOneSentence) {
+    OpenOnlineTable();
+    Run(60);  // into the room's lobby, which shows the open-chat button
+    ASSERT_EQ(Table().CurrentGameState(), GameState::LOBBY);
+    scene::Button& open = Display().ChatOpenButton();
+    ASSERT_TRUE(Shown(&open));
+    ASSERT_TRUE(Tap(open));
+    Settle();
+    ChatButtonScript* hello = SentenceButton("Bonjour");
+    ChatButtonScript* thanks = SentenceButton("Merci");
+    ASSERT_TRUE(hello && thanks);
+    // A double click: the second lands while the panel is still closing.
+    ASSERT_TRUE(Tap(*hello));
+    Tap(*thanks);
+    Run(30);
+    ASSERT_NE(OwnLobbyChat(), nullptr);
+    EXPECT_EQ(OwnLobbyChat()->Text(), "Bonjour");
+    EXPECT_FALSE(Shown(&Display().ChatPanel()));
+    // Within the 2 s the open-chat button does not even open the panel.
+    Tap(open);
+    Settle();
+    EXPECT_FALSE(Shown(&Display().ChatPanel()));
+    // Once they have passed, the next sentence goes.
+    Run(30);
+    ASSERT_TRUE(Tap(open));
+    Settle();
+    ASSERT_TRUE(Tap(*SentenceButton("Oups")));
+    Run(20);
+    EXPECT_EQ(OwnLobbyChat()->Text(), "Oups");
 }
 
 TEST_F(OnlineTableDisplayTest, ChatButtonOpensThePanelOnlyWhenEnabled) {
@@ -184,6 +243,7 @@ TEST_F(OnlineTableDisplayTest, DisconnectedPanelLeadsBackToTheMenu) {
 
 TEST_F(OnlineTableDisplayTest, BugReportIsOfferedOnlineWhenTheOptionIsOn) {
     Settings::Current(AppContext::Active()).BugReportEnabled = true;
+    Settings::Save(AppContext::Active());
     OpenOnlineTable();
     Display().ShowDisconnectedPanel(true);
     Settle();
@@ -198,6 +258,7 @@ TEST_F(OnlineTableDisplayTest, BugReportIsOfferedOnlineWhenTheOptionIsOn) {
 
 TEST_F(OnlineTableDisplayTest, OfflinePauseSheetHasNoBugReport) {
     Settings::Current(AppContext::Active()).BugReportEnabled = true;
+    Settings::Save(AppContext::Active());
     OpenTable(4, 5);
     PausePanelScript& pause = Scene().PausePanel();
     pause.SetupButtons(TableButtonSet::Multiplayer);

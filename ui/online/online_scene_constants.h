@@ -121,13 +121,14 @@ inline constexpr float MESSAGE_BUTTON_Y = -110.0f;
 
 // Drawing depths in the table scene. The online table's own layer lies over the banner,
 // the seats and the table's panels (4000), under the pause sheet (5000); within it the
-// chat panel covers the bar and the buttons. Its covering panels (joining, disconnected,
-// message box) lie in a top layer over the pause sheet and the how-to-play page (5500),
-// under the loading panel of the way to the menus (6000); the message box answers them.
+// lobby lies lowest, and the chat panel covers the lobby and the buttons. Its covering panels (joining,
+// disconnected, message box) lie in a top layer over the pause sheet and the how-to-play page (5500), under
+// the loading panel of the way to the menus (6000); the message box answers them.
 inline constexpr int ONLINE_LAYER_DEPTH = 4500;
 inline constexpr int CHAT_BUTTON_DEPTH = 10;
 inline constexpr int NETWORK_SIGN_DEPTH = 10;
 inline constexpr int PLAY_TIMER_DEPTH = 50;  // over the plate's own parts
+inline constexpr int LOBBY_PANEL_DEPTH = 0;
 inline constexpr int CHAT_PANEL_DEPTH = 20;
 inline constexpr int ONLINE_OVERLAY_DEPTH = 5800;
 inline constexpr int JOINING_PANEL_DEPTH = 0;

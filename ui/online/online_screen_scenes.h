@@ -7,13 +7,18 @@ namespace scene {
 class SceneManager;
 }
 
-// Scenes for looking at the online table's displays through the game's own renderer
-// (zenarch --scene NAME --screenshot FILE), each an online table on a room service inside
-// the game (no network) put in one look:
-//   "OnlineJoining"       the joining panel, loading
-//   "OnlineJoiningError"  the joining panel, its error with retry and host
-//   "OnlineChat"          a dealt table with the chat panel open and a sentence in a bubble
-//   "OnlineTimer"         a dealt table with the human's turn timer bar
+// Scenes for looking at the online table through the game's own renderer (zenarch --scene
+// NAME --screenshot FILE). Each is an online table on a room service inside the game (no
+// network, the same picture every run); the live ones play the real flow, with bots (each an
+// app of its own with a headless table) joining the player's room:
+//   "OnlineJoining"       the service never answers: the joining panel, loading
+//   "OnlineJoiningError"  the service's connection is closed: the error look, retry and host
+//   "OnlineLobby"         the player alone in his room's lobby
+//   "OnlineLobbyJoined"   two bots have joined
+//   "OnlineLobbyFull"     three bots: the lobby is full and counts down
+//   "OnlineBots"          the same, some seconds on: the game played with the bots
+// and, put by hand on a table dealt without a room:
+//   "OnlineChat"          the chat panel open and a sentence in a seat's bubble
 //   "OnlineDisconnected"  the network sign and the disconnected panel
 //   "OnlineMessage"       the table's message box
 void RegisterOnlineScreenScenes(AppContext& context, scene::SceneManager& scenes);

@@ -41,6 +41,7 @@ OnlineTableDisplayScript::OnlineTableDisplayScript(AppContext& context, GameMana
       m_context(context),
       m_table(table),
       m_seatBubbles(std::move(seatBubbles)),
+      m_lobbyPanel(AddChild<LobbyPanelScript>(context)),
       m_chatOpenButton(AddChild<scene::Button>(CHAT_OPEN_BUTTON)),
       m_playTimerBar(AddPlayTimerBar(humanPlate)),
       m_networkSign(AddChild<scene::Sprite>(NETWORK_SIGN, "NetworkWarningSign")),
@@ -49,6 +50,7 @@ OnlineTableDisplayScript::OnlineTableDisplayScript(AppContext& context, GameMana
       m_disconnectedPanel(overlay.AddChild<DisconnectedPanelScript>("DisconnectedPanel", context)),
       m_messageBox(overlay.AddChild<TableMessageBoxScript>("MessageBox", context)) {
     PlaceCornerButtons();
+    m_lobbyPanel.SetDepth(OnlineScene::LOBBY_PANEL_DEPTH);
     m_chatPanel.SetDepth(OnlineScene::CHAT_PANEL_DEPTH);
     m_joiningPanel.SetDepth(OnlineScene::JOINING_PANEL_DEPTH);
     m_disconnectedPanel.SetDepth(OnlineScene::DISCONNECTED_PANEL_DEPTH);
@@ -82,6 +84,8 @@ void OnlineTableDisplayScript::PlaceCornerButtons() {
 }
 
 void OnlineTableDisplayScript::Attach(GameManagerOnline& online) {
+    m_lobbyPanel.SetStartClick([&online] { online.StartMultiplayerGameClick(); });
+    m_lobbyPanel.SetExitClick([&online] { online.ExitLobbyClick(); });
     m_joiningPanel.SetRetryClick([&online] { online.ConnectionRetryClick(); });
     m_joiningPanel.SetHostClick([&online] { online.HostClick(); });
     m_joiningPanel.SetExitClick([&online] { online.ExitLobbyClick(); });

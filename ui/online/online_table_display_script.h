@@ -12,6 +12,7 @@
 #include "ui/online/chat_panel_script.h"
 #include "ui/online/disconnected_panel_script.h"
 #include "ui/online/joining_game_panel_script.h"
+#include "ui/online/lobby_panel_script.h"
 #include "ui/online/table_message_box_script.h"
 
 namespace zenarch {
@@ -43,15 +44,11 @@ public:
                              scene::Element& overlay, scene::Element& humanPlate);
     ~OnlineTableDisplayScript() override;
 
-    // Wires the buttons to the online table and sets the chat panel up (its sentences call
+    // Wires the buttons (the lobby's too) to the online table and sets the chat panel up (its sentences call
     // ProcessChat, its locked ones BuyChat).
     void Attach(GameManagerOnline& online);
-    // The lobby's view on the scene (the lobby panel), when it is built; until then the
-    // lobby draws nowhere.
-    void SetLobbyView(LobbyView* view) { m_lobby = view ? view : &m_nullLobby; }
-
     // ---- OnlineTableDisplay ----
-    LobbyView& Lobby() override { return *m_lobby; }
+    LobbyView& Lobby() override { return m_lobbyPanel; }
     void ShowJoiningLoading() override { m_joiningPanel.ShowLoading(); }
     void ShowJoiningError(const std::string& message, bool offerHost) override {
         m_joiningPanel.ShowError(message, offerHost);
@@ -68,6 +65,7 @@ public:
     void ShowMessage(const std::string& key, std::function<void()> onOk) override;
 
     // ---- The parts, for the tests and screenshots that read them ----
+    LobbyPanelScript& LobbyPanel() { return m_lobbyPanel; }
     JoiningGamePanelScript& JoiningPanel() { return m_joiningPanel; }
     ChatPanelScript& ChatPanel() { return m_chatPanel; }
     scene::Button& ChatOpenButton() { return m_chatOpenButton; }
@@ -82,8 +80,7 @@ private:
     AppContext& m_context;
     GameManagerScript& m_table;
     SeatBubbles m_seatBubbles;
-    NullLobbyView m_nullLobby;
-    LobbyView* m_lobby = &m_nullLobby;
+    LobbyPanelScript& m_lobbyPanel;
     scene::Button& m_chatOpenButton;
     scene::ProgressBar& m_playTimerBar;
     scene::Sprite& m_networkSign;
