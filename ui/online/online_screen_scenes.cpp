@@ -93,12 +93,23 @@ struct ScreenScene {
 
 GorlakGameSceneScript& OpenOnlineTable(AppContext& context, scene::Element& root, ScreenScene::Mode mode) {
     room::RoomHub& hub = context.Get<OnlineScreenHub>().hub;
-    std::unique_ptr<room::RoomClient> client = hub.MakeClient(context);
-    if (mode == ScreenScene::Mode::Silent) hub.Drop(*client);
-    if (mode == ScreenScene::Mode::Cut) hub.Cut(*client);
-    context.Get<room::RoomConnection>().Install(std::move(client));
+    std::unique_ptr<room::RoomClient> made = hub.MakeClient(context);
+    room::RoomClient& client = *made;
+    room::RoomConnection& connection = context.Get<room::RoomConnection>();
+    connection.Install(std::move(made));
+    // The error look offers to host when the game can; here the offer is only looked at.
+    if (mode == ScreenScene::Mode::Cut && !connection.CanHost())
+        connection.SetHostStarter([](room::RoomConnection::HostInfo&, std::string* error) {
+            *error = "not from this picture";
+            return false;
+        });
     context.Get<GameConfiguration>().SetupOnline(GameConfiguration::ONLINE_CASUAL, context.Log());
-    return root.AddChild<GorlakGameSceneScript>(context);
+    GorlakGameSceneScript& table = root.AddChild<GorlakGameSceneScript>(context);
+    // The table has asked for its connection as it started: its link goes silent or is cut
+    // before the service answers.
+    if (mode == ScreenScene::Mode::Silent) hub.Drop(client);
+    if (mode == ScreenScene::Mode::Cut) hub.Cut(client);
+    return table;
 }
 
 // A table seated and dealt by hand, as it is once the game has started.
