@@ -80,41 +80,39 @@ TEST_F(OnlineTableDisplayTest, AnOnlineTableGetsItsOnlineSideBeforeItStarts) {
 class JoiningPanelTest : public OnlineTableDisplayTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(JoiningPanelTest, ShowsLoadingThenErrorWithRetryAndHostWhenOffered) {
-    {
-        const bool canHost = GetParam();
-        if (canHost)
-            context.Get<room::RoomConnection>().SetHostStarter([](auto&, std::string* error) {
-                *error = "not in this test";
-                return false;
-            });
-        OpenOnlineTable(Link::Silent);
-        Run(15);
-        JoiningGamePanelScript& panel = Display().JoiningPanel();
-        ASSERT_EQ(Table().CurrentGameState(), GameState::JOINING_GAME);
-        EXPECT_TRUE(Shown(&panel));
-        EXPECT_TRUE(Shown(&panel.Spinner()));
-        EXPECT_FALSE(Shown(&panel.ErrorSign()));
-        EXPECT_FALSE(Shown(&panel.RetryButton()));
-        EXPECT_FALSE(Shown(&panel.HostButton()));
-        EXPECT_TRUE(Shown(&panel.ExitButton()));
-        EXPECT_EQ(panel.Message().Text(), context.Texts().Get("JoiningRoom"));
+    const bool canHost = GetParam();
+    if (canHost)
+        context.Get<room::RoomConnection>().SetHostStarter([](auto&, std::string* error) {
+            *error = "not in this test";
+            return false;
+        });
+    OpenOnlineTable(Link::Silent);
+    Run(15);
+    JoiningGamePanelScript& panel = Display().JoiningPanel();
+    ASSERT_EQ(Table().CurrentGameState(), GameState::JOINING_GAME);
+    EXPECT_TRUE(Shown(&panel));
+    EXPECT_TRUE(Shown(&panel.Spinner()));
+    EXPECT_FALSE(Shown(&panel.ErrorSign()));
+    EXPECT_FALSE(Shown(&panel.RetryButton()));
+    EXPECT_FALSE(Shown(&panel.HostButton()));
+    EXPECT_TRUE(Shown(&panel.ExitButton()));
+    EXPECT_EQ(panel.Message().Text(), context.Texts().Get("JoiningRoom"));
 
-        hub.Cut(*client);
-        Run(15);
-        EXPECT_TRUE(Shown(&panel));
-        EXPECT_FALSE(Shown(&panel.Spinner()));
-        EXPECT_TRUE(Shown(&panel.ErrorSign()));
-        EXPECT_TRUE(Shown(&panel.RetryButton()));
-        EXPECT_EQ(Shown(&panel.HostButton()), canHost);
-        EXPECT_TRUE(Shown(&panel.ExitButton()));
-        EXPECT_FALSE(panel.Message().Text().empty());
+    hub.Cut(*client);
+    Run(15);
+    EXPECT_TRUE(Shown(&panel));
+    EXPECT_FALSE(Shown(&panel.Spinner()));
+    EXPECT_TRUE(Shown(&panel.ErrorSign()));
+    EXPECT_TRUE(Shown(&panel.RetryButton()));
+    EXPECT_EQ(Shown(&panel.HostButton()), canHost);
+    EXPECT_TRUE(Shown(&panel.ExitButton()));
+    EXPECT_FALSE(panel.Message().Text().empty());
 
-        ASSERT_TRUE(Tap(panel.RetryButton()));
-        Frames(1);
-        EXPECT_TRUE(Shown(&panel.Spinner()));
-        EXPECT_FALSE(Shown(&panel.RetryButton()));
-        EXPECT_EQ(panel.Message().Text(), context.Texts().Get("JoiningRoom"));
-    }
+    ASSERT_TRUE(Tap(panel.RetryButton()));
+    Frames(1);
+    EXPECT_TRUE(Shown(&panel.Spinner()));
+    EXPECT_FALSE(Shown(&panel.RetryButton()));
+    EXPECT_EQ(panel.Message().Text(), context.Texts().Get("JoiningRoom"));
 }
 INSTANTIATE_TEST_SUITE_P(CanHost, JoiningPanelTest, ::testing::Bool());
 

@@ -21,8 +21,8 @@
 namespace zenarch {
 namespace {
 
-// Long enough for the deal's last card to land.
-constexpr double DEAL_TIME = 3.5;
+// The bots' game has begun and the first tricks are on the table by then.
+constexpr double IN_GAME_TIME = 14.0;
 // The player's table has made its room by then, and bots may join it.
 constexpr double ROOM_MADE_TIME = 0.5;
 constexpr const char* BOT_NAMES[] = {"Chloé", "Hugo", "Inès"};
@@ -83,11 +83,11 @@ struct ScreenScene {
         Live,    // the table joins the in-game room service; `bots` bots join its room
         Silent,  // the service never answers: the table keeps trying to join
         Cut,     // the service's connection is closed as soon as it is asked for
-        Staged,  // no room: the look is put on a table dealt by hand
     };
     const char* name;
     Mode mode;
     int bots;
+    // Put on the table IN_GAME_TIME seconds on, when given.
     Look look;
 };
 
@@ -112,33 +112,22 @@ GorlakGameSceneScript& OpenOnlineTable(AppContext& context, scene::Element& root
     return table;
 }
 
-// A table seated and dealt by hand, as it is once the game has started.
-void DealTable(GorlakGameSceneScript& scene) {
-    GameManagerScript& table = scene.Table();
-    table.SetGameState(GameState::INIT_MASTER);
-    table.InitRound();
-    table.SetGameState(GameState::DEAL);
-}
-
 void Register(AppContext& context, scene::SceneManager& scenes, ScreenScene screen) {
     scenes.Register(screen.name, [&context, screen](scene::Element& root) {
         AppContext::Scope active(context);
         GorlakGameSceneScript& table = OpenOnlineTable(context, root, screen.mode);
         OnlineTableDisplayScript* display = table.OnlineDisplay();
         if (!display) return;
-        if (screen.mode != ScreenScene::Mode::Staged) {
-            if (screen.bots > 0)
-                context.Schedule().Invoke(
-                    table.Lifetime(), "Bots", ROOM_MADE_TIME,
-                    [&context, bots = screen.bots] { context.Get<OnlineScreenHub>().AddBots(bots); });
-            return;
-        }
-        // The look comes once the cards are in the hands and the dealer's banner has gone.
-        DealTable(table);
-        context.Schedule().Invoke(table.Lifetime(), "Look", DEAL_TIME, [&context, &table, display, screen] {
-            AppContext::Scope active(context);
-            screen.look(table, *display);
-        });
+        if (screen.bots > 0)
+            context.Schedule().Invoke(
+                table.Lifetime(), "Bots", ROOM_MADE_TIME,
+                [&context, bots = screen.bots] { context.Get<OnlineScreenHub>().AddBots(bots); });
+        if (screen.look)
+            context.Schedule().Invoke(table.Lifetime(), "Look", IN_GAME_TIME,
+                                      [&context, &table, display, screen] {
+                                          AppContext::Scope active(context);
+                                          screen.look(table, *display);
+                                      });
     });
 }
 
@@ -155,25 +144,22 @@ void RegisterOnlineScreenScenes(AppContext& context, scene::SceneManager& scenes
              ScreenScene{"OnlineBots", Mode::Live, 3, {}},
          })
         Register(context, scenes, screen);
+    // Looks put on a game under way with three bots.
     Register(context, scenes,
-             {"OnlineChat", Mode::Staged, 0, [](GorlakGameSceneScript&, OnlineTableDisplayScript& display) {
-                  display.SetChatButtonShown(true);
+             {"OnlineChat", Mode::Live, 3, [](GorlakGameSceneScript&, OnlineTableDisplayScript& display) {
                   display.ShowSeatChat(1, "Bien joué");
                   display.ChatPanel().Open();
               }});
-    Register(context, scenes,
-             {"OnlineDisconnected", Mode::Staged, 0,
-              [](GorlakGameSceneScript&, OnlineTableDisplayScript& display) {
-                  display.SetChatButtonShown(true);
-                  display.SetNetworkSignShown(true);
-                  display.ShowDisconnectedPanel(true);
-              }});
     Register(
         context, scenes,
-        {"OnlineMessage", Mode::Staged, 0, [](GorlakGameSceneScript&, OnlineTableDisplayScript& display) {
-             display.SetChatButtonShown(true);
-             display.ShowMessage("NotEnoughTokens", {});
+        {"OnlineDisconnected", Mode::Live, 3, [](GorlakGameSceneScript&, OnlineTableDisplayScript& display) {
+             display.SetNetworkSignShown(true);
+             display.ShowDisconnectedPanel(true);
          }});
+    Register(context, scenes,
+             {"OnlineMessage", Mode::Live, 3, [](GorlakGameSceneScript&, OnlineTableDisplayScript& display) {
+                  display.ShowMessage("NotEnoughTokens", {});
+              }});
 }
 
 }  // namespace zenarch

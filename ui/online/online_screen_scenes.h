@@ -17,7 +17,7 @@ class SceneManager;
 //   "OnlineLobbyJoined"   two bots have joined
 //   "OnlineLobbyFull"     three bots: the lobby is full and counts down
 //   "OnlineBots"          the same, some seconds on: the game played with the bots
-// and, put by hand on a table dealt without a room:
+// and, put by hand on that game some seconds on:
 //   "OnlineChat"          the chat panel open and a sentence in a seat's bubble
 //   "OnlineDisconnected"  the network sign and the disconnected panel
 //   "OnlineMessage"       the table's message box
