@@ -279,5 +279,31 @@ TEST_F(OnlineTableDisplayTest, MessageBoxShowsTheTextAndItsOkClosesItThenCallsBa
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(OnlineTableDisplayTest, BackKeyClosesTheMessageThenTheChatPanelBeforeTheTableHearsIt) {
+    OpenOnlineTable();
+    int oks = 0;
+    Display().ChatPanel().Open();
+    Display().ShowMessage("NotEnoughTokens", [&oks] { ++oks; });
+    Settle();
+    ASSERT_TRUE(input.BackKey());
+    Settle();
+    EXPECT_FALSE(Shown(&Display().MessageBox()));
+    EXPECT_EQ(oks, 1);
+    EXPECT_TRUE(Shown(&Display().ChatPanel()));
+    ASSERT_TRUE(input.BackKey());
+    Settle();
+    EXPECT_FALSE(Shown(&Display().ChatPanel()));
+    EXPECT_FALSE(Scene().PausePanel().IsPauseVisible());
+}
+
+TEST_F(OnlineTableDisplayTest, BackKeyOnTheDisconnectedPanelGoesToTheMenu) {
+    OpenOnlineTable();
+    Display().ShowDisconnectedPanel(true);
+    Settle();
+    ASSERT_TRUE(input.BackKey());
+    Frames(60);
+    EXPECT_EQ(scenes.ActiveSceneName(), GorlakGameSceneScript::MENU_SCENE_NAME);
+}
+
 }  // namespace
 }  // namespace zenarch

@@ -3,6 +3,7 @@
 #include "game/game_manager_script.h"
 #include "online/game_manager_online.h"
 #include "platform/app_context.h"
+#include "platform/scene/input_dispatcher.h"
 #include "platform/scene/screen.h"
 #include "ui/online/online_scene_constants.h"
 #include "ui/player_status_script.h"
@@ -62,6 +63,25 @@ OnlineTableDisplayScript::OnlineTableDisplayScript(AppContext& context, GameMana
             m_chatPanel.Open();
     });
     m_disconnectedPanel.SetMenuClick([this] { m_table.GoToMenu(); });
+    context.Get<scene::InputDispatcher>().SubscribeBackKey(Lifetime(), [this] { return BackKey(); });
+}
+
+// The back key answers what covers the table first: the message (as its OK does), the
+// disconnected panel (back to the menus), the chat panel (closed); otherwise the table's.
+bool OnlineTableDisplayScript::BackKey() {
+    if (m_messageBox.IsShown()) {
+        m_messageBox.Ok();
+        return true;
+    }
+    if (m_disconnectedPanel.IsShown()) {
+        m_table.GoToMenu();
+        return true;
+    }
+    if (m_chatPanel.IsShown()) {
+        m_chatPanel.Close();
+        return true;
+    }
+    return false;
 }
 
 OnlineTableDisplayScript::~OnlineTableDisplayScript() = default;

@@ -76,6 +76,7 @@ public:
 
 private:
     void PlaceCornerButtons();
+    bool BackKey();
 
     AppContext& m_context;
     GameManagerScript& m_table;
