@@ -3,10 +3,14 @@
 // message box and the pause sheet's bug report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "online/game_manager_online.h"
 #include "platform/room/room_connection.h"
 #include "platform/room/room_hub.h"
 #include "profile/kovo_player.h"
+#include "profile/kovo_token_manager.h"
+#include "profile/tokens_data.h"
 #include "table_scene_fixture.h"
 #include "ui/online/online_table_display_script.h"
 
@@ -47,6 +51,15 @@ protected:
         }
     }
     room::RoomClient* client = nullptr;
+
+    void SetTokens(int tokens) {
+        // -1: no tokens were ever added, and the first addition starts the balance.
+        const int balance = std::max(0, KovoTokenManager::GetCurrencyBalance(context, KovoPlayer::TOKENNAME));
+        if (balance > tokens)
+            KovoTokenManager::TryUseTokens(context, KovoPlayer::TOKENNAME, balance - tokens);
+        else
+            KovoTokenManager::AddTokens(context, KovoPlayer::TOKENNAME, tokens - balance);
+    }
 
     ChatButtonScript* SentenceButton(const std::string& sentence) {
         for (ChatButtonScript* button : Display().ChatPanel().Buttons())
@@ -175,6 +188,43 @@ TEST_F(OnlineTableDisplayTest, TwoClicksWithinTwoSecondsSendOneSentence) {
     ASSERT_TRUE(Tap(*SentenceButton("Oups")));
     Run(20);
     EXPECT_EQ(OwnLobbyChat()->Text(), "Oups");
+}
+
+// Buying from the panel: with the price exactly, the sentence is sent at once and the panel,
+// built again, lists it among the available ones; a token short, the message says so and
+// nothing changes.
+TEST_F(OnlineTableDisplayTest, BuyingALockedSentenceUnlocksAndSendsItOrSaysTokensAreShort) {
+    struct Case {
+        int tokens;
+        bool bought;
+    };
+    // A token short first: it leaves the sentence locked for the second case.
+    for (const Case c :
+         {Case{TokensData::CHAT_SENTENCE_PRICE - 1, false}, Case{TokensData::CHAT_SENTENCE_PRICE, true}}) {
+        SCOPED_TRACE(c.tokens);
+        SetTokens(c.tokens);
+        ASSERT_EQ(KovoTokenManager::GetCurrencyBalance(context, KovoPlayer::TOKENNAME), c.tokens);
+        OpenOnlineTable();
+        Run(60);
+        ASSERT_EQ(Table().CurrentGameState(), GameState::LOBBY);
+        ASSERT_TRUE(Tap(Display().ChatOpenButton()));
+        Settle();
+        ChatButtonScript* banco = SentenceButton("Banco");
+        ASSERT_NE(banco, nullptr);
+        ASSERT_TRUE(banco->IsLocked());
+        ASSERT_TRUE(Tap(*banco));
+        Run(30);
+        EXPECT_EQ(Shown(&Display().MessageBox()), !c.bought);
+        if (!c.bought) {
+            EXPECT_EQ(Display().MessageBox().Message().Text(), context.Texts().Get("NotEnoughTokens"));
+        }
+        EXPECT_EQ(KovoTokenManager::GetCurrencyBalance(context, KovoPlayer::TOKENNAME),
+                  c.bought ? 0 : c.tokens);
+        EXPECT_EQ(SentenceButton("Banco")->IsLocked(), !c.bought);
+        EXPECT_EQ(OwnLobbyChat()->Text() == "Banco", c.bought);
+        scenes.LoadScene(GorlakGameSceneScript::MENU_SCENE_NAME);
+        Frames(2);
+    }
 }
 
 TEST_F(OnlineTableDisplayTest, ChatButtonOpensThePanelOnlyWhenEnabled) {
