@@ -19,6 +19,9 @@ bool IsBeforeTheDeal(GameState state) {
            state == GameState::INIT_CLIENT || state == GameState::LOBBY;
 }
 
+// The deal and every moment of the game after it; a lost connection shows what it finds.
+bool IsDealtGame(GameState state) { return state >= GameState::DEAL && state <= GameState::RESTART_GAME; }
+
 }  // namespace
 
 GameManagerOnline::GameManagerOnline(GameManagerScript& table, room::RoomService& service,
@@ -352,7 +355,7 @@ void GameManagerOnline::StartTable(GameManagerScript&) {
 
 void GameManagerOnline::AfterStateChange(GameManagerScript& table, GameState state) {
     if (state == GameState::LOBBY || state == GameState::GAME) ShowChatButton();
-    if (state == GameState::DEAL) table.Display().SetSeatsShown(true);
+    if (IsDealtGame(state)) table.Display().SetSeatsShown(true);
 }
 
 void GameManagerOnline::EnterState(GameManagerScript& table, GameState state) {

@@ -223,7 +223,7 @@ void GorlakGameSceneScript::DressTokenGainPanel() {
 void GorlakGameSceneScript::ShowSeatLayout(int playerCount) {
     const auto places = look::SeatLayout(playerCount, m_context.Get<scene::Screen>().Width());
     m_layoutSeatCount = static_cast<int>(places.size());
-    SetSeatsShown(m_seatsShown);
+    ApplySeatVisibility();
     for (int i = 0; i < m_layoutSeatCount; ++i) {
         GorlakSeatScript& seat = *m_seats[static_cast<std::size_t>(i)];
         const look::SeatPlace& place = places[static_cast<std::size_t>(i)];
@@ -235,9 +235,14 @@ void GorlakGameSceneScript::ShowSeatLayout(int playerCount) {
 }
 
 void GorlakGameSceneScript::SetSeatsShown(bool shown) {
+    if (shown == m_seatsShown) return;
     m_seatsShown = shown;
+    ApplySeatVisibility();
+}
+
+void GorlakGameSceneScript::ApplySeatVisibility() {
     for (int i = 0; i < static_cast<int>(m_seats.size()); ++i)
-        m_seats[static_cast<std::size_t>(i)]->SetActive(shown && i < m_layoutSeatCount);
+        m_seats[static_cast<std::size_t>(i)]->SetActive(m_seatsShown && i < m_layoutSeatCount);
 }
 
 void GorlakGameSceneScript::ShowStatus(const std::string& text, StatusDuration duration, Callback onHidden) {

@@ -101,6 +101,7 @@ public:
     bool ShowHint();
 
 private:
+    void ApplySeatVisibility();
     void CreatePlayedCards(int count);
     std::string ExchangePartnerName(int place, int playerCount) const;
     std::string TrickLeaderName() const;

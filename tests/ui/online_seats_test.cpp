@@ -32,12 +32,16 @@ bool IsBeforeTheDeal(GameState state) {
 // dealt: every frame before the deal shows no seat, the deal shows the four of the table.
 TEST_F(OnlineSeatsTest, SeatsStayHiddenUntilTheDealThenTheTablesSeatsShow) {
     scenes.LoadScene("OnlineLobbyFull");
+    Frames(1);  // the table starts
     std::set<GameState> seenBefore;
     constexpr int MAX_FRAMES = 30 * 30;  // the lobby starts a full table within 10 s
     int frame = 0;
-    for (; frame < MAX_FRAMES && IsBeforeTheDeal(Table().CurrentGameState()); ++frame) {
-        seenBefore.insert(Table().CurrentGameState());
-        ASSERT_EQ(ShownSeats(), std::set<int>{}) << GameStateName(Table().CurrentGameState());
+    for (; frame < MAX_FRAMES && Table().CurrentGameState() < GameState::DEAL; ++frame) {
+        const GameState state = Table().CurrentGameState();
+        if (IsBeforeTheDeal(state)) {
+            seenBefore.insert(state);
+            ASSERT_EQ(ShownSeats(), std::set<int>{}) << GameStateName(state);
+        }
         Frames(1);
     }
     ASSERT_LT(frame, MAX_FRAMES) << "the game never started, still in "
