@@ -24,9 +24,22 @@ MultiPlayerState GameManagerOnline::SeatMpState(int gameIndex) const {
     return gameIndex >= 0 && gameIndex < SEATS ? m_seatMpStates[static_cast<std::size_t>(gameIndex)]
                                                : MultiPlayerState::None;
 }
-bool GameManagerOnline::Rpc(RemoteCalls, room::Target, int, const CardList&) { return false; }
-bool GameManagerOnline::Rpc(RemoteCalls, room::Target, std::vector<room::Value>) { return false; }
-bool GameManagerOnline::RpcToPlayer(RemoteCalls, int, std::vector<room::Value>) { return false; }
+bool GameManagerOnline::Rpc(RemoteCalls call, room::Target target, int senderGameIndex, const CardList& cards) {
+    if (call != RemoteCalls::SyncCardExchange && call != RemoteCalls::SyncPlayCard) return false;
+    return Rpc(call, target, SeatCardsCallArgs(m_service.Codecs(), senderGameIndex, cards));
+}
+bool GameManagerOnline::Rpc(RemoteCalls call, room::Target target, std::vector<room::Value> args) {
+    const std::string name(RemoteCallName(call));
+    if (name.empty()) return false;
+    m_table.Context().Log().Write("RPC " + name);
+    return m_service.Call(name, target, std::move(args));
+}
+bool GameManagerOnline::RpcToPlayer(RemoteCalls call, int networkId, std::vector<room::Value> args) {
+    const std::string name(RemoteCallName(call));
+    if (name.empty()) return false;
+    m_table.Context().Log().Write("RPC " + name + " to " + std::to_string(networkId));
+    return m_service.Call(name, room::Target::Actor, std::move(args), networkId);
+}
 void GameManagerOnline::RegisterMethods() {}
 void GameManagerOnline::ObserveStreams() {}
 void GameManagerOnline::StartTable(GameManagerScript&) {}
