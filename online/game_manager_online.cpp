@@ -1,6 +1,8 @@
 // Wiring of the online table, its multiplayer state machine and the remote-call senders.
 #include "online/game_manager_online.h"
 
+#include "platform/app_context.h"
+
 namespace zenarch {
 
 GameManagerOnline::GameManagerOnline(GameManagerScript& table, room::RoomService& service,
@@ -24,7 +26,8 @@ MultiPlayerState GameManagerOnline::SeatMpState(int gameIndex) const {
     return gameIndex >= 0 && gameIndex < SEATS ? m_seatMpStates[static_cast<std::size_t>(gameIndex)]
                                                : MultiPlayerState::None;
 }
-bool GameManagerOnline::Rpc(RemoteCalls call, room::Target target, int senderGameIndex, const CardList& cards) {
+bool GameManagerOnline::Rpc(RemoteCalls call, room::Target target, int senderGameIndex,
+                            const CardList& cards) {
     if (call != RemoteCalls::SyncCardExchange && call != RemoteCalls::SyncPlayCard) return false;
     return Rpc(call, target, SeatCardsCallArgs(m_service.Codecs(), senderGameIndex, cards));
 }

@@ -26,7 +26,8 @@ void GameManagerOnline::OnPlayerLeft(int actor) {
     if (m_stopped || !IsOnline()) return;
     DiagnosticLog& log = m_table.Context().Log();
     log.Write("Player " + std::to_string(actor) + " left in game state " +
-              GameStateName(m_table.CurrentGameState()) + ", mp state " + MultiPlayerStateName(m_currentMpState));
+              GameStateName(m_table.CurrentGameState()) + ", mp state " +
+              MultiPlayerStateName(m_currentMpState));
     log.UsageEvent("PlayersInRoom", {{"count", std::to_string(m_service.Room().actors.size())}});
     // A joiner who leaves before he is seated must not be tried again and again.
     std::erase(ClientsToSync, actor);
@@ -45,7 +46,8 @@ int GameManagerOnline::SeatOfLeaver(int actor) const {
     const int seats = std::min(m_table.PlayerCount(), SEATS);
     for (int visual = 0; visual < seats; ++visual) {
         const GorlakPlayerScript& seat = m_table.PlayerAt(visual);
-        if (seat.IsHuman() && seat.NetworkId() == actor && visual != GameManagerScript::LOCAL_HUMAN_PLAYER_VISUAL_INDEX)
+        if (seat.IsHuman() && seat.NetworkId() == actor &&
+            visual != GameManagerScript::LOCAL_HUMAN_PLAYER_VISUAL_INDEX)
             return visual;
     }
     return -1;
@@ -55,8 +57,9 @@ int GameManagerOnline::SeatOfLeaver(int actor) const {
 void GameManagerOnline::FreeLobbySeat(int visualIndex) {
     AppContext& context = m_table.Context();
     const int gameIndex = m_table.GetGameIndex(visualIndex);
-    GorlakPlayer computer = GorlakPlayer::ComputerPlayer(gameIndex, true, context.Random(), context.Texts().IsFrench(),
-                                                         Settings::Current(context).GorlakPlayersNames);
+    GorlakPlayer computer =
+        GorlakPlayer::ComputerPlayer(gameIndex, true, context.Random(), context.Texts().IsFrench(),
+                                     Settings::Current(context).GorlakPlayersNames);
     m_table.PlayerAt(visualIndex).Setup(computer, true);
     m_lobby->SetupPlayer(gameIndex, computer);
     if (!IsMaster()) return;
@@ -98,8 +101,9 @@ void GameManagerOnline::HandleExpectedAction(int visualIndex) {
     log.Write(std::string("State to check ") + MultiPlayerStateName(m_currentMpState) +
               "(previous: " + MultiPlayerStateName(m_lastMpState) + ")");
     log.Write("Handle action for disconnected player " + number);
-    log.Write(std::string("State of disconnected player : ") + MultiPlayerStateName(m_disconnectedPlayerMpState) +
-              " & was ready ? " + (ready ? "True" : "False"));
+    log.Write(std::string("State of disconnected player : ") +
+              MultiPlayerStateName(m_disconnectedPlayerMpState) + " & was ready ? " +
+              (ready ? "True" : "False"));
     switch (m_currentMpState) {
         case MultiPlayerState::SyncRoundData:
             return log.Write("Nothing to do for one simple client who disconnect");
@@ -129,7 +133,8 @@ void GameManagerOnline::HandleExpectedAction(int visualIndex) {
     }
 }
 
-void GameManagerOnline::SendOwedCall(RemoteCalls call, int gameIndex, const CardList* cards, const char* logLine) {
+void GameManagerOnline::SendOwedCall(RemoteCalls call, int gameIndex, const CardList* cards,
+                                     const char* logLine) {
     m_table.Context().Log().Write(logLine + std::to_string(gameIndex));
     const bool sent = cards ? Rpc(call, room::Target::AllViaServer, gameIndex, CardList(*cards))
                             : Rpc(call, room::Target::AllViaServer, SeatCallArgs(gameIndex));
@@ -166,7 +171,8 @@ void GameManagerOnline::OnMasterSwitched(int actor) {
 // ---- This peer loses the room ----
 
 void GameManagerOnline::OnDisconnected(room::DisconnectCause cause) {
-    m_table.Context().Log().Write(std::string("Disconnected from the room service: ") + room::ToString(cause));
+    m_table.Context().Log().Write(std::string("Disconnected from the room service: ") +
+                                  room::ToString(cause));
     if (m_stopped || m_leavingTable || m_switchedToOffline || m_table.ContinueGameOffline) return;
     const GameState state = m_table.CurrentGameState();
     if (state == GameState::JOINING_GAME) return;
@@ -322,7 +328,8 @@ void GameManagerOnline::DisconnectedPanelMenuClick() {
 void GameManagerOnline::CheckDebugDisconnectedGameState(GameState state) {
     const std::optional<int>& rehearsed = Session::Current(m_table.Context()).DebugDisconnectedGameState;
     if (m_stopped || !IsOnline() || !rehearsed || *rehearsed != static_cast<int>(state)) return;
-    m_table.Context().Log().Write(std::string("Rehearsed disconnection in game state ") + GameStateName(state));
+    m_table.Context().Log().Write(std::string("Rehearsed disconnection in game state ") +
+                                  GameStateName(state));
     DisconnectNetwork();
 }
 

@@ -138,6 +138,7 @@ PliData GameManagerOnline::BuildPliData(int targetGameIndex) const {
         if (!data.PliCards.Contains(card)) data.PlayedCards.Add(card);
     data.TargetGameIndex = targetGameIndex;
     data.Ranks = m_table.Ranks();
+    data.Ranks.resize(static_cast<std::size_t>(m_table.PlayerCount()), -1);
     data.IsRevolution = m_table.IsRevolution();
     return data;
 }
