@@ -28,7 +28,7 @@ void GameManagerOnline::OnPlayerLeft(int actor) {
     log.Write("Player " + std::to_string(actor) + " left in game state " +
               GameStateName(m_table.CurrentGameState()) + ", mp state " +
               MultiPlayerStateName(m_currentMpState));
-    log.UsageEvent("PlayersInRoom", {{"count", std::to_string(m_service.Room().actors.size())}});
+    log.UsageEvent("PlayersInRoom", {{"count", std::to_string(m_service->Room().actors.size())}});
     // A joiner who leaves before he is seated must not be tried again and again.
     std::erase(ClientsToSync, actor);
     const int visual = SeatOfLeaver(actor);
@@ -87,7 +87,7 @@ void GameManagerOnline::MasterHandleExpectedActionForDisconnectedPlayer() {
             return;
         }
         HandleExpectedAction(visual);
-        log.UsageEvent("PlayersInRoom", {{"count", std::to_string(m_service.Room().actors.size())}});
+        log.UsageEvent("PlayersInRoom", {{"count", std::to_string(m_service->Room().actors.size())}});
     }
 }
 
@@ -151,7 +151,7 @@ void GameManagerOnline::OnMasterSwitched(int actor) {
     DiagnosticLog& log = m_table.Context().Log();
     log.Write("Master switched");
     TimeSinceLastNetworkEvent = 0.0f;
-    if (actor != m_service.LocalActor()) return;
+    if (actor != m_service->LocalActor()) return;
     log.Write("I'm the new master : GI : " + std::to_string(m_table.LocalPlayerGameIndex()) +
               ", mp : " + MultiPlayerStateName(m_currentMpState));
     log.UsageEvent("IsMaster", {{"master", "1"}});
@@ -288,7 +288,7 @@ void GameManagerOnline::PrepareRoundOffline() {
 
 void GameManagerOnline::Kick(const room::CallInfo& call) {
     if (m_stopped) return;
-    if (call.sender != m_service.Room().master || call.sender == m_service.LocalActor()) {
+    if (call.sender != m_service->Room().master || call.sender == m_service->LocalActor()) {
         m_table.Context().Log().Write("Kick refused: sent by actor " + std::to_string(call.sender) +
                                       ", not the master");
         return;
@@ -308,8 +308,8 @@ void GameManagerOnline::KickSelf() {
 
 void GameManagerOnline::DisconnectNetwork() {
     m_table.Context().Log().Write("DisconnectNetwork");
-    m_service.LeaveRoom();
-    m_service.Disconnect();
+    m_service->LeaveRoom();
+    m_service->Disconnect();
 }
 
 void GameManagerOnline::OnLeaveTable(GameManagerScript&) {
@@ -326,6 +326,7 @@ void GameManagerOnline::DisconnectedPanelMenuClick() {
 }
 
 void GameManagerOnline::CheckDebugDisconnectedGameState(GameState state) {
+    if (!ZENARCH_DEV_BUILD) return;
     const std::optional<int>& rehearsed = Session::Current(m_table.Context()).DebugDisconnectedGameState;
     if (m_stopped || !IsOnline() || !rehearsed || *rehearsed != static_cast<int>(state)) return;
     m_table.Context().Log().Write(std::string("Rehearsed disconnection in game state ") +

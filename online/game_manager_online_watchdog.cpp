@@ -23,7 +23,7 @@ int CardCount(const std::vector<CardList>& hands) {
 
 void GameManagerOnline::Watchdog(double deltaTime) {
     if (m_stopped || !IsOnline()) return;
-    TimeSinceLastNetworkEvent += static_cast<float>(deltaTime);
+    (void)deltaTime;  // UpdateMultiplayer has already grown the idle time by it
     if (m_table.CurrentGameState() != GameState::GAME || m_table.CurrentPlayerGameIndex() == -1) return;
     if (TimeSinceLastNetworkEvent < WaitingTimeSinceLastNetworkEvent) {
         SinceReactToWaiting = false;
@@ -102,9 +102,9 @@ int GameManagerOnline::RemotePlayerOf(int gameIndex) const {
     if (!IsGameIndexOnTable(gameIndex, m_table.PlayerCount())) return 0;
     const GorlakPlayerScript& seat = m_table.PlayerOfGameIndex(gameIndex);
     const int actor = seat.NetworkId();
-    const std::vector<int>& actors = m_service.Room().actors;
+    const std::vector<int>& actors = m_service->Room().actors;
     const bool inRoom = std::find(actors.begin(), actors.end(), actor) != actors.end();
-    if (!seat.IsHuman() || !inRoom || actor == m_service.LocalActor()) return 0;
+    if (!seat.IsHuman() || !inRoom || actor == m_service->LocalActor()) return 0;
     return actor;
 }
 
@@ -118,7 +118,7 @@ void GameManagerOnline::SendPliData(int currentGameIndex) {
                                       " has no player in the room");
         return;
     }
-    const std::optional<room::Value> record = m_service.Codecs().Make(BuildPliData(currentGameIndex));
+    const std::optional<room::Value> record = m_service->Codecs().Make(BuildPliData(currentGameIndex));
     if (!record) return;
     RpcToPlayer(RemoteCalls::SyncPliData, actor, {*record});
 }
@@ -157,7 +157,7 @@ void GameManagerOnline::SyncPliData(const room::CallInfo& call) {
 
 std::optional<std::string> GameManagerOnline::PliDataRefusal(const room::CallInfo& call,
                                                              const PliData* data) const {
-    if (call.sender != m_service.Room().master || call.sender == m_service.LocalActor())
+    if (call.sender != m_service->Room().master || call.sender == m_service->LocalActor())
         return "sent by actor " + std::to_string(call.sender) + ", not the master";
     if (!data) return std::string("no snapshot in the call");
     if (auto fault = PliDataFault(*data, m_table.PlayerCount(), m_table.LocalPlayerGameIndex())) return fault;

@@ -21,10 +21,8 @@ protected:
         online.SetMultiplayerState(state);
         online.TimeSinceLastNetworkEvent = 0.0f;
     }
-    // The watchdog alone, frame by frame, for `seconds` with nothing heard from the room.
-    void IdleFor(double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / FRAME + 0.5); ++frame) online.Watchdog(FRAME);
-    }
+    // Frames for `seconds` with nothing heard from the room.
+    void IdleFor(double seconds) { Frames(static_cast<int>(seconds / FRAME + 0.5)); }
 };
 
 TEST_F(Watchdog, TheMasterSendsTheStalledPlayerASnapshotOnceThenEjectsHim) {
@@ -92,8 +90,8 @@ TEST_F(Watchdog, WatchesOnlyTheTurnsOfAGame) {
     SitAt(0, true);
     Deal();
     online.SetMultiplayerState(MultiPlayerState::RemoteAction);
-    for (int i = 0; i < 200; ++i) online.Watchdog(FRAME);  // still INIT_MASTER
-    EXPECT_GT(online.TimeSinceLastNetworkEvent, 4.0f);     // idle time grows in every state
+    IdleFor(6.0);                                       // still INIT_MASTER
+    EXPECT_GT(online.TimeSinceLastNetworkEvent, 4.0f);  // idle time grows in every state
     EXPECT_TRUE(service.sent.empty());
     EXPECT_TRUE(service.connected);
 }
