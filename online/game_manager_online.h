@@ -276,6 +276,9 @@ private:
     bool m_networkSignShown = false;
     bool m_switchedToOffline = false;
     bool m_leavingTable = false;
+    // The game state when the room was lost: a table that moved on offline during the
+    // disconnected panel resumes nothing more.
+    std::optional<GameState> m_gameStateAtLoss;
 
     GameManagerScript& m_table;
     room::RoomService* m_service;

@@ -181,6 +181,7 @@ void GameManagerOnline::OnDisconnected(room::DisconnectCause cause) {
         m_display->Lobby().SetShown(false);
         m_display->ShowJoiningError(m_table.Context().Texts().Get("ErrorCheckConnection"), false);
     } else {
+        m_gameStateAtLoss = state;
         m_table.ContinueGameOffline = true;
         m_table.HideHumanPlayTimer();
         m_display->ShowDisconnectedPanel(true);
@@ -199,7 +200,10 @@ void GameManagerOnline::SwitchToOfflineGame() {
     const GameState state = m_table.CurrentGameState();
     m_table.Context().Log().Write(std::string("Switch to offline game in state ") + GameStateName(state));
     m_rpcActions.clear();  // nothing more comes from the room
-    ResumeOffline(state);
+    if (m_gameStateAtLoss && *m_gameStateAtLoss != state)
+        m_table.Context().Log().Write("The game went on offline meanwhile");
+    else
+        ResumeOffline(state);
     m_lastMpState = m_currentMpState;
     m_currentMpState = MultiPlayerState::None;
 }
