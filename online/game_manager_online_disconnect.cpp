@@ -292,7 +292,7 @@ void GameManagerOnline::PrepareRoundOffline() {
 
 void GameManagerOnline::Kick(const room::CallInfo& call) {
     if (m_stopped) return;
-    if (call.sender != m_service->Room().master || call.sender == m_service->LocalActor()) {
+    if (!IsFromMaster(call) || call.sender == m_service->LocalActor()) {
         m_table.Context().Log().Write("Kick refused: sent by actor " + std::to_string(call.sender) +
                                       ", not the master");
         return;

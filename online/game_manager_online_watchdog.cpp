@@ -157,7 +157,7 @@ void GameManagerOnline::SyncPliData(const room::CallInfo& call) {
 
 std::optional<std::string> GameManagerOnline::PliDataRefusal(const room::CallInfo& call,
                                                              const PliData* data) const {
-    if (call.sender != m_service->Room().master || call.sender == m_service->LocalActor())
+    if (!IsFromMaster(call) || call.sender == m_service->LocalActor())
         return "sent by actor " + std::to_string(call.sender) + ", not the master";
     if (!data) return std::string("no snapshot in the call");
     if (auto fault = PliDataFault(*data, m_table.PlayerCount(), m_table.LocalPlayerGameIndex())) return fault;

@@ -3,6 +3,7 @@
 
 #include "game/game_event_listener.h"
 #include "online/one_peer_harness.h"
+#include "profile/session.h"
 
 namespace zenarch {
 namespace {
@@ -227,6 +228,18 @@ TEST_F(Disconnection, ALostRoomMidTrickGoesOnOfflineToTheEndOfTheGameWithEveryCa
     ASSERT_FALSE(recorder.cardsAtTrickEnds.empty());
     for (const int cards : recorder.cardsAtTrickEnds) EXPECT_EQ(cards, 52);
     EXPECT_TRUE(service.sent.empty());
+}
+
+// The rehearsal of development builds loses the room on entering its game state, as for real.
+TEST_F(Disconnection, ARehearsedDisconnectionIsHandledAsARealLoss) {
+    SitAt(1, false);
+    Session::Current(context).DebugDisconnectedGameState = static_cast<int>(GameState::GAME);
+    WaitingForSeat(2);
+    EXPECT_FALSE(service.connected);
+    EXPECT_TRUE(table.ContinueGameOffline);
+    EXPECT_TRUE(display.disconnectedPanel);
+    Seconds(online.DisconnectedPanelTime + 0.1);
+    EXPECT_TRUE(online.HasSwitchedToOffline());
 }
 
 TEST_F(Disconnection, OnlyTheMasterEjectsAndTheEjectedTableStaysOnItsPanel) {

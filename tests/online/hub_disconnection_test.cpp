@@ -78,6 +78,14 @@ protected:
         for (const auto& sizes : Peer(i).handSizesAtRoundStart)
             EXPECT_EQ(sizes, (std::vector<int>{13, 13, 13, 13})) << "peer " << i;
     }
+    // Every game ends with full hands at every round, and the peers still in the room
+    // (`online`) wrote one game.
+    void FinishWithNothingLost(const std::vector<std::size_t>& online) {
+        ASSERT_TRUE(FinishEveryGame());
+        for (std::size_t i = 0; i < peers.size(); ++i) ExpectFullHandsAtEveryRound(i);
+        ExpectOneGameAmong(online);
+        EXPECT_GT(cardChecks, 0);
+    }
     // The peers are seated with a slow link for `slow`, whose calls are then still on their
     // way when it is cut.
     void SeatAndStart(std::size_t slow) {
@@ -101,12 +109,9 @@ TEST_F(HubDisconnection, APlayerCutWhileHisGiftIsOnItsWayIsGivenForAndExchangesO
         },
         GAME_FRAMES, "the leaver's gift is sent and not yet at the master"));
     Cut(3);
-    ASSERT_TRUE(FinishEveryGame());
+    FinishWithNothingLost({0, 1, 2});
     EXPECT_TRUE(Logged(0, "Exchange instead of disconnected player n°" + std::to_string(leaver)));
-    for (std::size_t i = 0; i < 4; ++i) ExpectFullHandsAtEveryRound(i);
-    ExpectOneGameAmong({0, 1, 2});
     EXPECT_TRUE(Peer(3).table.ContinueGameOffline);
-    EXPECT_GT(cardChecks, 0);
 }
 
 TEST_F(HubDisconnection, APlayerCutRightAfterHisPlayIsPlayedByTheMasterAndPlaysOnOffline) {
@@ -122,10 +127,8 @@ TEST_F(HubDisconnection, APlayerCutRightAfterHisPlayIsPlayedByTheMasterAndPlaysO
         },
         GAME_FRAMES, "the leaver's play is sent and not yet at the master"));
     Cut(3);
-    ASSERT_TRUE(FinishEveryGame());
+    FinishWithNothingLost({0, 1, 2});
     EXPECT_TRUE(Logged(0, "Play instead of disconnected player n°" + std::to_string(leaver)));
-    for (std::size_t i = 0; i < 4; ++i) ExpectFullHandsAtEveryRound(i);
-    ExpectOneGameAmong({0, 1, 2});
     EXPECT_TRUE(Peer(3).online->HasSwitchedToOffline());
 }
 
@@ -141,10 +144,8 @@ TEST_F(HubDisconnection, TheMasterCutBeforeItsDeckArrivesIsReplacedByANewMasterW
         },
         GAME_FRAMES, "every peer waits for the second round's deck"));
     Cut(0);
-    ASSERT_TRUE(FinishEveryGame());
+    FinishWithNothingLost({1, 2, 3});
     EXPECT_TRUE(Logged(1, "I'm the new master"));
-    for (std::size_t i = 0; i < 4; ++i) ExpectFullHandsAtEveryRound(i);
-    ExpectOneGameAmong({1, 2, 3});
 }
 
 TEST_F(HubDisconnection, TheMasterCutMidTrickHasItsSeatPlayedByTheNewMaster) {
@@ -163,10 +164,8 @@ TEST_F(HubDisconnection, TheMasterCutMidTrickHasItsSeatPlayedByTheNewMaster) {
         },
         GAME_FRAMES, "the master's play is sent and at nobody yet"));
     Cut(0);
-    ASSERT_TRUE(FinishEveryGame());
+    FinishWithNothingLost({1, 2, 3});
     EXPECT_TRUE(Logged(1, "Play instead of disconnected player n°0"));
-    for (std::size_t i = 0; i < 4; ++i) ExpectFullHandsAtEveryRound(i);
-    ExpectOneGameAmong({1, 2, 3});
 }
 
 TEST_F(HubDisconnection, ALobbyLeaverFreesHisSeatForTheNextJoiner) {

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "online/one_peer_harness.h"
+#include "online/pli_data_check.h"
 
 namespace zenarch {
 namespace {
@@ -28,6 +29,11 @@ protected:
 TEST_F(Watchdog, TheMasterSendsTheStalledPlayerASnapshotOnceThenEjectsHim) {
     SitAt(0, true);
     InGame(2, MultiPlayerState::RemoteAction);
+    // Seat 1 laid a card: it is on the trick and, as on every live table, on the played pile.
+    const CardRef laid = SeatOf(1).Hand[0];
+    SeatOf(1).Hand.Remove(laid);
+    context.Get<Deck>().PlayedCards().Add(laid);
+    table.TakePliSnapshot(CardList{laid});
     IdleFor(1.9);
     EXPECT_TRUE(service.SentTo("SyncPliData").empty());
     EXPECT_FALSE(display.networkSign);
@@ -42,6 +48,9 @@ TEST_F(Watchdog, TheMasterSendsTheStalledPlayerASnapshotOnceThenEjectsHim) {
     ASSERT_TRUE(data);
     EXPECT_EQ(data->TargetGameIndex, 2);
     EXPECT_EQ(data->PlayersHand[2].Count(), 13);
+    EXPECT_EQ(data->PliCards.Count(), 1);
+    EXPECT_TRUE(data->PlayedCards.IsEmpty());  // the trick travels once
+    EXPECT_EQ(PliDataFault(*data, 4, 2), std::nullopt);
     EXPECT_TRUE(display.networkSign);
     IdleFor(1.8);
     EXPECT_EQ(service.SentTo("SyncPliData").size(), 1u);
