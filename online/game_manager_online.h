@@ -122,8 +122,8 @@ public:
     const std::deque<RpcAction>& RPCActions() const { return m_rpcActions; }
 
     // ---- The watchdog and the trick snapshot (game_manager_online_watchdog.cpp) ----
-    // Every frame, from UpdateMultiplayer once it has grown the idle time: in game state
-    // GAME with a seat to play, a stall past the first threshold is repaired once by state,
+    // Every frame, from UpdateMultiplayer: the idle time grows by the frame time here; in game
+    // state GAME with a seat to play, a stall past the first threshold is repaired once by state,
     // and past the second the blocking player is ejected (or the master leaves the room and
     // goes on offline). Accepted game calls and master changes reset
     // TimeSinceLastNetworkEvent; chat, refused calls and stream values do not.
@@ -150,8 +150,6 @@ public:
     void KickSelf();
     void DisconnectNetwork();
     void BugReportClick();
-    // The disconnected panel's way back to the menus.
-    void DisconnectedPanelMenuClick();
     // The rehearsed disconnection of development builds: entering the game state chosen in
     // Session.DebugDisconnectedGameState leaves the room, handled as a real loss. Called on
     // every game state change (AfterStateChange).
@@ -235,11 +233,13 @@ private:
     void SeatMaster();
     void TickHumanPlayTimer(double deltaTime);
     bool PlayTimerRuns() const;
+    void HidePlayTimer();
     void UpdateLobby(double deltaTime);
     void ApplyNextRpcAction();
     bool ApplyRpcAction(const RpcAction& action);
     CardList HandBeforePlay(const GorlakPlayerScript& seat) const;
     void PutBackUnsentCards(const CardList& cards);
+    void DropActionsOutOfTurn(const char* why);
     void ShareLocalGift();
     CardList AcceptedGift(GorlakPlayerScript& seat, const CardList& cards);
     void OnEveryGiftKnown();
@@ -308,6 +308,7 @@ private:
     bool m_deckReceived = false;
     std::array<std::optional<CardList>, SEATS> m_receivedGifts;
     bool m_giftsSwapped = false;
+    bool m_playTimerBarShown = false;
     bool m_validateTimeOut = false;
 };
 

@@ -323,12 +323,6 @@ void GameManagerOnline::OnLeaveTable(GameManagerScript&) {
     DisconnectNetwork();
 }
 
-// Online, GoToMenu leaves the room (OnLeaveTable); offline or ejected there is none to leave.
-void GameManagerOnline::DisconnectedPanelMenuClick() {
-    m_display->ShowDisconnectedPanel(false);
-    m_table.GoToMenu();
-}
-
 void GameManagerOnline::CheckDebugDisconnectedGameState(GameState state) {
     if (!ZENARCH_DEV_BUILD) return;
     const std::optional<int>& rehearsed = Session::Current(m_table.Context()).DebugDisconnectedGameState;

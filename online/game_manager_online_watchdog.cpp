@@ -23,7 +23,7 @@ int CardCount(const std::vector<CardList>& hands) {
 
 void GameManagerOnline::Watchdog(double deltaTime) {
     if (m_stopped || !IsOnline()) return;
-    (void)deltaTime;  // UpdateMultiplayer has already grown the idle time by it
+    TimeSinceLastNetworkEvent += static_cast<float>(deltaTime);
     if (m_table.CurrentGameState() != GameState::GAME || m_table.CurrentPlayerGameIndex() == -1) return;
     if (TimeSinceLastNetworkEvent < WaitingTimeSinceLastNetworkEvent) {
         SinceReactToWaiting = false;
