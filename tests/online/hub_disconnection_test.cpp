@@ -211,5 +211,40 @@ TEST_F(HubDisconnection, AStalledPlayerIsSentTheTrickThenEjected) {
     EXPECT_FALSE(Peer(3).table.ContinueGameOffline);
 }
 
+// A peer cut the moment it enters a state goes on offline from there to the end of its game
+// with every card, and the others finish theirs.
+struct LossPoint {
+    MultiPlayerState state;
+    std::size_t roundsScored;  // 0: in the first round
+};
+
+class LossAtEveryState : public HubDisconnection, public ::testing::WithParamInterface<LossPoint> {};
+
+TEST_P(LossAtEveryState, TheCutPeerFinishesOfflineAndTheOthersOnline) {
+    SeatAndStart(3);
+    const LossPoint point = GetParam();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return Peer(3).online->CurrentMpState() == point.state &&
+                   Peer(3).table.GameScores().size() == point.roundsScored;
+        },
+        GAME_FRAMES, std::string("peer 3 enters ") + MultiPlayerStateName(point.state)));
+    Cut(3);
+    FinishWithNothingLost({0, 1, 2});
+    EXPECT_TRUE(Peer(3).online->HasSwitchedToOffline());
+    EXPECT_EQ(Peer(3).table.GameScores().size(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, LossAtEveryState,
+                         // States a peer stays in for at least a frame (the others pass within one).
+                         ::testing::Values(LossPoint{MultiPlayerState::StartRound, 0},
+                                           LossPoint{MultiPlayerState::Animation, 0},
+                                           LossPoint{MultiPlayerState::ValidateExchange, 1},
+                                           LossPoint{MultiPlayerState::StartRound, 1}),
+                         [](const ::testing::TestParamInfo<LossPoint>& info) {
+                             return std::string(MultiPlayerStateName(info.param.state)) + "InRound" +
+                                    std::to_string(info.param.roundsScored + 1);
+                         });
+
 }  // namespace
 }  // namespace zenarch::test
