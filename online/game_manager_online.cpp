@@ -356,6 +356,7 @@ void GameManagerOnline::StartTable(GameManagerScript&) {
 void GameManagerOnline::AfterStateChange(GameManagerScript& table, GameState state) {
     if (state == GameState::LOBBY || state == GameState::GAME) ShowChatButton();
     if (IsDealtGame(state)) table.Display().SetSeatsShown(true);
+    CheckDebugDisconnectedGameState(state);
 }
 
 void GameManagerOnline::EnterState(GameManagerScript& table, GameState state) {
@@ -382,6 +383,8 @@ void GameManagerOnline::EnterState(GameManagerScript& table, GameState state) {
             return;
         case GameState::CARDS_EXCHANGE:
             return SetMultiplayerState(MultiPlayerState::LocalExchange);
+        case GameState::DISCONNECTED:
+            return DisconnectNetwork();
         default:
             return;
     }
