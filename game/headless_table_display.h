@@ -15,6 +15,7 @@ public:
     explicit HeadlessTableDisplay(Scheduler& scheduler) : m_scheduler(scheduler) {}
 
     void ShowSeatLayout(int) override {}
+    void SetSeatsShown(bool) override {}
     void ShowStatus(const std::string& text, StatusDuration, Callback onHidden) override;
     void ShowRevolutionToken(bool) override {}
     void VisuallyPlayCards(int, const CardList&, int, Callback onLanded) override {

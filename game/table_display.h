@@ -27,6 +27,10 @@ public:
 
     // Shows the seats of the layout for `playerCount` and hides every other seat.
     virtual void ShowSeatLayout(int playerCount) = 0;
+    // Hides every seat, or shows the seats of the layout again. An online table keeps them
+    // hidden while it joins its room and in the lobby, where the lobby lists the players and
+    // name plates behind it would only show through; the deal shows them.
+    virtual void SetSeatsShown(bool shown) = 0;
     // The banner; `onHidden`, when given, runs once after the banner has left.
     virtual void ShowStatus(const std::string& text, StatusDuration duration, Callback onHidden) = 0;
     virtual void ShowRevolutionToken(bool shown) = 0;

@@ -54,28 +54,32 @@ ChatBubble WhereToShowChat(const ChatData& chat, const ChatTable& table, bool fr
     return {ChatBubble::Place::Seat, *visual, chat.SentenceIndex};
 }
 
+ChatSender::ChatSender(AppContext& context, Hooks hooks) : m_context(context), m_hooks(std::move(hooks)) {}
+
 bool ChatSender::ProcessChat(std::string_view sentence, int localGameIndex) {
     m_hooks.closePanel();
     const auto index = ChatSentenceIndex(sentence);
     if (!index || !m_buttonEnabled) return false;
     if (!m_hooks.send(ChatData{localGameIndex, *index})) return false;
     SetButtonEnabled(false);
-    m_scheduler.Invoke(m_lifetime, "EnableChatButton", CHAT_COOLDOWN, [this] { EnableChatButton(); });
+    m_context.Schedule().Invoke(m_lifetime, "EnableChatButton", CHAT_COOLDOWN,
+                                [this] { EnableChatButton(); });
     return true;
 }
 
 void ChatSender::BuyChat(std::string_view sentence, int localGameIndex) {
     const auto index = ChatSentenceIndex(sentence);
     if (!index) return;
-    KovoPlayer& profile = KovoPlayer::Current(AppContext::Active());
+    KovoPlayer& profile = KovoPlayer::Current(m_context);
     if (IsAvailable(profile.UnlockedSentences, *index)) {
-        AppContext::Active().Log().Write(" Try to buy sentences alredy possessed");
+        m_context.Log().Write(" Try to buy sentences alredy possessed");
         return;
     }
-    if (KovoTokenManager::TryUseTokensUnflushed(AppContext::Active(), KovoPlayer::TOKENNAME,
+    // The debit is not flushed on its own: the profile's save below writes both at once.
+    if (KovoTokenManager::TryUseTokensUnflushed(m_context, KovoPlayer::TOKENNAME,
                                                 TokensData::CHAT_SENTENCE_PRICE)) {
         profile.UnlockedSentences.push_back(*index);
-        KovoPlayer::Save(AppContext::Active());
+        KovoPlayer::Save(m_context);
         ProcessChat(sentence, localGameIndex);
         m_hooks.rebuildPanel();
     } else {

@@ -10,9 +10,10 @@
 #include "game/game_state.h"
 #include "online/remote_calls.h"
 #include "platform/lifetime.h"
-#include "platform/scheduler.h"
 
 namespace zenarch {
+
+class AppContext;
 
 // The preset-sentence chat of an online table, without its panels: which buttons the
 // panel lists, what sending and buying a sentence do, and where a received sentence shows.
@@ -70,11 +71,13 @@ public:
         std::function<void()> rebuildPanel;
     };
 
-    ChatSender(Scheduler& scheduler, Hooks hooks) : m_scheduler(scheduler), m_hooks(std::move(hooks)) {}
+    // `context` is the app of the table that chats: its scheduler times the cooldown, its
+    // profile pays for and keeps the bought sentences.
+    ChatSender(AppContext& context, Hooks hooks);
 
     // True when the sentence was sent.
     bool ProcessChat(std::string_view sentence, int localGameIndex);
-    // Buys the sentence with the current profile's tokens and sends it at once. The debit
+    // Buys the sentence with the profile's tokens and sends it at once. The debit
     // and the unlocked sentence reach the store in one flush, so no crash can keep the
     // tokens spent and the sentence locked.
     void BuyChat(std::string_view sentence, int localGameIndex);
@@ -84,7 +87,7 @@ public:
 private:
     void SetButtonEnabled(bool enabled);
 
-    Scheduler& m_scheduler;
+    AppContext& m_context;
     Hooks m_hooks;
     LifetimeToken m_lifetime;
     bool m_buttonEnabled = true;

@@ -14,6 +14,14 @@ namespace {
 // Every gift is shown this long before the hands take them.
 constexpr double EXCHANGE_VALIDATE_DELAY = 0.5;
 
+bool IsBeforeTheDeal(GameState state) {
+    return state == GameState::JOINING_GAME || state == GameState::INIT_MASTER ||
+           state == GameState::INIT_CLIENT || state == GameState::LOBBY;
+}
+
+// The deal and every moment of the game after it; a lost connection shows what it finds.
+bool IsDealtGame(GameState state) { return state >= GameState::DEAL && state <= GameState::RESTART_GAME; }
+
 }  // namespace
 
 GameManagerOnline::GameManagerOnline(GameManagerScript& table, room::RoomService& service,
@@ -29,15 +37,15 @@ GameManagerOnline::GameManagerOnline(GameManagerScript& table, room::RoomService
                                },
                                [this] { m_table.GoToMenu(); }});
     m_chat = std::make_unique<ChatSender>(
-        context.Schedule(),
-        ChatSender::Hooks{[this] { m_display->CloseChatPanel(); },
-                          [this](const ChatData& chat) {
-                              return m_service->Call(std::string(SYNC_CHAT_METHOD),
-                                                     room::Target::AllViaServer, {SerializeChatData(chat)});
-                          },
-                          [this](bool enabled) { m_display->SetChatButtonEnabled(enabled); },
-                          [this](const std::string& key) { m_display->ShowMessage(key, nullptr); },
-                          [this] { m_display->RebuildChatPanel(); }});
+        context, ChatSender::Hooks{[this] { m_display->CloseChatPanel(); },
+                                   [this](const ChatData& chat) {
+                                       return m_service->Call(std::string(SYNC_CHAT_METHOD),
+                                                              room::Target::AllViaServer,
+                                                              {SerializeChatData(chat)});
+                                   },
+                                   [this](bool enabled) { m_display->SetChatButtonEnabled(enabled); },
+                                   [this](const std::string& key) { m_display->ShowMessage(key, nullptr); },
+                                   [this] { m_display->RebuildChatPanel(); }});
     m_table.SetOnlineSeam(this);
     AttachToService(service);
     context.Schedule().AddUpdate(m_lifetime, [this](double deltaTime) { UpdateMultiplayer(deltaTime); });
@@ -345,12 +353,15 @@ void GameManagerOnline::StartTable(GameManagerScript&) {
     SetupOnlineGame();
 }
 
-void GameManagerOnline::AfterStateChange(GameManagerScript&, GameState state) {
+void GameManagerOnline::AfterStateChange(GameManagerScript& table, GameState state) {
     if (state == GameState::LOBBY || state == GameState::GAME) ShowChatButton();
+    if (IsDealtGame(state)) table.Display().SetSeatsShown(true);
     CheckDebugDisconnectedGameState(state);
 }
 
 void GameManagerOnline::EnterState(GameManagerScript& table, GameState state) {
+    // Until the deal the joining panel and the lobby speak for the seats.
+    if (IsBeforeTheDeal(state)) table.Display().SetSeatsShown(false);
     switch (state) {
         case GameState::JOINING_GAME:
             m_display->Lobby().SetShown(false);

@@ -222,17 +222,27 @@ void GorlakGameSceneScript::DressTokenGainPanel() {
 
 void GorlakGameSceneScript::ShowSeatLayout(int playerCount) {
     const auto places = look::SeatLayout(playerCount, m_context.Get<scene::Screen>().Width());
-    for (int i = 0; i < static_cast<int>(m_seats.size()); ++i) {
+    m_layoutSeatCount = static_cast<int>(places.size());
+    ApplySeatVisibility();
+    for (int i = 0; i < m_layoutSeatCount; ++i) {
         GorlakSeatScript& seat = *m_seats[static_cast<std::size_t>(i)];
-        const bool shown = i < static_cast<int>(places.size());
-        seat.SetActive(shown);
-        if (!shown) continue;
         const look::SeatPlace& place = places[static_cast<std::size_t>(i)];
         seat.SetPosition(place.position);
         seat.SetPlateOffset(place.plateOffset);
         seat.HangStateTagAbove(place.stateTag == look::StateTagSide::Above);
         seat.Status().Setup(AnchorOf(place.bubble));
     }
+}
+
+void GorlakGameSceneScript::SetSeatsShown(bool shown) {
+    if (shown == m_seatsShown) return;
+    m_seatsShown = shown;
+    ApplySeatVisibility();
+}
+
+void GorlakGameSceneScript::ApplySeatVisibility() {
+    for (int i = 0; i < static_cast<int>(m_seats.size()); ++i)
+        m_seats[static_cast<std::size_t>(i)]->SetActive(m_seatsShown && i < m_layoutSeatCount);
 }
 
 void GorlakGameSceneScript::ShowStatus(const std::string& text, StatusDuration duration, Callback onHidden) {

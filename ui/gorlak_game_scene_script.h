@@ -42,6 +42,7 @@ public:
 
     // ---- TableDisplay ----
     void ShowSeatLayout(int playerCount) override;
+    void SetSeatsShown(bool shown) override;
     void ShowStatus(const std::string& text, StatusDuration duration, Callback onHidden) override;
     void ShowRevolutionToken(bool shown) override { m_revolutionToken.SetActive(shown); }
     void VisuallyPlayCards(int visualIndex, const CardList& cards, int cardsOnPli,
@@ -100,6 +101,7 @@ public:
     bool ShowHint();
 
 private:
+    void ApplySeatVisibility();
     void CreatePlayedCards(int count);
     std::string ExchangePartnerName(int place, int playerCount) const;
     std::string TrickLeaderName() const;
@@ -116,6 +118,8 @@ private:
     scene::Element& m_playedCardsRoot;
     TrickLabelScript& m_trickLabel;
     std::array<GorlakSeatScript*, 7> m_seats{};
+    int m_layoutSeatCount = 0;  // the seats of the last layout
+    bool m_seatsShown = true;
     GameStatusScript& m_gameStatus;
     scene::Sprite& m_revolutionToken;
     CardExchangePanelScript& m_exchangePanel;

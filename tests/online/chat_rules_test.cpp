@@ -82,7 +82,6 @@ protected:
                 [this](const std::string& key) { messages.push_back(key); }, [this] { ++rebuilt; }};
     }
 
-    Scheduler scheduler;
     std::vector<ChatData> sent;
     std::vector<bool> buttonStates;
     std::vector<std::string> messages;
@@ -92,16 +91,16 @@ protected:
 };
 
 TEST_F(ChatSenderTest, SendsOneSentenceEveryTwoSeconds) {
-    ChatSender chat(scheduler, Hooks());
+    ChatSender chat(App(), Hooks());
     EXPECT_TRUE(chat.ProcessChat("Merci", 2));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].SenderGameIndex, 2);
     EXPECT_EQ(sent[0].SentenceIndex, 1);
     EXPECT_FALSE(chat.IsChatButtonEnabled());
     EXPECT_FALSE(chat.ProcessChat("Oups", 2));
-    scheduler.RunDueCalls(1.9);
+    App().Schedule().RunDueCalls(1.9);
     EXPECT_FALSE(chat.ProcessChat("Oups", 2));
-    scheduler.RunDueCalls(0.1);
+    App().Schedule().RunDueCalls(0.1);
     EXPECT_TRUE(chat.IsChatButtonEnabled());
     EXPECT_TRUE(chat.ProcessChat("Oups", 2));
     EXPECT_EQ(sent.size(), 2u);
@@ -110,7 +109,7 @@ TEST_F(ChatSenderTest, SendsOneSentenceEveryTwoSeconds) {
 }
 
 TEST_F(ChatSenderTest, UnknownOrUnsentSentencesLeaveTheButtonOn) {
-    ChatSender chat(scheduler, Hooks());
+    ChatSender chat(App(), Hooks());
     EXPECT_FALSE(chat.ProcessChat("Hello", 0));
     serviceAccepts = false;
     EXPECT_FALSE(chat.ProcessChat("Merci", 0));
@@ -120,7 +119,7 @@ TEST_F(ChatSenderTest, UnknownOrUnsentSentencesLeaveTheButtonOn) {
 
 TEST_F(ChatSenderTest, BuyingWithExactlyThePriceUnlocksAndSends) {
     KovoPlayer::AddTokens(AppContext::Active(), 1500);
-    ChatSender chat(scheduler, Hooks());
+    ChatSender chat(App(), Hooks());
     chat.BuyChat("Banco", 1);
     EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), 0);
     EXPECT_EQ(KovoPlayer::Current(AppContext::Active()).UnlockedSentences, (std::vector<std::int32_t>{9}));
@@ -136,9 +135,27 @@ TEST_F(ChatSenderTest, BuyingWithExactlyThePriceUnlocksAndSends) {
     EXPECT_EQ(KovoPlayer::Current(AppContext::Active()).UnlockedSentences, (std::vector<std::int32_t>{9}));
 }
 
+// Peers of one process each have their app; the one active at the click may be another's.
+TEST_F(ChatSenderTest, BuyingPaysFromTheTablesOwnProfileWhicheverAppIsActive) {
+    AppContext& table = App();
+    KovoPlayer::AddTokens(table, 1500);
+    AppContext other{AppPaths{{}, ZENARCH_SOURCE_ASSETS}, 3};
+    KovoPlayer::AddTokens(other, 1500);
+    ChatSender chat(table, Hooks());
+    {
+        AppContext::Scope active(other);
+        chat.BuyChat("Banco", 1);
+    }
+    EXPECT_EQ(KovoPlayer::TokensCount(table), 0);
+    EXPECT_EQ(KovoPlayer::Current(table).UnlockedSentences, (std::vector<std::int32_t>{9}));
+    EXPECT_EQ(KovoPlayer::TokensCount(other), 1500);
+    EXPECT_TRUE(KovoPlayer::Current(other).UnlockedSentences.empty());
+    EXPECT_EQ(sent.size(), 1u);
+}
+
 TEST_F(ChatSenderTest, BuyingWithoutEnoughTokensChangesNothing) {
     KovoPlayer::AddTokens(AppContext::Active(), 1499);
-    ChatSender chat(scheduler, Hooks());
+    ChatSender chat(App(), Hooks());
     chat.BuyChat("Banco", 1);
     EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), 1499);
     EXPECT_TRUE(KovoPlayer::Current(AppContext::Active()).UnlockedSentences.empty());
@@ -150,7 +167,7 @@ TEST_F(ChatSenderTest, BuyingWithoutEnoughTokensChangesNothing) {
 TEST_F(ChatSenderTest, WhatIsOwnedOrUnknownIsNotBought) {
     KovoPlayer::AddTokens(AppContext::Active(), 5000);
     KovoPlayer::Current(AppContext::Active()).UnlockedSentences = {9};
-    ChatSender chat(scheduler, Hooks());
+    ChatSender chat(App(), Hooks());
     for (const char* sentence : {"Banco", "Bonjour", "Hello"}) chat.BuyChat(sentence, 1);
     EXPECT_EQ(KovoPlayer::TokensCount(AppContext::Active()), 5000);
     EXPECT_TRUE(sent.empty());

@@ -67,13 +67,15 @@ inline constexpr float LOBBY_SPINNER_TURN_SECONDS = 1.2f;
 // and the message box, in the same units.
 namespace zenarch::OnlineScene {
 
-// The joining panel: over the whole table while the room is being joined.
-inline constexpr scene::Vec2 JOINING_PANEL_SIZE{1100.0f, 520.0f};
-inline constexpr float JOINING_ICON_Y = 110.0f;
+// The joining panel: over the whole table while the room is being joined. The message has
+// room for three lines between the sign and the buttons (an address that nothing answers
+// at, with the host offer, wraps to three at 800x600).
+inline constexpr scene::Vec2 JOINING_PANEL_SIZE{1100.0f, 560.0f};
+inline constexpr float JOINING_ICON_Y = 130.0f;
 inline constexpr float JOINING_ICON_SIZE = 140.0f;
 inline constexpr float JOINING_MESSAGE_Y = -40.0f;
 inline constexpr float JOINING_MESSAGE_WRAP = 960.0f;
-inline constexpr float JOINING_BUTTONS_Y = -180.0f;
+inline constexpr float JOINING_BUTTONS_Y = -200.0f;
 inline constexpr float JOINING_BUTTON_GAP = 30.0f;
 // A full turn of the loading spinner, in seconds.
 inline constexpr double SPINNER_TURN_DURATION = 1.2;

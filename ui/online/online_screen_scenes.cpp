@@ -156,6 +156,15 @@ void RegisterOnlineScreenScenes(AppContext& context, scene::SceneManager& scenes
              display.SetNetworkSignShown(true);
              display.ShowDisconnectedPanel(true);
          }});
+    // The longest text of the joining panel: nothing answers at the address, with the host
+    // button (put on a silent table, the way a refused connection words it).
+    Register(context, scenes,
+             {"OnlineJoiningNoServer", Mode::Silent, 0,
+              [&context](GorlakGameSceneScript&, OnlineTableDisplayScript& display) {
+                  const std::string& address = context.Get<room::RoomConnection>().Address();
+                  display.ShowJoiningError(context.Texts().GetFormatted("NoServerAtAddress", {address}),
+                                           true);
+              }});
     Register(context, scenes,
              {"OnlineMessage", Mode::Live, 3, [](GorlakGameSceneScript&, OnlineTableDisplayScript& display) {
                   display.ShowMessage("NotEnoughTokens", {});

@@ -21,6 +21,8 @@ class SceneManager;
 //   "OnlineChat"          the chat panel open and a sentence in a seat's bubble
 //   "OnlineDisconnected"  the network sign and the disconnected panel
 //   "OnlineMessage"       the table's message box
+// and, put by hand on a table still joining:
+//   "OnlineJoiningNoServer"  the error that nothing answers at the address, with host
 void RegisterOnlineScreenScenes(AppContext& context, scene::SceneManager& scenes);
 
 }  // namespace zenarch
