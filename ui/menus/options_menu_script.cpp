@@ -31,7 +31,7 @@ constexpr float CYCLE_BUTTON_INSET = (CYCLE_BUTTON_SIZE.x - TOGGLE_SIZE.x) / 2;
 constexpr float SPEED_MARK_SPACING = 46.0f;
 // "255.255.255.255:65535" is 21 characters; a bracketed IPv6 address may be longer.
 constexpr std::size_t SERVER_ADDRESS_MAX_LENGTH = 47;
-constexpr Vec2 SERVER_FIELD_SIZE{330.0f, 90.0f};
+constexpr float SERVER_ADDRESS_Y = COMPUTER_NAMES_FIRST_Y - 4 * COMPUTER_NAMES_SPACING - 40.0f;
 
 float LeftRowY(int i) { return LEFT_FIRST_ROW_Y - LEFT_ROW_SPACING * static_cast<float>(i); }
 
@@ -45,8 +45,8 @@ OptionsMenuScript::OptionsMenuScript(AppContext& context)
     BuildSwitches();
     BuildSpeedAndSize();
     BuildLevel();
-    BuildServerAddress();
     BuildNames();
+    BuildServerAddress();
 }
 
 void OptionsMenuScript::BuildSwitches() {
@@ -99,13 +99,14 @@ void OptionsMenuScript::BuildLevel() {
                                       [this](bool on) { m_isExpertLevel = on; });
 }
 
-// The last row: where online games meet. The field's right edge lines up with the switches'.
+// Under the computer players: where online games meet, as wide as the names' fields so that
+// a whole IPv4 address and port shows.
 void OptionsMenuScript::BuildServerAddress() {
-    const OptionRow row = AddOptionRow(*m_settingsColumn, "ServerAddressRowLabel",
-                                       Text("OptionServerAddress"), LeftRowY(6), LEFT_COLUMN);
-    const float x = LEFT_COLUMN.controlX + TOGGLE_SIZE.x / 2 - SERVER_FIELD_SIZE.x / 2;
-    ServerAddressLabel = &AddTextField(*m_settingsColumn, "ServerAddressLabel", {x, row.y}, SERVER_FIELD_SIZE,
-                                       SERVER_ADDRESS_MAX_LENGTH);
+    AddMenuLabel(*m_namesColumn, "ServerAddressCaption", Text("OptionServerAddress"),
+                 {NAMES_FIELD_X, SERVER_ADDRESS_Y + 72}, SMALL_FONT_SIZE, TEXT_MUTED);
+    ServerAddressLabel =
+        &AddTextField(*m_namesColumn, "ServerAddressLabel", {NAMES_FIELD_X, SERVER_ADDRESS_Y},
+                      NAME_FIELD_SIZE, SERVER_ADDRESS_MAX_LENGTH);
     ServerAddressLabel->SetFontSize(SMALL_FONT_SIZE);
     ServerAddressLabel->SetOnSubmit([this](const std::string& text) {
         if (Gorlak().MessageBox->IsShown()) return Gorlak().HideMessage();
