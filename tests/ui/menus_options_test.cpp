@@ -235,12 +235,24 @@ TEST_F(OptionsTest, TheKeyboardWalksTheSettingsColumnThenTheNamesColumn) {
     OpenOptions();
     std::vector<std::string> order;
     for (auto* stop : app->Menus().Keyboard().Focusables()) order.push_back(stop->Name());
-    const std::vector<std::string> expected = {
-        "SoundToggle",        "AutoPassToggle",    "BugReportToggle",    "SpeedButton",
-        "CardSizeButton",     "ExpertLevelToggle", "ServerAddressLabel", "CurrentPlayerNameLabel",
-        "PlayerAvatarButton", "NameLabel1",        "AvatarButton1",      "NameLabel2",
-        "AvatarButton2",      "NameLabel3",        "AvatarButton3",      "NameLabel4",
-        "AvatarButton4",      "BackButton"};
+    const std::vector<std::string> expected = {"SoundToggle",
+                                               "AutoPassToggle",
+                                               "BugReportToggle",
+                                               "SpeedButton",
+                                               "CardSizeButton",
+                                               "ExpertLevelToggle",
+                                               "CurrentPlayerNameLabel",
+                                               "PlayerAvatarButton",
+                                               "NameLabel1",
+                                               "AvatarButton1",
+                                               "NameLabel2",
+                                               "AvatarButton2",
+                                               "NameLabel3",
+                                               "AvatarButton3",
+                                               "NameLabel4",
+                                               "AvatarButton4",
+                                               "ServerAddressLabel",
+                                               "BackButton"};
     EXPECT_EQ(order, expected);
 }
 
