@@ -79,7 +79,9 @@ void GameManagerScript::SwapExchangedCards(bool skipLocalHuman) {
     }
     const int players = PlayerCount();
     const bool watched = m_pacer->IsWatched();
-    for (int visual = 0; visual < players; ++visual) {
+    // In game order, so that every peer of an online table tells the exchanges alike.
+    for (int gameIndex = 0; gameIndex < players; ++gameIndex) {
+        const int visual = GetLocalVisualIndex(gameIndex);
         const int place = PreviousPlace(visual);
         if (visual == LOCAL_HUMAN_PLAYER_VISUAL_INDEX && watched)
             m_display->ShowExchangeReceive(place, players,

@@ -61,6 +61,16 @@ void GameManagerScript::SetCurrentPlayerVisualIndex(int visualIndex) {
     if (GorlakPlayerScript* current = CurrentPlayer()) current->SetIsCurrentlyPlaying(true);
 }
 
+void GameManagerScript::SetDealerVisualIndex(int visualIndex) {
+    const int players = PlayerCount();
+    if (players <= 0) return;
+    if (m_flow.dealerVisualIndex >= 0 && m_flow.dealerVisualIndex < static_cast<int>(m_players.size()))
+        PlayerAt(m_flow.dealerVisualIndex).IsDealer = false;
+    m_flow.dealerVisualIndex = ((visualIndex % players) + players) % players;
+    if (m_flow.dealerVisualIndex < static_cast<int>(m_players.size()))
+        PlayerAt(m_flow.dealerVisualIndex).SetDealer();
+}
+
 GorlakPlayerScript* GameManagerScript::CurrentPlayer() {
     const int visual = m_flow.currentPlayerVisualIndex;
     if (visual < 0 || visual >= static_cast<int>(m_players.size())) return nullptr;

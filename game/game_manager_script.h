@@ -109,6 +109,8 @@ public:
     int GetTournamentGameIndex(int visualIndex) const;
     int GetTournamentVisualIndex(int tournamentGameIndex) const;
     int DealerIndex() const { return m_flow.dealerVisualIndex; }
+    // Moves the dealer's mark (online: the master names the dealer, and it moves on each round).
+    void SetDealerVisualIndex(int visualIndex);
     const std::vector<GorlakPlayerScript*>& Players() const { return m_players; }
     GorlakPlayerScript& PlayerAt(int visualIndex) const {
         return *m_players[static_cast<std::size_t>(visualIndex)];
@@ -206,6 +208,7 @@ public:
     void TickHumanPlayTimer(double deltaTime);
     bool IsHumanPlayTimerShown() const { return m_timers.humanPlayTimerShown; }
     float HumanPlayTimerRemaining() const { return m_timers.humanPlayerPlayTimer; }
+    float HumanPlayTimerTotal() const { return m_timers.humanPlayerPlayTimerTotalDuration; }
     float HumanPlayerPlayCardTimerDuration() const;
     void HumanPlayTimerIsFinnish();
     int MultiplayerCardsPlayedByAI() const { return m_timers.multiplayerCardsPlayedByAI; }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,7 +61,7 @@ public:
     GameManagerOnline& operator=(const GameManagerOnline&) = delete;
 
     GameManagerScript& Table() { return m_table; }
-    room::RoomService& Service() { return m_service; }
+    room::RoomService& Service() { return *m_service; }
     LobbyManagerScript& Lobby() { return *m_lobby; }
     OnlineTableDisplay& Display() { return *m_display; }
 
@@ -122,11 +123,14 @@ public:
     // ---- The watchdog and the trick snapshot (game_manager_online_watchdog.cpp) ----
     void SendPliData(int currentGameIndex);
     void SyncPliData(const room::CallInfo& call);
+    // Every frame in game state GAME, after TimeSinceLastNetworkEvent has grown.
+    void Watchdog(double deltaTime);
     float TimeSinceLastNetworkEvent = 0.0f;
     float WaitingTimeSinceLastNetworkEvent = OnlinePacing::WaitingTimeSinceLastNetworkEvent;
     float MaxWaitingTimeSinceLastNetworkEvent = OnlinePacing::MaxWaitingTimeSinceLastNetworkEvent;
     bool SinceReactToWaiting = false;
-    float ExchangeTimer = 0.0f;
+    // The local human's time to choose his gift.
+    float ExchangeTimer = 20.0f;
 
     // ---- Leavers, the hand-over, the switch offline (game_manager_online_disconnect.cpp) ----
     void MasterHandleExpectedActionForDisconnectedPlayer();
@@ -188,9 +192,45 @@ private:
 
     void RegisterMethods();
     void ObserveStreams();
+    void DetachFromService();
+    void AttachToService(room::RoomService& service);
+    int HumanSeatCount() const;
+    bool IsSendersOwnSeat(int sender, int gameIndex) const;
+
+    // ---- Helpers of the state machine, the calls and the turns ----
+    void LeaveMultiplayerState(MultiPlayerState old);
+    void EnterMultiplayerState(MultiPlayerState state);
+    bool IsRehearsedDisconnection(MultiPlayerState state) const;
+    // Sends a call; one the service refuses is not waited for: the table takes the path of
+    // a lost connection.
+    bool Send(RemoteCalls call, room::Target target, std::vector<room::Value> args, int actor = 0);
+    void CallNotSent(std::string_view method);
+    // The call came from the peer that plays seat `gameIndex`: its person, or the master
+    // for a seat no person plays.
+    bool IsFromSeatOwner(const room::CallInfo& call, int gameIndex) const;
+    bool IsFromMaster(const room::CallInfo& call) const;
+    // A refused call: logged and ignored, and it does not count as progress.
+    void Refuse(const room::CallInfo& call, const std::string& why) const;
+    void AcceptedCall() { TimeSinceLastNetworkEvent = 0.0f; }
+    GorlakPlayer LocalRecord(int gameIndex) const;
+    void SeatMaster();
+    void TickHumanPlayTimer(double deltaTime);
+    bool PlayTimerRuns() const;
+    void UpdateLobby(double deltaTime);
+    void ApplyNextRpcAction();
+    bool ApplyRpcAction(const RpcAction& action);
+    CardList HandBeforePlay(const GorlakPlayerScript& seat) const;
+    void PutBackUnsentCards(const CardList& cards);
+    void ShareLocalGift();
+    CardList AcceptedGift(GorlakPlayerScript& seat, const CardList& cards);
+    void OnEveryGiftKnown();
+    bool IsExchangeOpen() const;
+    void SwapGifts();
+    void ValidateTimerRanOut();
+    void StartRoundPlay();
 
     GameManagerScript& m_table;
-    room::RoomService& m_service;
+    room::RoomService* m_service;
     NullOnlineTableDisplay m_nullDisplay;
     OnlineTableDisplay* m_display;
     std::unique_ptr<LobbyManagerScript> m_lobby;
@@ -205,6 +245,19 @@ private:
     bool m_stopped = false;
     std::unique_ptr<RankedGameCheck> m_rankedCheck;
     std::unique_ptr<ChatSender> m_chat;
+
+    // A queued play or pass is being applied: the table applies it instead of sending it.
+    bool m_applyingRemoteAction = false;
+    // The exchange of this round: the cards the local seat gave (they left its hand when
+    // sent), whether the gifts have been swapped, and whether the validation time ran out
+    // before they were.
+    CardList m_localGift;
+    // The round's deck has come; the gifts received since, by game index (a peer still
+    // dealing may receive the gifts of faster peers: they are kept until the swap).
+    bool m_deckReceived = false;
+    std::array<std::optional<CardList>, SEATS> m_receivedGifts;
+    bool m_giftsSwapped = false;
+    bool m_validateTimeOut = false;
 };
 
 }  // namespace zenarch

@@ -5,5 +5,6 @@ namespace zenarch {
 
 void GameManagerOnline::SendPliData(int) {}
 void GameManagerOnline::SyncPliData(const room::CallInfo&) {}
+void GameManagerOnline::Watchdog(double) {}
 
 }  // namespace zenarch

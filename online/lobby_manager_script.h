@@ -118,12 +118,28 @@ public:
     bool IsEntryHuman(int gameIndex) const { return m_isHuman[static_cast<std::size_t>(gameIndex)]; }
 
 private:
+    void ShowStateOnEntry();
+    void CloseRoom();
+    void ReopenRoom();
+    void UpdateSoonAbleToStart();
+    void UpdateCanStart(float dt);
+    void UpdateFull(float dt);
+    void UpdateStarting(float dt);
+    void AnimateWaitingLabel(float dt);
+    void SetWaitingText(const std::string& text, bool shown);
+    void SetTimerText(const std::string& text, bool shown);
+    std::string StartsInText(int secondsLeft) const;
+
     LobbyTable& m_table;
     LobbyView& m_view;
     STATE m_state = STATE::NONE;
     std::array<bool, SEATS> m_isHuman{};
     std::array<bool, SEATS> m_entrySet{};
     bool m_loadingShown = false;
+    bool m_startButtonShown = false;
+    bool m_waitingShown = false;
+    std::string m_waitingText;
+    std::string m_timerText;
     bool m_roomClosed = false;
     float m_fullLobbyTimer = 0.0f;
     float m_waitLabelTimer = 0.0f;

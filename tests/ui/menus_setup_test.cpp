@@ -89,7 +89,11 @@ TEST_P(ComingSoonTest, AScreenNotBuiltYetAnswersComingSoonAndStaysPut) {
     EXPECT_EQ(app->CurrentPanel(), panel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, ComingSoonTest, ::testing::Values(ComingSoonCase{{"PlayOnlineButton"}}));
+// The ranked online game is announced but not offered (the first online visit's warning is
+// answered first).
+INSTANTIATE_TEST_SUITE_P(Entries, ComingSoonTest,
+                         ::testing::Values(ComingSoonCase{
+                             {"PlayOnlineButton", "SingleButton", "RankedGameButton"}}));
 
 TEST_F(MenuAppTest, TheAvatarButtonsSayWhichAvatarIsToBeEdited) {
     LaunchOnMainMenu();

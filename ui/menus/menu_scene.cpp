@@ -6,6 +6,8 @@
 #include "ui/menus/about_menu_script.h"
 #include "ui/menus/game_mode_script.h"
 #include "ui/menus/game_modification_rules_script.h"
+#include "ui/menus/game_online_rules_script.h"
+#include "ui/menus/game_setup_online_script.h"
 #include "ui/menus/game_setup_players_script.h"
 #include "ui/menus/game_setup_rounds_script.h"
 #include "ui/menus/gorlak_menu_manager_script.h"
@@ -43,6 +45,8 @@ void BuildMenuScene(AppContext& context, scene::Element& root) {
     AddPanel<GameSetupPlayersScript>(menus, context);
     AddPanel<GameSetupRoundsScript>(menus, context);
     AddPanel<GameModificationRulesScript>(menus, context);
+    AddPanel<GameSetupOnlineScript>(menus, context);
+    AddPanel<GameOnlineRulesScript>(menus, context);
     AddPanel<OptionsMenuScript>(menus, context);
     AddPanel<AboutMenuScript>(menus, context);
     AddPanel<KovoAvatarEditorManagerScript>(menus, context);
