@@ -17,7 +17,7 @@ using room::test::RunProgram;
 using room::test::ServerProcess;
 
 // A bound on the whole run: the bots give up sooner (--timeout) and say where they stood.
-constexpr double kRunSeconds = 240.0;
+constexpr double kRunSeconds = 180.0;
 
 struct OnlineCase {
     const char* name;
@@ -37,11 +37,10 @@ protected:
     std::filesystem::path folder;
 };
 
-// Off until the online table plays its rounds: the table's online flow is still being built.
-TEST_P(OnlineBots, DISABLED_EveryBotLeftFinishesItsGame) {
+TEST_P(OnlineBots, EveryBotLeftFinishesItsGame) {
     const OnlineCase& c = GetParam();
     std::unique_ptr<ServerProcess> server;
-    std::vector<std::string> args{ZENARCH_SIM_BIN, "online", "--log", folder.string(), "--timeout", "150"};
+    std::vector<std::string> args{ZENARCH_SIM_BIN, "online", "--log", folder.string(), "--timeout", "90"};
     if (c.ownServer) {
         args.insert(args.end(), {"--server-program", ZENARCH_SERVER_BIN});
     } else {
@@ -60,24 +59,43 @@ TEST_P(OnlineBots, DISABLED_EveryBotLeftFinishesItsGame) {
     }
 }
 
-const OnlineCase kCases[] = {
+const OnlineCase kGames[] = {
     {"FourBotsFinishWithEqualLogs", {"--bots", "4"}, {"every bot finished; their logs agree"}},
+    {"TwoBotsAndTwoComputerSeats", {"--bots", "2"}, {"every bot finished; their logs agree"}},
+};
+INSTANTIATE_TEST_SUITE_P(RealServer, OnlineBots, ::testing::ValuesIn(kGames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each forbidden call, sent by the second bot straight through its client, is refused by
+// every peer alike: the game goes on and the four logs still agree.
+const OnlineCase kCheats[] = {
+    {"APassForAnotherSeat",
+     {"--cheat", "seat"},
+     {"cheat sent: seat", "every bot finished; their logs agree"}},
+    {"AKickFromAClient", {"--cheat", "kick"}, {"cheat sent: kick", "every bot finished; their logs agree"}},
+    {"ADeckFromAClient", {"--cheat", "deck"}, {"cheat sent: deck", "every bot finished; their logs agree"}},
+    {"AGiftOfCardsNotHeld",
+     {"--cheat", "exchange"},
+     {"cheat sent: exchange", "every bot finished; their logs agree"}},
+    {"SeatsOffTheTable", {"--cheat", "index"}, {"cheat sent: index", "every bot finished; their logs agree"}},
+};
+INSTANTIATE_TEST_SUITE_P(RefusedCalls, OnlineBots, ::testing::ValuesIn(kCheats),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Off until a leaver's seat and a lost room are handled: the table waits for them yet.
+const OnlineCase kDisruptions[] = {
     {"ABotKilledMidTrick",
-     {"--bots", "4", "--kill-bot-after", "1.5"},
+     {"--bots", "4", "--kill-bot-after", "1"},
      {"kill -9 bot 4", "every bot finished; their logs agree"}},
     {"TheMasterKilledMidRound",
-     {"--bots", "4", "--kill-master-after", "1.5"},
+     {"--bots", "4", "--kill-master-after", "1"},
      {"kill -9 bot 1 (the master)", "every bot finished; their logs agree"}},
     {"TheServerStoppedEveryBotFinishesOffline",
-     {"--bots", "4", "--stop-server-after", "1.5"},
+     {"--bots", "4", "--stop-server-after", "1"},
      {"stopping the room server", "every bot finished (offline)"},
      true},
-    {"AForbiddenCallIsRefusedByAll",
-     {"--bots", "4", "--cheat", "seat"},
-     {"cheat sent: seat", "every bot finished; their logs agree"}},
 };
-
-INSTANTIATE_TEST_SUITE_P(RealServer, OnlineBots, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(DISABLED_Disruptions, OnlineBots, ::testing::ValuesIn(kDisruptions),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,8 @@
 // zenarch-sim bot: one player of an online game in a process of its own.
 #include <poll.h>
+#include <sys/prctl.h>
+
+#include <csignal>
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -55,6 +58,8 @@ void RunFrames(OnlineBot& bot, double seconds, Done done) {
 }
 
 int RunBot(const BotOptions& options, const AppOptions& shared) {
+    // A bot whose runner went away ends with it rather than play on alone.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     BotSetup setup;
     setup.server = options.server;
     setup.name = options.name;

@@ -82,6 +82,8 @@ void OnlineBot::Status(const std::string& line) const {
 
 void OnlineBot::Start() {
     AppContext::Scope active(*m_context);
+    // As the table scene's lobby is made: in SETUP, from which the players' records travel.
+    m_online->Lobby().SetState(LobbyManagerScript::STATE::SETUP);
     m_table->Start();
 }
 

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -23,6 +25,10 @@ namespace {
 constexpr double kServerStartSeconds = 10.0;
 constexpr double kMasterJoinSeconds = 30.0;
 constexpr int kMaxGames = 100;
+
+// Ctrl-C or a SIGTERM: the bots and the server of this run are stopped before it ends.
+volatile std::sig_atomic_t g_interrupted = 0;
+void OnInterrupt(int) { g_interrupted = 1; }
 
 struct OnlineOptions {
     std::string server;
@@ -89,8 +95,17 @@ public:
 
     int Run() {
         if (!Prepare()) return 2;
+        // Line by line, so that the bots' own messages fall in place among ours.
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        std::signal(SIGINT, OnInterrupt);
+        std::signal(SIGTERM, OnInterrupt);
         int failures = 0;
-        for (int game = 1; game <= m_options.games; ++game) failures += PlayGame(game) ? 0 : 1;
+        for (int game = 1; game <= m_options.games && !g_interrupted; ++game)
+            failures += PlayGame(game) ? 0 : 1;
+        if (g_interrupted) {
+            fmt::print("interrupted: the bots and the server of this run were stopped\n");
+            return 1;
+        }
         fmt::print("{} of {} games finished with their logs agreeing; game logs in {}\n",
                    m_options.games - failures, m_options.games, m_logDir);
         return failures == 0 ? 0 : 1;
@@ -199,7 +214,7 @@ private:
         // The first bot creates the room, so the master is known: the others join it.
         Start(bots[0], game, address);
         const double joinDeadline = SteadySeconds() + kMasterJoinSeconds;
-        while (!bots[0].joined && !bots[0].exitCode && SteadySeconds() < joinDeadline) {
+        while (!bots[0].joined && !bots[0].exitCode && SteadySeconds() < joinDeadline && !g_interrupted) {
             Read(bots[0]);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -223,7 +238,7 @@ private:
         auto disruptions = Disruptions();
         std::optional<double> firstDeal;
         const double deadline = SteadySeconds() + m_options.timeout + kMasterJoinSeconds;
-        while (SteadySeconds() < deadline) {
+        while (SteadySeconds() < deadline && !g_interrupted) {
             bool running = false;
             for (auto& bot : bots) {
                 Read(bot);
