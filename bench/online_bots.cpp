@@ -83,11 +83,14 @@ struct Table {
 
 // From the friendly-game button of four players (the first creates the room, the others
 // press it as soon as it exists) to the first deal on every one of them, with the fast lobby.
+// The argument is the game's time scale: 1 is what people wait (the full lobby's countdown
+// included), 10 the bots' pace.
 void BM_FriendlyGameToFirstDeal(benchmark::State& state) {
+    const double scale = static_cast<double>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         auto table = std::make_unique<Table>();
-        table->AddBots([](int, BotSetup&) {});
+        table->AddBots([scale](int, BotSetup& setup) { setup.timeScale = scale; });
         state.ResumeTiming();
         table->StartAll();
         if (!table->RunUntil([&] { return table->AllDealt(); })) state.SkipWithError("no deal");
@@ -96,7 +99,12 @@ void BM_FriendlyGameToFirstDeal(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FriendlyGameToFirstDeal)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_FriendlyGameToFirstDeal)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 double Percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0;
@@ -113,11 +121,10 @@ void BM_PlaySentToAppliedOnEveryPeer(benchmark::State& state) {
         Table table;
         std::vector<double> sent;
         std::vector<std::size_t> applied(kBots, 0);
-        table.AddBots([&](int i, BotSetup& setup) {
+        table.AddBots([&](int, BotSetup& setup) {
             setup.onCallSent = [&sent](const std::string& method) {
                 if (method == "SyncPlayCard" || method == "SyncPlayerPass") sent.push_back(SteadySeconds());
             };
-            (void)i;
         });
         for (int i = 0; i < kBots; ++i)
             table.bots[static_cast<std::size_t>(i)]->onApplied = [&, i](int, bool) {
