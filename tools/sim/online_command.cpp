@@ -199,6 +199,7 @@ private:
 
     bool PlayGame(int game) {
         fmt::print("game {}:\n", game);
+        m_serverStopped = false;
         std::unique_ptr<OwnServer> server;
         std::string address = m_options.server;
         if (address.empty()) {
