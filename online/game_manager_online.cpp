@@ -282,9 +282,9 @@ void GameManagerOnline::RegisterMethods() {
         {RemoteCalls::SyncPliData, &GameManagerOnline::SyncPliData},
         {RemoteCalls::Kick, &GameManagerOnline::Kick},
     };
-    for (const auto& [call, handler] : handlers)
-        m_service->RegisterMethod(std::string(RemoteCallName(call)),
-                                  [this, handler](const room::CallInfo& info) {
+    for (const auto& entry : handlers)
+        m_service->RegisterMethod(std::string(RemoteCallName(entry.first)),
+                                  [this, handler = entry.second](const room::CallInfo& info) {
                                       if (!m_stopped) (this->*handler)(info);
                                   });
     m_service->RegisterMethod(std::string(SYNC_CHAT_METHOD), [this](const room::CallInfo& info) {
