@@ -92,11 +92,20 @@ void OnlineBot::Frame(double now) {
     const double elapsed = m_lastFrame < 0 ? 0.0 : std::min(now - m_lastFrame, kMaxFrameSeconds);
     m_lastFrame = now;
     m_context->Tick(elapsed);
+    PressContinueOffline();
     if (!m_joined && m_client->State() == room::ConnectionState::InRoom) {
         m_joined = true;
         Status(fmt::format("joined as actor {}{}", m_client->LocalActor(),
                            m_client->IsMaster() ? " (master)" : ""));
     }
+}
+
+// A table gone offline shows each round's scores until its player presses Continue, as at
+// an offline table: the bot is that player.
+void OnlineBot::PressContinueOffline() {
+    if (!WentOffline() || m_table->CurrentGameState() != GameState::SCORE || m_table->IsGameOver()) return;
+    AppContext::Scope active(*m_context);
+    m_table->StartNextRound();
 }
 
 void OnlineBot::Leave() {

@@ -82,6 +82,7 @@ private:
     OnlineBot(std::unique_ptr<AppContext> context, BotSetup setup);
     void Status(const std::string& line) const;
     void CheatStep();
+    void PressContinueOffline();
 
     void OnDeal(int round, int dealer, const std::vector<const CardList*>& hands,
                 const CardList& undealt) override;
