@@ -11,6 +11,7 @@
 #include "ui/avatar/avatar_sheet_scenes.h"
 #include "ui/gorlak_game_scene_script.h"
 #include "ui/menus/menu_scene.h"
+#include "ui/online/online_screen_scenes.h"
 
 namespace zenarch::app {
 
@@ -19,6 +20,7 @@ void RegisterScenes(AppContext& context, scene::SceneManager& scenes) {
     RegisterMenuScene(context, scenes);
     GorlakGameSceneScript::Register(context);
     RegisterAvatarSheetScenes(context, scenes);
+    RegisterOnlineScreenScenes(context, scenes);
 }
 
 GameSession::GameSession(AppContext& context, const sdl::FontFiles& fonts) : m_context(context) {

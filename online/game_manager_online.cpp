@@ -97,8 +97,7 @@ void GameManagerOnline::LeaveMultiplayerState(MultiPlayerState old) {
     human.MaskHand();
     if (GorlakPlayerScript* current = m_table.CurrentPlayer()) current->ScaleHand(false);
     if (MultiCardsChoiceDisplay* panel = human.MultiCardsPanel()) panel->Hide();
-    m_table.HideHumanPlayTimer();
-    m_display->SetPlayTimerBar(false, 0.0f);
+    HidePlayTimer();
 }
 
 void GameManagerOnline::EnterMultiplayerState(MultiPlayerState state) {
@@ -161,14 +160,14 @@ bool GameManagerOnline::IsRehearsedDisconnection(MultiPlayerState state) const {
 
 void GameManagerOnline::UpdateMultiplayer(double deltaTime) {
     if (m_stopped || !IsOnline()) return;
-    TimeSinceLastNetworkEvent += static_cast<float>(deltaTime);
     const GameState state = m_table.CurrentGameState();
     if (state == GameState::LOBBY) UpdateLobby(deltaTime);
     if (state == GameState::GAME && m_currentMpState == MultiPlayerState::RemoteAction &&
         !m_rpcActions.empty())
         ApplyNextRpcAction();
     TickHumanPlayTimer(deltaTime);
-    if (m_table.CurrentGameState() == GameState::GAME) Watchdog(deltaTime);
+    // The idle time grows there, every frame.
+    Watchdog(deltaTime);
 }
 
 // The human's timer counts down only in the states that started it, so that it can never
@@ -185,13 +184,25 @@ bool GameManagerOnline::PlayTimerRuns() const {
     }
 }
 
+void GameManagerOnline::HidePlayTimer() {
+    m_table.HideHumanPlayTimer();
+    m_display->SetPlayTimerBar(false, 0.0f);
+    m_playTimerBarShown = false;
+}
+
 void GameManagerOnline::TickHumanPlayTimer(double deltaTime) {
-    if (!m_table.IsHumanPlayTimerShown() || !PlayTimerRuns()) return;
-    m_table.TickHumanPlayTimer(deltaTime);
-    if (!m_table.IsHumanPlayTimerShown()) return m_display->SetPlayTimerBar(false, 0.0f);
-    const float total = m_table.HumanPlayTimerTotal();
-    const float left = m_table.HumanPlayTimerRemaining();
-    m_display->SetPlayTimerBar(true, total > 0.0f ? std::max(left, 0.0f) / total : 0.0f);
+    const bool runs = m_table.IsHumanPlayTimerShown() && PlayTimerRuns();
+    if (runs) m_table.TickHumanPlayTimer(deltaTime);
+    // The bar goes as soon as the timer stops or its state ends (a validated exchange).
+    const bool shown = runs && m_table.IsHumanPlayTimerShown() && PlayTimerRuns();
+    if (shown) {
+        const float total = m_table.HumanPlayTimerTotal();
+        const float left = std::max(m_table.HumanPlayTimerRemaining(), 0.0f);
+        m_display->SetPlayTimerBar(true, total > 0.0f ? left / total : 0.0f);
+    } else if (m_playTimerBarShown) {
+        m_display->SetPlayTimerBar(false, 0.0f);
+    }
+    m_playTimerBarShown = shown;
 }
 
 // ---- Remote calls ----

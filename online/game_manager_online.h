@@ -123,7 +123,7 @@ public:
     // ---- The watchdog and the trick snapshot (game_manager_online_watchdog.cpp) ----
     void SendPliData(int currentGameIndex);
     void SyncPliData(const room::CallInfo& call);
-    // Every frame in game state GAME, after TimeSinceLastNetworkEvent has grown.
+    // Every frame, from UpdateMultiplayer: the idle time grows by the frame time here.
     void Watchdog(double deltaTime);
     float TimeSinceLastNetworkEvent = 0.0f;
     float WaitingTimeSinceLastNetworkEvent = OnlinePacing::WaitingTimeSinceLastNetworkEvent;
@@ -216,11 +216,13 @@ private:
     void SeatMaster();
     void TickHumanPlayTimer(double deltaTime);
     bool PlayTimerRuns() const;
+    void HidePlayTimer();
     void UpdateLobby(double deltaTime);
     void ApplyNextRpcAction();
     bool ApplyRpcAction(const RpcAction& action);
     CardList HandBeforePlay(const GorlakPlayerScript& seat) const;
     void PutBackUnsentCards(const CardList& cards);
+    void DropActionsOutOfTurn(const char* why);
     void ShareLocalGift();
     CardList AcceptedGift(GorlakPlayerScript& seat, const CardList& cards);
     void OnEveryGiftKnown();
@@ -257,6 +259,7 @@ private:
     bool m_deckReceived = false;
     std::array<std::optional<CardList>, SEATS> m_receivedGifts;
     bool m_giftsSwapped = false;
+    bool m_playTimerBarShown = false;
     bool m_validateTimeOut = false;
 };
 

@@ -81,17 +81,17 @@ void GameManagerOnline::OnRemoveExchangedCards(GameManagerScript& table) {
     GorlakPlayerScript& human = table.HumanPlayerScript();
     const int place = PreviousPlace(table, table.LocalPlayerGameIndex());
     const int count = ExchangeRules::GiftCount(place, table.PlayerCount());
+    const auto& received = m_receivedGifts[static_cast<std::size_t>(table.LocalPlayerGameIndex())];
     // A choice cut short by the timer is completed by the computer's, so hands keep their size.
     CardList gift = human.CardsToExchange;
     if (gift.Count() > count) gift = gift.GetRange(0, count);
     for (const CardRef& card : ExchangeRules::WorstCardsByGroupSize(human.Hand, count + gift.Count()))
         if (gift.Count() < count && gift.IndexOfEqual(card) < 0) gift.Add(card);
-    human.CardsToExchange = AcceptedGift(human, gift);
+    human.CardsToExchange = received ? *received : AcceptedGift(human, gift);
     m_localGift = human.CardsToExchange;
     for (const CardRef& card : m_localGift) human.RemoveFromHand(card);
     human.SortHand(true);
-    table.HideHumanPlayTimer();
-    m_display->SetPlayTimerBar(false, 0.0f);
+    HidePlayTimer();
     table.Display().HideExchangePanel();
     ShowWaitForPlayers(StatusDuration::isMedium, IsMaster(), nullptr);
     SetMultiplayerState(MultiPlayerState::SyncExchange);
@@ -100,20 +100,24 @@ void GameManagerOnline::OnRemoveExchangedCards(GameManagerScript& table) {
 // The local seat's gift and, on the master, the gifts of every seat no person plays.
 void GameManagerOnline::ShareLocalGift() {
     const int local = m_table.LocalPlayerGameIndex();
-    Rpc(RemoteCalls::SyncCardExchange, room::Target::AllViaServer, local, CardList(m_localGift));
-    if (!IsMaster()) return;
-    for (int g = 0; g < m_table.PlayerCount(); ++g) {
-        const GorlakPlayerScript& seat = m_table.PlayerOfGameIndex(g);
-        if (g != local && !seat.IsHuman())
-            Rpc(RemoteCalls::SyncCardExchange, room::Target::AllViaServer, g, CardList(seat.CardsToExchange));
-    }
+    const bool localGiven = m_table.HumanPlayerScript().IsReadyToContinue;
+    if (!localGiven)
+        Rpc(RemoteCalls::SyncCardExchange, room::Target::AllViaServer, local, CardList(m_localGift));
+    if (IsMaster())
+        for (int g = 0; g < m_table.PlayerCount(); ++g) {
+            const GorlakPlayerScript& seat = m_table.PlayerOfGameIndex(g);
+            if (g != local && !seat.IsHuman())
+                Rpc(RemoteCalls::SyncCardExchange, room::Target::AllViaServer, g,
+                    CardList(seat.CardsToExchange));
+        }
+    if (localGiven) OnEveryGiftKnown();
 }
 
 // The gift a seat gives: the received one when the rules allow it, else the automatic
-// choice, which every peer computes alike from the hand they all hold. The local seat's
-// cards have already left its hand, and its gift was checked before it was sent.
+// choice, which every peer computes alike from the hand they all hold. Once the local seat's
+// gift is sent, its cards have left its hand: it was checked before it was sent.
 CardList GameManagerOnline::AcceptedGift(GorlakPlayerScript& seat, const CardList& cards) {
-    if (&seat == &m_table.HumanPlayerScript() && m_currentMpState != MultiPlayerState::LocalExchange)
+    if (&seat == &m_table.HumanPlayerScript() && m_currentMpState == MultiPlayerState::SyncExchange)
         return m_localGift;
     const int players = m_table.PlayerCount();
     const int place = PreviousPlace(m_table, seat.GameIndex());
@@ -135,11 +139,13 @@ void GameManagerOnline::SyncCardExchange(const room::CallInfo& call) {
                                 MultiPlayerStateName(m_currentMpState));
     GorlakPlayerScript& seat = m_table.PlayerOfGameIndex(gift->GameIndex);
     if (seat.IsReadyToContinue) return Refuse(call, "the seat has given its cards already");
-    if (&seat == &m_table.HumanPlayerScript() && m_currentMpState == MultiPlayerState::LocalExchange)
-        return Refuse(call, "this seat's cards are still being chosen");
     AcceptedCall();
     m_receivedGifts[static_cast<std::size_t>(gift->GameIndex)] = AcceptedGift(seat, gift->Cards);
     seat.IsReadyToContinue = true;
+    // This seat's gift came from this peer's own player while he was still choosing (another
+    // program of his): every peer has taken it, so his choice ends with it.
+    if (&seat == &m_table.HumanPlayerScript() && m_currentMpState == MultiPlayerState::LocalExchange)
+        return m_table.RemoveExchangedCards();
     if (m_currentMpState == MultiPlayerState::SyncExchange) OnEveryGiftKnown();
 }
 

@@ -34,11 +34,7 @@ bool GameManagerOnline::SendPlay(GameManagerScript& table, const CardList& cards
         PutBackUnsentCards(cards);
         return true;
     }
-    if (!m_rpcActions.empty()) {
-        log.Write("Try to send RPC PlayCards or have Remote action to do");
-        PutBackUnsentCards(cards);
-        return true;
-    }
+    DropActionsOutOfTurn("Try to send RPC PlayCards or have Remote action to do");
     m_nextCardDisconnect = cards;
     const bool sent =
         Rpc(RemoteCalls::SyncPlayCard, room::Target::AllViaServer, table.CurrentPlayerGameIndex(), cards);
@@ -53,15 +49,23 @@ bool GameManagerOnline::SendPass(GameManagerScript& table) {
         log.Write(std::string("Pass not sent in MP state ") + MultiPlayerStateName(m_currentMpState));
         return true;
     }
-    if (!m_rpcActions.empty()) {
-        log.Write("Try to send RPC PlayPass or have Remote action to do");
-        return true;
-    }
+    DropActionsOutOfTurn("Try to send RPC PlayPass or have Remote action to do");
     m_nextCardDisconnect = CardList();
     const bool sent = Rpc(RemoteCalls::SyncPlayerPass, room::Target::AllViaServer,
                           SeatCallArgs(table.CurrentPlayerGameIndex()));
     if (sent) SetMultiplayerState(MultiPlayerState::RemoteAction);
     return true;
+}
+
+// This peer's seat is to act, so every action before its own has been applied: what is still
+// queued is for another seat, out of its turn. Every other peer drops it too when it comes to
+// it (its seat is not the current one), so dropping it here keeps the tables alike; keeping
+// it would block this seat's action and stall the table.
+void GameManagerOnline::DropActionsOutOfTurn(const char* why) {
+    DiagnosticLog& log = m_table.Context().Log();
+    for (const RpcAction& action : m_rpcActions)
+        log.Write(std::string(why) + ": dropped the action of player " + std::to_string(action.GameIndex));
+    m_rpcActions.clear();
 }
 
 // The human's cards left his hand when he laid them: a play that is not sent gives them back,

@@ -5,6 +5,8 @@ namespace zenarch {
 
 void GameManagerOnline::SendPliData(int) {}
 void GameManagerOnline::SyncPliData(const room::CallInfo&) {}
-void GameManagerOnline::Watchdog(double) {}
+void GameManagerOnline::Watchdog(double deltaTime) {
+    TimeSinceLastNetworkEvent += static_cast<float>(deltaTime);
+}
 
 }  // namespace zenarch

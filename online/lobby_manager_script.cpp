@@ -67,13 +67,17 @@ void LobbyManagerScript::ShowStateOnEntry() {
             m_view.SetSpinner(false);
             m_fullLobbyTimer = 0.0f;
             break;
+        // A new join (or a fall back to waiting) takes the start button away until the
+        // wait after the join is over.
         case STATE::WAITING:
+            HideStartButton();
             SetWaitingText(m_table.Text("WaitForPlayers"), true);
             SetTimerText("", false);
             m_view.SetSpinner(true);
             m_fullLobbyTimer = 0.0f;
             break;
         case STATE::WAITING_BUT_WILL_SOON_BE_ABLE_TO_START:
+            HideStartButton();
             SetWaitingText(m_table.Text("WaitForPlayers"), true);
             m_view.SetTimerLabel(m_timerText, true);
             m_view.SetSpinner(true);

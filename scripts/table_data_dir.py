@@ -4,10 +4,11 @@ computer players and, with --zenarch-save, a quick-play game of 4 players and 5 
 saved after one round that the human finished first (so that continuing it opens the
 exchange with the human as ZENARCH).
 
-    scripts/table_data_dir.py FOLDER [--zenarch-save] [--avatar TEXT] [--trophies TEXT] [--tokens N]
+    scripts/table_data_dir.py FOLDER [--zenarch-save] [--avatar TEXT] [--trophies TEXT] [--tokens N] [--bug-report]
 
 --avatar gives the player's avatar (its text form), --trophies the won trophies (the stored
-form, "class,level,place;" each) and --tokens the balance.
+form, "class,level,place;" each), --tokens the balance and --bug-report turns on the online
+tables' bug-report button.
 
 The store is written in the form of docs/preferences.md: one record a line, fields
 separated by tabs, each line closed by the CRC32 of what comes before its last tab.
@@ -27,8 +28,10 @@ def line(*fields: str) -> str:
     return f"{text}\t{zlib.crc32(text.encode('utf-8')) & 0xffffffff:08x}\n"
 
 
-def records(zenarch_save: bool, avatar=None, trophies=None, tokens=None) -> dict:
+def records(zenarch_save: bool, avatar=None, trophies=None, tokens=None, bug_report=False) -> dict:
     entries = {"KovoName": ("s", "Zoé"), "GameSpeed": ("i", "1"), "InitialTokenGrant": ("i", "1")}
+    if bug_report:
+        entries["BugReport"] = ("i", "1")  # the option of the online tables' bug-report button
     if avatar:
         entries["KovoAvatar"] = ("s", avatar)
     if trophies:
@@ -54,8 +57,9 @@ def main() -> int:
     parser.add_argument("--avatar")
     parser.add_argument("--trophies")
     parser.add_argument("--tokens", type=int)
+    parser.add_argument("--bug-report", action="store_true")
     args = parser.parse_args()
-    entries = records(args.zenarch_save, args.avatar, args.trophies, args.tokens)
+    entries = records(args.zenarch_save, args.avatar, args.trophies, args.tokens, args.bug_report)
     os.makedirs(args.folder, mode=0o700, exist_ok=True)
     text = line(FORMAT, "1")
     for key in sorted(entries, key=lambda k: k.encode("utf-8")):

@@ -7,7 +7,9 @@
 #include "core/rules.h"
 #include "game/game_manager_script.h"
 #include "game/table_pacing.h"
+#include "online/game_manager_online.h"
 #include "platform/app_context.h"
+#include "platform/room/room_connection.h"
 #include "platform/scene/input_dispatcher.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/screen.h"
@@ -15,6 +17,8 @@
 #include "platform/sound_clips.h"
 #include "profile/settings.h"
 #include "tournament/tournament_table.h"
+#include "ui/online/online_scene_constants.h"
+#include "ui/online/online_table_display_script.h"
 #include "ui/table/seat_layout.h"
 #include "ui/table/table_keyboard_script.h"
 #include "ui/table/table_look.h"
@@ -111,6 +115,7 @@ GorlakGameSceneScript::GorlakGameSceneScript(AppContext& context)
     m_table.AttachDisplay(this);
     m_table.SetTournamentSeam(&context.Get<TournamentTable>());
     InstallLevels();
+    InstallOnlineTable();
     m_table.Start();
     // After the start: a continued game plays on at the level it was saved with.
     if (m_levels) {
@@ -130,6 +135,28 @@ void GorlakGameSceneScript::InstallLevels() {
         Settings::Current(AppContext::Active()).ExpertComputerPlayers;
     m_levels->Install(m_table.EventListener());
     m_seats[0]->SetHint([this] { ShowHint(); });
+}
+
+// An online table joins its room as it starts: its online side is made first, with the
+// app's room service and this scene's online display. The context holds it, so that when
+// the app goes away it goes before the table and the service it uses.
+void GorlakGameSceneScript::InstallOnlineTable() {
+    if (!m_table.IsOnlineGame()) return;
+    auto& overlay = AddChild<scene::Element>("OnlineOverlay");
+    overlay.SetDepth(OnlineScene::ONLINE_OVERLAY_DEPTH);
+    const auto bubble = [this](int visualIndex) -> PlayerStatusScript* {
+        const int seats = std::min(m_table.PlayerCount(), static_cast<int>(m_seats.size()));
+        if (visualIndex < 0 || visualIndex >= seats) return nullptr;
+        return &m_seats[static_cast<std::size_t>(visualIndex)]->Status();
+    };
+    m_onlineDisplay =
+        &AddChild<OnlineTableDisplayScript>(m_context, m_table, bubble, overlay, m_seats[0]->Plate());
+    m_onlineDisplay->SetDepth(OnlineScene::ONLINE_LAYER_DEPTH);
+    GameManagerOnline& online = m_context.Replace(std::make_unique<GameManagerOnline>(
+        m_table, m_context.Get<room::RoomConnection>().Service(), m_onlineDisplay));
+    m_onlineTable = &online;
+    m_onlineDisplay->Attach(online);
+    m_pausePanel.SetBugReportHandler([&online] { online.BugReportClick(); });
 }
 
 bool GorlakGameSceneScript::ShowHint() {
@@ -159,6 +186,7 @@ GorlakGameSceneScript::~GorlakGameSceneScript() {
     // away and took the controller first.
     if (!m_context.Has<GameManagerScript>() || &m_context.Get<GameManagerScript>() != &m_table) return;
     if (m_levels) m_levels->Uninstall();
+    if (m_onlineDisplay) m_context.Reset<GameManagerOnline>();
     m_table.AttachDisplay(nullptr);
     m_context.Reset<GameManagerScript>();
 }

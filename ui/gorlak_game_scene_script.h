@@ -23,6 +23,8 @@ namespace zenarch {
 
 class AppContext;
 class GameManagerScript;
+class GameManagerOnline;
+class OnlineTableDisplayScript;
 
 // The table scene ("GorlakGame"): the seats round the table, the cards laid on it, the
 // banner, the revolution marker and every panel, built on the scene graph and shown to the
@@ -86,6 +88,9 @@ public:
     const std::vector<CardScript*>& PlayedCards() const { return m_cardsToPlay; }
     TrickLabelScript& TrickLabel() { return m_trickLabel; }
     HowToPlayPanelScript& HowToPlay() { return m_howToPlay; }
+    // What an online table shows besides the offline table; null at other tables.
+    OnlineTableDisplayScript* OnlineDisplay() { return m_onlineDisplay; }
+    GameManagerOnline* OnlineTable() { return m_onlineTable; }
     // The levels of an offline table's computer seats; null at online and tournament tables.
     ComputerLevels* Levels() { return m_levels.get(); }
 
@@ -104,6 +109,7 @@ private:
     float PlayedCardScale() const;
     void PlaySound(const std::string& clip);
     void InstallLevels();
+    void InstallOnlineTable();
 
     AppContext& m_context;
     GameManagerScript& m_table;
@@ -121,6 +127,8 @@ private:
     scene::Panel& m_tournamentLoadingPanel;
     std::vector<CardScript*> m_cardsToPlay;
     std::unique_ptr<ComputerLevels> m_levels;
+    OnlineTableDisplayScript* m_onlineDisplay = nullptr;
+    GameManagerOnline* m_onlineTable = nullptr;  // held by the context
 };
 
 }  // namespace zenarch

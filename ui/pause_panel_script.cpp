@@ -69,7 +69,10 @@ PausePanelScript::PausePanelScript(std::string name, AppContext& context, GameMa
     AddButton(m_singlePlayer, "MenuButton", "BackToMenu", leave);
     AddButton(m_multiPlayer, "ResumeButton", "Resume", [&table] { table.TogglePause(); });
     AddButton(m_multiPlayer, "MenuButton", "BackToMenu", leave);
-    // The bug report of online games comes with the online table.
+    // The online table says what a bug report does (SetBugReportHandler).
+    AddButton(m_multiPlayer, BUG_REPORT_BUTTON, "BugReport", [this] {
+        if (m_bugReport) m_bugReport();
+    });
     AddButton(m_tournament, "ResumeButton", "Resume", [&table] { table.TogglePause(); });
     AddButton(m_tournament, "MenuButton", "BackToMenu", leave);
     // Going on is green, starting again blue, leaving red: the colour says what a press does.
@@ -77,9 +80,10 @@ PausePanelScript::PausePanelScript(std::string name, AppContext& context, GameMa
         for (const auto& child : group->Children())
             if (auto* b = child->As<scene::Button>())
                 table_look::DressButton(*b,
-                                        b->Name() == "ResumeButton"    ? table_look::GREEN_BUTTON
-                                        : b->Name() == "RestartButton" ? table_look::BLUE_BUTTON
-                                                                       : table_look::RED_BUTTON,
+                                        b->Name() == "ResumeButton" ? table_look::GREEN_BUTTON
+                                        : b->Name() == "RestartButton" || b->Name() == BUG_REPORT_BUTTON
+                                            ? table_look::BLUE_BUTTON
+                                            : table_look::RED_BUTTON,
                                         TableScene::PANEL_BUTTON_SIZE, table_look::BUTTON_TEXT_SIZE);
     BuildSettingsRow();
     BuildConfirmPanel();
@@ -194,6 +198,7 @@ void PausePanelScript::SetVisibility(bool isVisible) {
         m_confirmed = nullptr;
     } else {
         ShowSettings();
+        ShowBugReportButton();
     }
     if (isVisible) m_pauseMenuObject.SetActive(true);
     m_context.Get<scene::TweenManager>().Move(
@@ -210,7 +215,16 @@ void PausePanelScript::SetupButtons(TableButtonSet set) {
     ShowSettings();
     m_singlePlayer.SetActive(set == TableButtonSet::Local);
     m_multiPlayer.SetActive(set == TableButtonSet::Multiplayer);
+    ShowBugReportButton();
     m_tournament.SetActive(set == TableButtonSet::Tournament);
+}
+
+// The bug report is offered only when the options ask for it and an online table takes it.
+void PausePanelScript::ShowBugReportButton() {
+    AppContext::Scope active(m_context);
+    if (auto* bugReport = m_multiPlayer.Find<scene::Button>(BUG_REPORT_BUTTON))
+        bugReport->SetActive(m_bugReport && Settings::Current(AppContext::Active()).BugReportEnabled);
+    m_multiPlayer.Reposition();
 }
 
 void PausePanelScript::Update() {

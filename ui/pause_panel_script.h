@@ -22,6 +22,7 @@ public:
     static constexpr const char* SOUND_BUTTON = "SoundButton";
     static constexpr const char* SPEED_BUTTON = "SpeedButton";
     static constexpr const char* HOW_TO_PLAY_BUTTON = "HowToPlayButton";
+    static constexpr const char* BUG_REPORT_BUTTON = "BugReportButton";
     static constexpr const char* CONFIRM_PANEL = "ConfirmPanel";
     static constexpr const char* CONFIRM_YES = "YesButton";
     static constexpr const char* CONFIRM_NO = "NoButton";
@@ -45,6 +46,12 @@ public:
     scene::Grid& SettingsButtonGrid() { return m_settings; }
     // What the how-to-play button opens (the table scene's page).
     void SetHowToPlayHandler(std::function<void()> handler) { m_howToPlay = std::move(handler); }
+    // What the online group's bug-report button does; without one the button stays hidden.
+    void SetBugReportHandler(std::function<void()> handler) {
+        m_bugReport = std::move(handler);
+        ShowBugReportButton();
+    }
+    scene::Grid& MultiPlayerButtonGrid() { return m_multiPlayer; }
     // The question asked before a press throws the game away; Yes runs `action`.
     void AskBefore(const char* questionKey, std::function<void()> action);
     scene::Element& ConfirmPanel() { return m_confirm; }
@@ -56,6 +63,7 @@ private:
     void BuildSettingsRow();
     void BuildConfirmPanel();
     void ShowSettings();
+    void ShowBugReportButton();
 
     AppContext& m_context;
     GameManagerScript& m_table;
@@ -70,6 +78,7 @@ private:
     scene::Element& m_confirm;
     std::function<void()> m_howToPlay;
     std::function<void()> m_confirmed;
+    std::function<void()> m_bugReport;
     TableButtonSet m_buttonSet = TableButtonSet::Local;
     scene::Vec2 m_hiddenLocalPosition;
     scene::Vec2 m_deployedLocalPosition;

@@ -3,9 +3,8 @@
 
     scripts/art/generate.py [REPO_ROOT]
 
-The SVG files under assets/sprites/cards/, assets/sprites/table/ and assets/sprites/avatar/,
-and the avatar item data sheet, are generated: change
-the drawings here and run this again rather than editing them by hand. Output is stable
+The SVG files under assets/sprites/cards/, assets/sprites/table/, assets/sprites/online/ and
+assets/sprites/avatar/, and the avatar item data sheet, are generated: change the drawings here and run this again rather than editing them by hand. Output is stable
 (same input, same bytes), so a diff shows exactly what a change did.
 """
 
@@ -20,6 +19,7 @@ import avatar_parts  # noqa: E402
 import cards  # noqa: E402
 import figures  # noqa: E402
 import suits  # noqa: E402
+import online  # noqa: E402
 import table  # noqa: E402
 from svgkit import write  # noqa: E402
 
@@ -51,6 +51,10 @@ def main() -> int:
         count += 1
     for name, make in table.SPRITES.items():
         write(table_dir, name, make())
+        count += 1
+    online_dir = os.path.join(root, "assets", "sprites", "online")
+    for name, make in online.SPRITES.items():
+        write(online_dir, name, make())
         count += 1
     avatar_dir = os.path.join(root, "assets", "sprites", "avatar")
     avatar = {**avatar_parts.sprites(), **avatar_badges.badge_sprites(), **avatar_badges.editor_sprites()}

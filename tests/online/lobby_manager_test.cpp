@@ -208,6 +208,7 @@ TEST_F(LobbyFixture, AClientFollowsTheStreamedCountdownButNeverStartsTheGame) {
     EXPECT_EQ(view.waiting, "GameWillStartIn 1");
     lobby.StartingTimer = 9.0f;
     Run(60.0);
+    EXPECT_EQ(view.waiting, "GameWillStartIn 0") << "a countdown past its end shows no negative seconds";
     EXPECT_EQ(lobby.CurrentState(), STATE::STARTING);
     EXPECT_EQ(table.startRequests, 0);
     EXPECT_TRUE(table.roomOpenCalls.empty());
@@ -235,6 +236,21 @@ TEST_F(LobbyFixture, AfterAJoinTheTimerCountsToTheStartButtonThenTheGameStartsAl
     EXPECT_NEAR(toStarting, OnlinePacing::StartingDelay - 0.5, 2 * FRAME);
     EXPECT_FALSE(view.startShown);
     EXPECT_FALSE(view.orShown);
+}
+
+TEST_F(LobbyFixture, AnotherJoinTakesTheStartButtonAwayUntilItsWaitIsOver) {
+    SeatPeople(2);
+    PersonJoined();
+    RunUntil(STATE::WAITING_BUT_CAN_START, 60.0);
+    ASSERT_TRUE(view.startShown);
+    lobby.SetupPlayer(2, Seat(2, true));
+    PersonJoined();
+    EXPECT_FALSE(view.startShown);
+    EXPECT_FALSE(view.orShown);
+    EXPECT_TRUE(view.spinner);
+    const double toCanStart = RunUntil(STATE::WAITING_BUT_CAN_START, 60.0);
+    EXPECT_NEAR(toCanStart, OnlinePacing::LobbyMinTimeToContinue, 2 * FRAME);
+    EXPECT_TRUE(view.startShown);
 }
 
 TEST_F(LobbyFixture, TheWaitingLabelsDotsCycleWhileTheStartButtonShows) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game_configuration.h"
+#include "core/rules.h"
 #include "game/game_log_writer.h"
 #include "game/game_manager_script.h"
 #include "online/game_manager_online.h"
@@ -18,6 +19,52 @@
 #include "profile/settings.h"
 
 namespace zenarch::test {
+
+// What an online table showed: the joining panel's look and message, the chat bubbles of
+// the lobby's entries and of the seats, the turn timer's bar.
+struct RecordingOnlineDisplay final : OnlineTableDisplay {
+    struct RecordingLobby final : LobbyView {
+        void SetShown(bool) override {}
+        void SetHeader(const std::string&) override {}
+        void SetWaitingLabel(const std::string&, bool) override {}
+        void SetTimerLabel(const std::string&, bool) override {}
+        void SetOrLabelShown(bool) override {}
+        void SetSpinner(bool) override {}
+        void SetStartButtonShown(bool) override {}
+        void SetLoadingIndicator(bool) override {}
+        void SetEntriesShown(bool) override {}
+        void SetupEntry(int, const GorlakPlayer&) override {}
+        void ShowEntryChat(int gameIndex, const std::string& sentence) override {
+            chats.push_back(std::to_string(gameIndex) + " " + sentence);
+        }
+        std::vector<std::string> chats;
+    };
+    LobbyView& Lobby() override { return lobby; }
+    void ShowJoiningLoading() override { look = "loading"; }
+    void ShowJoiningError(const std::string& text, bool) override {
+        look = "error";
+        message = text;
+    }
+    void HideJoiningPanel() override { look = "hidden"; }
+    void SetChatButtonShown(bool shown) override { chatButtonShown = shown; }
+    void SetChatButtonEnabled(bool) override {}
+    void CloseChatPanel() override {}
+    void RebuildChatPanel() override {}
+    void ShowSeatChat(int visualIndex, const std::string& sentence) override {
+        seatChats.push_back(std::to_string(visualIndex) + " " + sentence);
+    }
+    void SetPlayTimerBar(bool shown, float fraction) override { timerBar = shown ? fraction : -1.0f; }
+    void SetNetworkSignShown(bool) override {}
+    void ShowDisconnectedPanel(bool) override {}
+    void ShowMessage(const std::string&, std::function<void()>) override {}
+
+    RecordingLobby lobby;
+    std::string look;
+    std::string message;
+    bool chatButtonShown = false;
+    std::vector<std::string> seatChats;
+    float timerBar = -1.0f;
+};
 
 // One peer of an online table: its own app (own data folder, seed and profile), its table,
 // a client of the test's hub and the online side of the table. It records its game log as
@@ -28,6 +75,13 @@ struct OnlinePeer {
         Writer(OnlinePeer& peer)
             : GameLogWriter([&peer](const std::string& line) { peer.gameLog.push_back(line); }),
               m_peer(peer) {}
+        // The first line, as zenarch-sim writes it: the table and the rules every peer loaded
+        // (the deck is the master's, so no seed tells the game).
+        void OnGameState(GameState state) override {
+            if (state == GameState::DEAL && m_peer.gameLog.empty())
+                WriteGame(m_peer.table.PlayerCount(), m_peer.table.GameLimit(), 0,
+                          m_peer.context.Get<RuleFlags>());
+        }
         void OnTrickStart(int round, int index, int leader) override {
             if (index == 1) {
                 std::vector<int> sizes;
@@ -42,13 +96,18 @@ struct OnlinePeer {
 
     // `autoPlay`: the computer player plays this peer's own seat at once (a bot); otherwise
     // the seat is a person's, whom only his turn timer plays here.
-    OnlinePeer(room::RoomHub& hub, std::uint64_t seed, std::filesystem::path folder, bool autoPlay)
+    OnlinePeer(room::RoomHub& hub, std::uint64_t seed, std::filesystem::path folder, bool autoPlay,
+               OnlineTableDisplay* display = nullptr)
         : dataFolder(std::move(folder)), context(AppPaths{dataFolder, ZENARCH_SOURCE_ASSETS}, seed) {
         context.Texts().SetCurrentLanguage(Localization::ENGLISH);
         context.Log().SetSink([this](const std::string& line) {
             diagnostics.push_back(line);
             if (diagnostics.size() > 60) diagnostics.pop_front();
-            if (line.rfind("Refused ", 0) == 0) refusals.push_back(line);
+            // Every refused or dropped call says so.
+            if (line.find("efused") != std::string::npos ||
+                line.find("Execution turn error") != std::string::npos ||
+                line.find("dropped") != std::string::npos)
+                refusals.push_back(line);
         });
         Settings& settings = Settings::Current(context);
         settings.DebugFastPlay = autoPlay;
@@ -57,7 +116,7 @@ struct OnlinePeer {
         settings.DebugFastScores = true;
         context.Get<GameConfiguration>().SetupOnline(GameConfiguration::ONLINE_CASUAL, context.Log());
         client = hub.MakeClient(context);
-        online = std::make_unique<GameManagerOnline>(table, *client);
+        online = std::make_unique<GameManagerOnline>(table, *client, display);
         table.SetEventListener(&writer);
     }
     ~OnlinePeer() {
@@ -107,11 +166,11 @@ protected:
         std::filesystem::remove_all(root, ignored);
     }
 
-    OnlinePeer& AddPeer(bool autoPlay = true) {
+    OnlinePeer& AddPeer(bool autoPlay = true, OnlineTableDisplay* display = nullptr) {
         const auto index = peers.size();
         std::filesystem::path folder = root / ("peer" + std::to_string(index));
         std::filesystem::create_directories(folder);
-        peers.push_back(std::make_unique<OnlinePeer>(hub, 100 + index, folder, autoPlay));
+        peers.push_back(std::make_unique<OnlinePeer>(hub, 100 + index, folder, autoPlay, display));
         return *peers.back();
     }
     OnlinePeer& Peer(std::size_t i) { return *peers[i]; }
@@ -136,8 +195,13 @@ protected:
 
     // `count` peers at one table: the first creates the room, the others arrive together
     // (in one frame) and are seated by the master.
-    bool SeatPeers(int count, int autoPlayUpTo = 4) {
-        for (int i = 0; i < count; ++i) AddPeer(i < autoPlayUpTo);
+    bool SeatPeers(int count, int autoPlayUpTo = 4) { return SeatPeersWith(count, autoPlayUpTo, nullptr); }
+    // The same, with `configure` run on each peer (its index given) before its table starts.
+    bool SeatPeersWith(int count, int autoPlayUpTo, const std::function<void(OnlinePeer&, int)>& configure) {
+        for (int i = 0; i < count; ++i) {
+            OnlinePeer& peer = AddPeer(i < autoPlayUpTo, displayOf ? displayOf(i) : nullptr);
+            if (configure) configure(peer, i);
+        }
         // The lobby is made in SETUP, from which its players' records travel.
         for (auto& peer : peers) peer->online->Lobby().SetState(LobbyManagerScript::STATE::SETUP);
         Master().table.Start();
@@ -182,6 +246,8 @@ protected:
 
     std::filesystem::path root = std::filesystem::path(::testing::TempDir()) /
                                  ("zenarch-online-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    // What each seated peer shows on (none: nothing is shown).
+    std::function<OnlineTableDisplay*(int)> displayOf;
     RandomSource random;
     room::RoomHub hub;
     std::vector<std::unique_ptr<OnlinePeer>> peers;

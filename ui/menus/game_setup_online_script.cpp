@@ -13,7 +13,8 @@ using namespace menus;
 
 namespace {
 constexpr float FIRST_BUTTON_Y = 230.0f;
-constexpr float CONNECTION_Y = -300.0f;
+constexpr float DESCRIPTION_Y = -190.0f;
+constexpr float CONNECTION_Y = -320.0f;
 constexpr float CONNECTION_WRAP = 1300.0f;
 }  // namespace
 
@@ -30,6 +31,8 @@ GameSetupOnlineScript::GameSetupOnlineScript(AppContext& context)
                                  {0, FIRST_BUTTON_Y - 2 * BUTTON_SPACING},
                                  WhenInteractive([this] { Open(Menus::GAME_ONLINE_RULES); }),
                                  ButtonStyle::Secondary, WIDE_BUTTON_SIZE);
+    AddMenuLabel(*this, "FriendlyGameDescription", Text("FriendlyGameDescription"), {0, DESCRIPTION_Y})
+        .SetWrapWidth(CONNECTION_WRAP);
     ConnectionLabel =
         &AddMenuLabel(*this, "ConnectionLabel", {}, {0, CONNECTION_Y}, SMALL_FONT_SIZE, TEXT_MUTED);
     ConnectionLabel->SetWrapWidth(CONNECTION_WRAP);

@@ -12,11 +12,6 @@ namespace zenarch {
 using namespace online_look;
 
 namespace {
-// A light plate, so that its tint is the colour that shows.
-constexpr const char* PLATE_SPRITE = "Menu_Button_9Patch";
-constexpr float PLATE_BORDER = 36.0f;
-constexpr const char* BUBBLE_SPRITE = "StatusBubble_9Patch";
-constexpr const char* SPINNER_SPRITE = "Menu_Spinner";
 constexpr float FULL_TURN = 360.0f;
 }  // namespace
 
@@ -32,7 +27,7 @@ LobbyPanelScript::LobbyPanelScript(AppContext& context) : scene::Element(NAME), 
     SetInteractive(true);
     table_look::AddBackground(*this, table_look::PANEL_FRAME, LOBBY_PANEL_SIZE);
     m_header = &AddText(HEADER, LOBBY_HEADER_SIZE, LOBBY_HEADER_Y);
-    m_header->SetMaxWidth(LOBBY_PANEL_SIZE.x - 2 * LOBBY_EXIT_SIZE.x - 80.0f);
+    m_header->SetMaxWidth(LOBBY_PANEL_SIZE.x - 2 * (LOBBY_EXIT_SIZE.x + LOBBY_TEXT_MARGIN));
     BuildEntries();
     m_waiting = &AddText(WAITING_LABEL, LOBBY_WAITING_SIZE, LOBBY_WAITING_Y);
     m_timer = &AddText(TIMER_LABEL, LOBBY_TIMER_SIZE, LOBBY_TIMER_POS.y);
@@ -41,7 +36,7 @@ LobbyPanelScript::LobbyPanelScript(AppContext& context) : scene::Element(NAME), 
     m_or = &AddText(OR_LABEL, LOBBY_OR_SIZE, LOBBY_OR_Y);
     m_or->SetText(context.Texts().Get("Or"));
     m_or->SetColor(table_look::TEXT_DIM);
-    m_spinner = &AddChild<scene::Sprite>(SPINNER, SPINNER_SPRITE);
+    m_spinner = &AddChild<scene::Sprite>(SPINNER, LOBBY_SPINNER_SPRITE);
     m_spinner->SetSize(LOBBY_SPINNER_SIZE, LOBBY_SPINNER_SIZE);
     m_spinner->SetPosition(LOBBY_SPINNER_POS);
     // Where the entries will be, a word rather than a second spinner beside the one below.
@@ -69,7 +64,7 @@ LobbyPanelScript::LobbyPanelScript(AppContext& context) : scene::Element(NAME), 
 scene::Label& LobbyPanelScript::AddText(const char* name, float size, float y) {
     auto& label = AddChild<scene::Label>(name);
     table_look::StyleText(label, size, table_look::TEXT_LIGHT);
-    label.SetMaxWidth(LOBBY_PANEL_SIZE.x - 80.0f);
+    label.SetMaxWidth(LOBBY_PANEL_SIZE.x - 2 * LOBBY_TEXT_MARGIN);
     label.SetPosition(0, y);
     return label;
 }
@@ -97,9 +92,10 @@ LobbyPanelScript::Entry LobbyPanelScript::BuildEntry(scene::Element& parent, int
     const float first = -LOBBY_ENTRY_SPACING * (LobbyManagerScript::SEATS - 1) / 2.0f;
     root.SetPosition(first + LOBBY_ENTRY_SPACING * static_cast<float>(gameIndex), 0);
     Entry entry;
-    entry.plate = &root.AddChild<scene::Sprite>("Plate", PLATE_SPRITE);
+    entry.plate = &root.AddChild<scene::Sprite>("Plate", LOBBY_PLATE_SPRITE);
     entry.plate->SetSize(LOBBY_ENTRY_SIZE);
-    entry.plate->SetNinePatchBorder({PLATE_BORDER, PLATE_BORDER, PLATE_BORDER, PLATE_BORDER});
+    entry.plate->SetNinePatchBorder(
+        {LOBBY_PLATE_BORDER, LOBBY_PLATE_BORDER, LOBBY_PLATE_BORDER, LOBBY_PLATE_BORDER});
     entry.plate->SetTint(LOBBY_COMPUTER_COLOR);
     entry.label = &root.AddChild<scene::Label>("Label", std::to_string(gameIndex + 1));
     table_look::StyleText(*entry.label, LOBBY_ENTRY_TEXT_SIZE, table_look::TEXT_LIGHT);
@@ -108,11 +104,11 @@ LobbyPanelScript::Entry LobbyPanelScript::BuildEntry(scene::Element& parent, int
     entry.chat = &root.AddChild<scene::Element>("Chat");
     entry.chat->SetPosition(LOBBY_CHAT_POS);
     entry.chat->SetDepth(4);
-    auto& bubble = entry.chat->AddChild<scene::Sprite>("Bubble", BUBBLE_SPRITE);
+    auto& bubble = entry.chat->AddChild<scene::Sprite>("Bubble", LOBBY_BUBBLE_SPRITE);
     bubble.SetSize(LOBBY_CHAT_SIZE);
     entry.chatLabel = &entry.chat->AddChild<scene::Label>("Label");
     table_look::StyleText(*entry.chatLabel, LOBBY_CHAT_TEXT_SIZE, table_look::TEXT_DARK);
-    table_look::FitText(*entry.chatLabel, LOBBY_CHAT_TEXT_SIZE, LOBBY_CHAT_SIZE.x - 30.0f);
+    table_look::FitText(*entry.chatLabel, LOBBY_CHAT_TEXT_SIZE, LOBBY_CHAT_SIZE.x - 2 * LOBBY_CHAT_PADDING);
     entry.chatLabel->SetDepth(1);
     entry.chat->SetActive(false);
     return entry;
