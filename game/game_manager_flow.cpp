@@ -502,10 +502,8 @@ void GameManagerScript::LoadMenu() {
 
 void GameManagerScript::BackKeyPressed() {
     const GameState state = CurrentGameState();
-    if (state == GameState::LOBBY || state == GameState::JOINING_GAME) {
-        if (m_onlineSeam) m_onlineSeam->OnLeaveTable(*this);
-        return;
-    }
+    // Before the game the back key leaves the room and the table (GoToMenu tells the seam).
+    if (state == GameState::LOBBY || state == GameState::JOINING_GAME) return GoToMenu();
     TogglePause();
 }
 

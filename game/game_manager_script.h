@@ -181,6 +181,10 @@ public:
     const std::vector<std::int32_t>& Ranks() const { return m_pli.ranks; }
     void SetRanks(std::vector<std::int32_t> ranks) { m_pli.ranks = std::move(ranks); }
     int PliIndex() const { return m_pli.pliIndex; }
+    // An online peer brought back in step by the master's trick snapshot: the trick in play
+    // becomes `pliCards` (the count a play must match kept, or read from its last value when
+    // this peer saw no card of it), and the turn counts as already skipped.
+    void TakePliSnapshot(const CardList& pliCards);
     TrickRules::PliView CurrentPliView() const;
 
     // ---- The exchange (game_manager_exchange.cpp) ----

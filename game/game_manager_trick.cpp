@@ -22,6 +22,20 @@ bool GameManagerScript::IsJumpContext() const {
 
 bool GameManagerScript::IsRevolution() const { return SeatCardOrder().IsRevolution(); }
 
+void GameManagerScript::TakePliSnapshot(const CardList& pliCards) {
+    if (pliCards.IsEmpty()) {
+        m_pli.cardToPlayCount = 0;
+    } else if (m_pli.pliCards.IsEmpty() || m_pli.cardToPlayCount <= 0) {
+        // This peer missed the trick's first play: the last play is the run of the last value.
+        int run = 0;
+        for (int i = pliCards.Count() - 1; i >= 0 && run < 4; --i, ++run)
+            if (pliCards[i]->CardValue() != pliCards.Last()->CardValue()) break;
+        m_pli.cardToPlayCount = run;
+    }
+    m_pli.pliCards = pliCards;
+    m_pli.turnWasAlreadyJumped = true;
+}
+
 void GameManagerScript::SetIsRevolution(bool isRevolution) {
     CardOrderState& order = m_context.Get<CardOrderState>();
     if (order.IsRevolution() == isRevolution) return;

@@ -347,6 +347,7 @@ void GameManagerOnline::StartTable(GameManagerScript&) {
 
 void GameManagerOnline::AfterStateChange(GameManagerScript&, GameState state) {
     if (state == GameState::LOBBY || state == GameState::GAME) ShowChatButton();
+    CheckDebugDisconnectedGameState(state);
 }
 
 void GameManagerOnline::EnterState(GameManagerScript& table, GameState state) {
@@ -371,6 +372,8 @@ void GameManagerOnline::EnterState(GameManagerScript& table, GameState state) {
             return;
         case GameState::CARDS_EXCHANGE:
             return SetMultiplayerState(MultiPlayerState::LocalExchange);
+        case GameState::DISCONNECTED:
+            return DisconnectNetwork();
         default:
             return;
     }

@@ -12,6 +12,7 @@
 
 #include "core/card_list.h"
 #include "game/game_manager_script.h"
+#include "game/pli_data.h"
 #include "game/table_seams.h"
 #include "online/chat_rules.h"
 #include "online/game_data.h"
@@ -121,10 +122,17 @@ public:
     const std::deque<RpcAction>& RPCActions() const { return m_rpcActions; }
 
     // ---- The watchdog and the trick snapshot (game_manager_online_watchdog.cpp) ----
-    void SendPliData(int currentGameIndex);
-    void SyncPliData(const room::CallInfo& call);
-    // Every frame, from UpdateMultiplayer: the idle time grows by the frame time here.
+    // Every frame, from UpdateMultiplayer: the idle time grows by the frame time here; in game
+    // state GAME with a seat to play, a stall past the first threshold is repaired once by state,
+    // and past the second the blocking player is ejected (or the master leaves the room and
+    // goes on offline). Accepted game calls and master changes reset
+    // TimeSinceLastNetworkEvent; chat, refused calls and stream values do not.
     void Watchdog(double deltaTime);
+    // Master: the trick snapshot to the player of the current seat, when it has one in the room.
+    void SendPliData(int currentGameIndex);
+    // Applied only from the master, meant for this seat, sound (PliDataFault, every card
+    // kept) and while this peer waits in RemoteAction with nothing queued.
+    void SyncPliData(const room::CallInfo& call);
     float TimeSinceLastNetworkEvent = 0.0f;
     float WaitingTimeSinceLastNetworkEvent = OnlinePacing::WaitingTimeSinceLastNetworkEvent;
     float MaxWaitingTimeSinceLastNetworkEvent = OnlinePacing::MaxWaitingTimeSinceLastNetworkEvent;
@@ -133,14 +141,23 @@ public:
     float ExchangeTimer = 20.0f;
 
     // ---- Leavers, the hand-over, the switch offline (game_manager_online_disconnect.cpp) ----
+    // Master: what the queued leavers still owed the table, each entry once.
     void MasterHandleExpectedActionForDisconnectedPlayer();
+    // The running online game goes on offline from where it stands (once).
     void SwitchToOfflineGame();
+    // From the master only (the call's stamp): this peer is ejected.
     void Kick(const room::CallInfo& call);
     void KickSelf();
     void DisconnectNetwork();
     void BugReportClick();
+    // The rehearsed disconnection of development builds: entering the game state chosen in
+    // Session.DebugDisconnectedGameState leaves the room, handled as a real loss. Called on
+    // every game state change (AfterStateChange).
+    void CheckDebugDisconnectedGameState(GameState state);
     std::deque<int> DisconnectedPlayerToHandle;  // visual indices
     float DisconnectedPanelTime = OnlinePacing::DisconnectedPanelTime;
+    float DisconnectedPlayerActionDelay = OnlinePacing::DISCONNECTED_PLAYER_ACTION_DELAY;
+    bool HasSwitchedToOffline() const { return m_switchedToOffline; }
     // The table was ejected: it handles no more frames, calls or events.
     bool IsStopped() const { return m_stopped; }
 
@@ -230,6 +247,38 @@ private:
     void SwapGifts();
     void ValidateTimerRanOut();
     void StartRoundPlay();
+
+    // game_manager_online_watchdog.cpp
+    void ReactToWaiting();
+    void ReactToMaxWaiting();
+    void EjectCurrentPlayer();
+    void SetNetworkSign(bool shown);
+    // The room actor that plays the seat of `gameIndex`: 0 for a computer seat, a seat
+    // whose player is not in the room, or this peer's own seat.
+    int RemotePlayerOf(int gameIndex) const;
+    PliData BuildPliData(int targetGameIndex) const;
+    std::optional<std::string> PliDataRefusal(const room::CallInfo& call, const PliData* data) const;
+    void ApplyPliData(const PliData& data);
+    // An error worth an operator's eye, to the diagnostic log (nothing leaves the machine).
+    void ReportCustomError(const std::string& name, const std::string& text) const;
+
+    // game_manager_online_disconnect.cpp
+    int SeatOfLeaver(int actor) const;
+    void FreeLobbySeat(int visualIndex);
+    void HandleExpectedAction(int visualIndex);
+    void SendOwedCall(RemoteCalls call, int gameIndex, const CardList* cards, const char* logLine);
+    void ScheduleDisconnectedPlayerHandling();
+    void ResumeOffline(GameState state);
+    void ResumeOfflineTurn();
+    void ResumeOfflineExchange();
+    void ResumeOfflineByMpState();
+    void PrepareRoundOffline();
+    bool m_networkSignShown = false;
+    bool m_switchedToOffline = false;
+    bool m_leavingTable = false;
+    // The game state when the room was lost: a table that moved on offline during the
+    // disconnected panel resumes nothing more.
+    std::optional<GameState> m_gameStateAtLoss;
 
     GameManagerScript& m_table;
     room::RoomService* m_service;

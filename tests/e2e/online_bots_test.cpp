@@ -82,7 +82,8 @@ const OnlineCase kCheats[] = {
 INSTANTIATE_TEST_SUITE_P(RefusedCalls, OnlineBots, ::testing::ValuesIn(kCheats),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Off until a leaver's seat and a lost room are handled: the table waits for them yet.
+// A bot killed with SIGKILL in the middle of play (a trick is under way nearly all the time),
+// the master killed, the server stopped: everyone left finishes, the first two alike.
 const OnlineCase kDisruptions[] = {
     {"ABotKilledMidTrick",
      {"--bots", "4", "--kill-bot-after", "1"},
@@ -95,7 +96,7 @@ const OnlineCase kDisruptions[] = {
      {"stopping the room server", "every bot finished (offline)"},
      true},
 };
-INSTANTIATE_TEST_SUITE_P(DISABLED_Disruptions, OnlineBots, ::testing::ValuesIn(kDisruptions),
+INSTANTIATE_TEST_SUITE_P(Disruptions, OnlineBots, ::testing::ValuesIn(kDisruptions),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
