@@ -29,7 +29,11 @@ std::string BugReportText(GameManagerScript& table, MultiPlayerState state) {
     text += "played: " + table.Context().Get<Deck>().PlayedCards().ToString() + "\n";
     for (std::size_t r = 0; r < table.GameScores().size(); ++r) {
         text += "round " + std::to_string(r + 1) + " places:";
-        for (const std::int32_t place : table.GameScores()[r].Ranks) text += " " + std::to_string(place);
+        // Appended in two steps: GCC 12 at -O3 warns falsely on " " + std::to_string(...).
+        for (const std::int32_t place : table.GameScores()[r].Ranks) {
+            text += ' ';
+            text += std::to_string(place);
+        }
         text += "\n";
     }
     return text;
