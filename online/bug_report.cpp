@@ -1,7 +1,11 @@
 #include "online/bug_report.h"
 
 #include <fstream>
+#include <iterator>
 #include <system_error>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "core/deck.h"
 #include "platform/app_context.h"
@@ -15,27 +19,21 @@ constexpr int MAX_BUG_REPORTS = 1000;
 }  // namespace
 
 std::string BugReportText(GameManagerScript& table, MultiPlayerState state) {
+    // Written with fmt: GCC's -O3 sees false overlaps in chains of std::string additions.
     std::string text = "Player think have a bug\n";
-    text += std::string("game state: ") + GameStateName(table.CurrentGameState()) + "\n";
-    text += std::string("multiplayer state: ") + MultiPlayerStateName(state) + "\n";
-    text += "round: " + std::to_string(table.GameScores().size() + 1) + "\n";
-    text += "current seat: " + std::to_string(table.CurrentPlayerGameIndex()) + "\n";
+    auto out = std::back_inserter(text);
+    fmt::format_to(out, "game state: {}\nmultiplayer state: {}\nround: {}\ncurrent seat: {}\n",
+                   GameStateName(table.CurrentGameState()), MultiPlayerStateName(state),
+                   table.GameScores().size() + 1, table.CurrentPlayerGameIndex());
     for (int g = 0; g < table.PlayerCount(); ++g) {
         const GorlakPlayerScript& seat = table.PlayerOfGameIndex(g);
-        text += "seat " + std::to_string(g) + (seat.IsHuman() ? " (person) " : " (computer) ") + seat.Name() +
-                ": " + seat.Hand.ToString() + "\n";
+        fmt::format_to(out, "seat {} ({}) {}: {}\n", g, seat.IsHuman() ? "person" : "computer", seat.Name(),
+                       seat.Hand.ToString());
     }
-    text += "trick: " + table.PliCards().ToString() + "\n";
-    text += "played: " + table.Context().Get<Deck>().PlayedCards().ToString() + "\n";
-    for (std::size_t r = 0; r < table.GameScores().size(); ++r) {
-        text += "round " + std::to_string(r + 1) + " places:";
-        // Appended in two steps: GCC 12 at -O3 warns falsely on " " + std::to_string(...).
-        for (const std::int32_t place : table.GameScores()[r].Ranks) {
-            text += ' ';
-            text += std::to_string(place);
-        }
-        text += "\n";
-    }
+    fmt::format_to(out, "trick: {}\nplayed: {}\n", table.PliCards().ToString(),
+                   table.Context().Get<Deck>().PlayedCards().ToString());
+    for (std::size_t r = 0; r < table.GameScores().size(); ++r)
+        fmt::format_to(out, "round {} places: {}\n", r + 1, fmt::join(table.GameScores()[r].Ranks, " "));
     return text;
 }
 
