@@ -7,10 +7,12 @@
 
 #include "app/app_options_cli.h"
 #include "app/game_loop.h"
+#include "app/in_game_host.h"
 #include "app/offscreen_game.h"
 #include "app/screenshot_script.h"
 #include "platform/app_context.h"
 #include "platform/app_options.h"
+#include "platform/room/room_connection.h"
 #include "platform/sdl/font_locator.h"
 #include "platform/sdl/sdl_runtime.h"
 #include "profile/session.h"
@@ -36,7 +38,55 @@ struct Options {
     std::string cardSize;
     std::string level;
     std::string menu;
+    std::string server;
+    bool host = false;
+    std::optional<int> port;
 };
+
+// --server, --host and --port; false after saying why.
+bool ReadOnlineOptions(const Options& options) {
+    if (!options.server.empty()) {
+        const std::string problem = room::RoomConnection::AddressProblem(options.server);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "zenarch: --server: %s\n", problem.c_str());
+            return false;
+        }
+        if (options.host) {
+            std::fprintf(stderr,
+                         "zenarch: --host plays through this game's own room service, not --server\n");
+            return false;
+        }
+    }
+    if (options.port && !options.host) {
+        std::fprintf(stderr, "zenarch: --port goes with --host\n");
+        return false;
+    }
+    return true;
+}
+
+// The room service this run plays through; with --host, started now, and its addresses
+// told to the player so that his friends can join.
+bool SetUpRoomService(AppContext& context, const Options& options) {
+    auto& connection = context.Get<room::RoomConnection>();
+    app::EnableHosting(context, options.port.value_or(app::InGameHost::DEFAULT_PORT));
+    if (!options.server.empty()) connection.SetAddressForThisRun(options.server);
+    if (!options.host) return true;
+    std::string error;
+    if (!connection.StartHost(&error)) {
+        std::fprintf(stderr, "zenarch: --host: %s\n", error.c_str());
+        return false;
+    }
+    const auto& addresses = connection.Host().addresses;
+    if (addresses.empty())
+        std::printf(
+            "zenarch: hosting the room service on %s (no network found: only this machine can join)\n",
+            connection.Host().listenAddress.c_str());
+    for (const auto& address : addresses)
+        std::printf("zenarch: hosting the room service; friends join with: zenarch --server %s\n",
+                    address.c_str());
+    std::fflush(stdout);
+    return true;
+}
 
 // `--table` and its companions into the launch of an offline table; false after saying why.
 bool ReadTableOptions(Options& options) {
@@ -180,9 +230,18 @@ int main(int argc, char** argv) {
     app.add_option("--card-size", options.cardSize, "Card size at the --table: 100, 80, 60, 40 or 20");
     app.add_option("--level", options.level,
                    "Level of the computer players at the --table: standard or expert");
+    app.add_option("--server", options.server,
+                   "Play online through the room service at HOST:PORT (a numeric address or localhost) "
+                   "for this run, instead of the options screen's address (default " +
+                       std::string(room::RoomConnection::DEFAULT_ADDRESS) + ")");
+    app.add_flag("--host", options.host,
+                 "Run the room service inside this game, so that friends on the same network join "
+                 "with --server ADDRESS:PORT (the addresses are printed at the start)");
+    app.add_option("--port", options.port, "Port of the --host room service (default 7700)")
+        ->check(CLI::Range(1, 65535));
     AddAppOptions(app, options.app);
     CLI11_PARSE(app, argc, argv);
-    if (!ReadTableOptions(options)) return 1;
+    if (!ReadTableOptions(options) || !ReadOnlineOptions(options)) return 1;
 
     const bool screenshot = !options.screenshot.empty();
     if (!screenshot && (!options.script.empty() || !options.scriptFile.empty())) {
@@ -201,7 +260,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto context = MakeContext(options);
-    if (!context) return 1;
+    if (!context || !SetUpRoomService(*context, options)) return 1;
     if (!options.menu.empty()) {
         if (!MenuLaunch::Prepare(*context, *MenuLaunch::MenuFromName(options.menu), &error)) {
             std::fprintf(stderr, "zenarch: --menu %s: %s\n", options.menu.c_str(), error.c_str());

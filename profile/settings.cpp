@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "platform/app_context.h"
+#include "platform/room/room_connection.h"
 #include "profile/damage_notice.h"
 #include "profile/kovo_player.h"
 
@@ -151,7 +152,7 @@ std::string NameKey(int index) { return std::string(S::PLAYER_NAME_KEY) + std::t
 
 }  // namespace
 
-Settings::Settings() {
+Settings::Settings() : ServerAddress(room::RoomConnection::DEFAULT_ADDRESS) {
     for (const StoredField& entry : STORED_FIELDS) TakeStoredValue(entry, entry.byDefault, *this);
     for (const StoredField& entry : DEV_FIELDS_READ) TakeStoredValue(entry, entry.byDefault, *this);
 }
@@ -175,8 +176,10 @@ void Settings::Load(AppContext& context) {
     } else {
         settings.ReadNames(context);
         settings.ReadFields(context);
+        settings.ReadServerAddress(context);
     }
     settings.ApplyRunChoices();
+    context.Get<room::RoomConnection>().SetAddress(settings.ServerAddress);
 }
 
 void Settings::HoldForThisRun(AppContext& context, const RunChoices& choices) {
@@ -230,6 +233,8 @@ bool Settings::Save(AppContext& context) {
     const INTERFACE_SCALE scale = settings.InterfaceScale;
     settings.PutStoredValuesUnderRunChoices();
     settings.WriteFields(store);
+    settings.m_unreadKeys.WriteString(store, SERVER_ADDRESS_KEY, settings.ServerAddress);
+    context.Get<room::RoomConnection>().SetAddress(settings.ServerAddress);
     settings.GameSpeed = speed;
     settings.InterfaceScale = scale;
     if (store.Flush()) return true;
@@ -268,6 +273,7 @@ void Settings::SetFirstLaunchDefaults(AppContext& context) {
     if constexpr (DEV_BUILD)
         for (const StoredField& entry : DEV_FIELDS_READ)
             if (entry.resetOnFirstLaunch) TakeStoredValue(entry, entry.byDefault, *this);
+    ServerAddress = room::RoomConnection::DEFAULT_ADDRESS;
 }
 
 // A missing name is empty; a name key holding something else than a text ends the names.
@@ -296,6 +302,20 @@ void Settings::ReadFields(AppContext& context) {
     }
     if constexpr (DEV_BUILD)
         for (const StoredField& entry : DEV_FIELDS_READ) ReadField(context, entry, *this, m_unreadKeys);
+}
+
+// An address the client could not use (damage, a hand edit) keeps the default and is
+// reported; the stored text stays until the player sets another.
+void Settings::ReadServerAddress(AppContext& context) {
+    const PreferencesStore& store = context.Preferences();
+    if (!store.HasKey(SERVER_ADDRESS_KEY)) return;
+    auto address = store.GetString(SERVER_ADDRESS_KEY);
+    if (address && room::RoomConnection::AddressProblem(*address).empty()) {
+        ServerAddress = std::move(*address);
+        return;
+    }
+    context.Get<DamageNotice>().NoteUnreadValue(SERVER_ADDRESS_KEY, RawValue(store, SERVER_ADDRESS_KEY));
+    m_unreadKeys.Remember(SERVER_ADDRESS_KEY, ServerAddress);
 }
 
 void Settings::WriteFields(PreferencesStore& store) {

@@ -55,6 +55,7 @@ public:
     static constexpr const char* DEBUG_FAST_LOBBY_KEY = "DebugFastLobby";
     static constexpr const char* DEBUG_FAST_EXCHANGE_KEY = "DebugFastExchange";
     static constexpr const char* DEBUG_FAST_SCORE_KEY = "DebugFastScore";
+    static constexpr const char* SERVER_ADDRESS_KEY = "ServerAddress";
 
     // Entry i names the computer player at visual index i + 1.
     std::array<std::string, MAX_PLAYERS> GorlakPlayersNames;
@@ -87,6 +88,9 @@ public:
     bool DebugFastExchange{};
     bool BugReportEnabled{};
     bool ShowDisconnectLogo{};
+    // The room service online games meet through, "HOST:PORT" (RoomConnection checks it).
+    // Every Load and Save hands it to the context's room connection.
+    std::string ServerAddress;
 
     Settings();
 
@@ -127,6 +131,7 @@ private:
     void SetFirstLaunchDefaults(AppContext& context);
     void ReadNames(AppContext& context);
     void ReadFields(AppContext& context);
+    void ReadServerAddress(AppContext& context);
     void WriteFields(PreferencesStore& store);
 
     // One field held for the run: the run's value and the stored one beneath it.

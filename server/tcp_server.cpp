@@ -181,6 +181,12 @@ void TcpServer::Run() {
     }
 }
 
+void TcpServer::Poll() {
+    if (m_io.stopped()) return;
+    m_io.poll();
+    FlushAll();
+}
+
 void TcpServer::FlushAll() {
     std::vector<room::ConnectionId> dirty;
     dirty.swap(m_dirty);

@@ -25,6 +25,9 @@ public:
     void Stop();
     // Runs the event loop until Stop has let the last goodbyes out.
     void Run();
+    // Runs what is ready now and writes, without waiting: the loop of a program that has a
+    // frame loop of its own (the game hosting the room service) calls it once a frame.
+    void Poll();
     unsigned short Port() const { return m_port; }
 
     bool Send(room::ConnectionId id, std::span<const std::uint8_t> frames) override;

@@ -1,23 +1,57 @@
 #include "platform/room/room_connection.h"
 
+#include <arpa/inet.h>
+
 #include "platform/app_context.h"
 #include "platform/room/room_client.h"
 #include "platform/room/tcp_transport.h"
 
 namespace zenarch::room {
 
+namespace {
+
+// The hosts TcpTransport connects to without a name look-up (which would block the frame).
+bool IsNumericHost(const std::string& host) {
+    if (host == "localhost") return true;
+    unsigned char buffer[16];
+    return inet_pton(AF_INET, host.c_str(), buffer) == 1 || inet_pton(AF_INET6, host.c_str(), buffer) == 1;
+}
+
+}  // namespace
+
 RoomConnection::RoomConnection(AppContext& context) : m_context(context) {}
 
 RoomConnection::~RoomConnection() = default;
 
-void RoomConnection::SetAddress(std::string address) { m_address = std::move(address); }
+std::string RoomConnection::AddressProblem(const std::string& address) {
+    std::string host;
+    int port = 0;
+    if (!TcpTransport::ParseAddress(address, host, port))
+        return "'" + address + "' is not HOST:PORT (for example 192.168.1.20:7700)";
+    if (!IsNumericHost(host))
+        return "'" + host + "' is not a numeric address (such as 192.168.1.20) nor localhost";
+    return {};
+}
+
+bool RoomConnection::SetAddress(std::string address) {
+    if (!AddressProblem(address).empty()) return false;
+    m_address = std::move(address);
+    return true;
+}
+
+bool RoomConnection::SetAddressForThisRun(std::string address) {
+    if (!AddressProblem(address).empty()) return false;
+    m_runAddress = std::move(address);
+    return true;
+}
 
 RoomService& RoomConnection::Service() {
     if (!m_service) {
-        const std::string address = m_address;
+        // Each connection goes to the address of its moment: a table that holds the service
+        // keeps it when the player hosts or changes the address, and its next Connect follows.
         auto client = std::make_unique<RoomClient>(
-            [address](const ServiceSettings& s) {
-                return std::make_unique<TcpTransport>(address, static_cast<unsigned>(s.maxResends * 1000));
+            [this](const ServiceSettings& s) {
+                return std::make_unique<TcpTransport>(Address(), static_cast<unsigned>(s.maxResends * 1000));
             },
             &m_context.Remote(), &m_context.Log());
         client->AttachTo(m_context);
@@ -40,8 +74,7 @@ bool RoomConnection::StartHost(std::string* error) {
     if (!m_hostStarter(info, error)) return false;
     m_host = std::move(info);
     m_host.running = true;
-    SetAddress(m_host.listenAddress);
-    Reset();
+    m_runAddress = m_host.listenAddress;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,18 @@ public:
     RoomConnection(const RoomConnection&) = delete;
     RoomConnection& operator=(const RoomConnection&) = delete;
 
-    // "HOST:PORT". A new address takes effect for the next service made (after Reset).
-    void SetAddress(std::string address);
-    const std::string& Address() const { return m_address; }
+    // Empty when `address` is a HOST:PORT the client can reach without resolving a name (a
+    // numeric IPv4 or bracketed IPv6 host, or localhost, and a port 1 to 65535); otherwise
+    // what is wrong with it, for the player.
+    static std::string AddressProblem(const std::string& address);
+
+    // "HOST:PORT": the stored setting. A new address takes effect at the service's next
+    // Connect. An address the client cannot use is refused (false), the old one kept.
+    bool SetAddress(std::string address);
+    // The command line's --server (or the host this game runs): wins over the setting for
+    // the rest of the run.
+    bool SetAddressForThisRun(std::string address);
+    const std::string& Address() const { return m_runAddress ? *m_runAddress : m_address; }
 
     RoomService& Service();
     bool HasService() const { return m_service != nullptr; }
@@ -49,13 +59,15 @@ public:
     using HostStarter = std::function<bool(HostInfo& info, std::string* error)>;
     void SetHostStarter(HostStarter starter) { m_hostStarter = std::move(starter); }
     bool CanHost() const { return static_cast<bool>(m_hostStarter); }
-    // Starts the host (once) and points the connection at it. False with `error` on failure.
+    // Starts the host (once) and points the connection at it: the service's next Connect
+    // goes there (the service itself is kept, a table may hold it). False with `error`.
     bool StartHost(std::string* error);
     const HostInfo& Host() const { return m_host; }
 
 private:
     AppContext& m_context;
     std::string m_address = DEFAULT_ADDRESS;
+    std::optional<std::string> m_runAddress;
     std::unique_ptr<RoomService> m_service;
     HostStarter m_hostStarter;
     HostInfo m_host;

@@ -1,3 +1,4 @@
+#include "platform/room/room_connection.h"
 #include "ui/menus/options_menu_script.h"
 #include "ui/menus_app_fixture.h"
 
@@ -110,6 +111,23 @@ TEST_F(OptionsTest, LeavingWithARefusedNameStoresNothingAndStays) {
     EXPECT_EQ(app->ctx.Preferences().GetString("KovoName", ""), "Léon");
     EXPECT_EQ(app->StoredInt("Sound"), 0);
     EXPECT_EQ(app->Find<scene::Label>("PlayerNameLabel").Text(), "Léon");
+}
+
+TEST_F(OptionsTest, TheServerAddressIsCheckedOnLeavingAndAUsableOneReachesTheConnection) {
+    OpenOptions();
+    EXPECT_EQ(app->Find<scene::Label>("ServerAddressLabel").Text(), room::RoomConnection::DEFAULT_ADDRESS);
+    app->Type("ServerAddressLabel", "my.server:7700");
+    app->Back();
+    EXPECT_EQ(app->CurrentPanel(), "Options");
+    EXPECT_EQ(app->Message(), app->ctx.Texts().Get("InvalidServerAddress"));
+    EXPECT_EQ(app->ctx.Preferences().GetString("ServerAddress", room::RoomConnection::DEFAULT_ADDRESS),
+              room::RoomConnection::DEFAULT_ADDRESS);
+    app->Back();  // closes the message
+    app->Type("ServerAddressLabel", "192.168.1.20:7701");
+    app->Back();
+    EXPECT_EQ(app->CurrentPanel(), "MainMenu");
+    EXPECT_EQ(app->ctx.Preferences().GetString("ServerAddress", ""), "192.168.1.20:7701");
+    EXPECT_EQ(app->ctx.Get<room::RoomConnection>().Address(), "192.168.1.20:7701");
 }
 
 TEST_F(OptionsTest, AComputerPlayersNameIsTakenAsItIsTypedAndStoredOnLeaving) {
@@ -233,6 +251,7 @@ TEST_F(OptionsTest, TheKeyboardWalksTheSettingsColumnThenTheNamesColumn) {
                                                "AvatarButton3",
                                                "NameLabel4",
                                                "AvatarButton4",
+                                               "ServerAddressLabel",
                                                "BackButton"};
     EXPECT_EQ(order, expected);
 }

@@ -28,6 +28,11 @@ void AddTournamentCommand(CLI::App& app, const AppOptions& shared, int& exitCode
 // Whole games of computer players at chosen levels, seats rotated, and their strength.
 void AddDuelCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
 
+// One player of an online game (bot), and games of several bots checked against each
+// other (online).
+void AddBotCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
+void AddOnlineCommand(CLI::App& app, const AppOptions& shared, int& exitCode);
+
 // "equal,finish2,revolution,jump": the rule options that are on ("none" for none); without
 // the option, the defaults of the offline settings. Nothing for an unknown name.
 std::optional<RuleFlags> ParseRules(const std::optional<std::string>& text);

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
         "  zenarch-sim avatar --badges                the badge of every kind of trophy\n"
         "  zenarch-sim load --server 127.0.0.1:7700 --rooms 10 --seconds 5\n"
         "                                             load a room server with simulated players\n"
+        "  zenarch-sim online --bots 4 --games 2 --log /tmp/bots\n"
+        "                                             four bots play online, their logs compared\n"
         "Run 'zenarch-sim COMMAND --help' for the options of a command.");
     app.require_subcommand(1);
     // The shared options are accepted after the command too: `zenarch-sim deal --seed 42`.
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
     zenarch::sim::AddTournamentCommand(app, shared, exitCode);
     zenarch::sim::AddAvatarCommand(app, shared, exitCode);
     zenarch::sim::AddLoadCommand(app);
+    zenarch::sim::AddBotCommand(app, shared, exitCode);
+    zenarch::sim::AddOnlineCommand(app, shared, exitCode);
 
     CLI11_PARSE(app, argc, argv);
     return exitCode;

@@ -1,6 +1,7 @@
 #include "ui/menus/options_menu_script.h"
 
 #include "platform/app_context.h"
+#include "platform/room/room_connection.h"
 #include "profile/kovo_player.h"
 #include "profile/session.h"
 #include "ui/menus/developer_commands.h"
@@ -28,6 +29,9 @@ constexpr Vec2 CYCLE_BUTTON_SIZE{240.0f, 90.0f};
 // The cycle buttons are wider than a switch; their right edges line up with the switches'.
 constexpr float CYCLE_BUTTON_INSET = (CYCLE_BUTTON_SIZE.x - TOGGLE_SIZE.x) / 2;
 constexpr float SPEED_MARK_SPACING = 46.0f;
+// "255.255.255.255:65535" is 21 characters; a bracketed IPv6 address may be longer.
+constexpr std::size_t SERVER_ADDRESS_MAX_LENGTH = 47;
+constexpr float SERVER_ADDRESS_Y = COMPUTER_NAMES_FIRST_Y - 4 * COMPUTER_NAMES_SPACING - 40.0f;
 
 float LeftRowY(int i) { return LEFT_FIRST_ROW_Y - LEFT_ROW_SPACING * static_cast<float>(i); }
 
@@ -42,6 +46,7 @@ OptionsMenuScript::OptionsMenuScript(AppContext& context)
     BuildSpeedAndSize();
     BuildLevel();
     BuildNames();
+    BuildServerAddress();
 }
 
 void OptionsMenuScript::BuildSwitches() {
@@ -94,6 +99,21 @@ void OptionsMenuScript::BuildLevel() {
                                       [this](bool on) { m_isExpertLevel = on; });
 }
 
+// Under the computer players: where online games meet, as wide as the names' fields so that
+// a whole IPv4 address and port shows.
+void OptionsMenuScript::BuildServerAddress() {
+    AddMenuLabel(*m_namesColumn, "ServerAddressCaption", Text("OptionServerAddress"),
+                 {NAMES_FIELD_X, SERVER_ADDRESS_Y + 72}, SMALL_FONT_SIZE, TEXT_MUTED);
+    ServerAddressLabel =
+        &AddTextField(*m_namesColumn, "ServerAddressLabel", {NAMES_FIELD_X, SERVER_ADDRESS_Y},
+                      NAME_FIELD_SIZE, SERVER_ADDRESS_MAX_LENGTH);
+    ServerAddressLabel->SetFontSize(SMALL_FONT_SIZE);
+    ServerAddressLabel->SetOnSubmit([this](const std::string& text) {
+        if (Gorlak().MessageBox->IsShown()) return Gorlak().HideMessage();
+        SetServerAddress(text);
+    });
+}
+
 void OptionsMenuScript::BuildNames() {
     AddMenuLabel(*m_namesColumn, "YourNameCaption", Text("OptionYourName"), {NAMES_FIELD_X, OWN_NAME_Y + 80},
                  SMALL_FONT_SIZE, TEXT_MUTED);
@@ -138,6 +158,7 @@ void OptionsMenuScript::OnNavigatedTo() {
     for (std::size_t i = 0; i < NameLabels.size(); ++i)
         NameLabels[i]->SetText(settings.GorlakPlayersNames[i]);
     CurrentPlayerNameLabel->SetText(KovoPlayer::Current(AppContext::Active()).Name);
+    ServerAddressLabel->SetText(settings.ServerAddress);
     ShowHeader("Options");
     ShowSpeed();
     ShowInterfaceScale();
@@ -250,10 +271,27 @@ bool OptionsMenuScript::SetCurrentPlayerName(const std::string& text) {
     return true;
 }
 
+bool OptionsMenuScript::SetServerAddress(const std::string& text) {
+    AppContext::Scope active(Context());
+    if (!room::RoomConnection::AddressProblem(text).empty()) {
+        Gorlak().ShowInfo("InvalidServerAddress");
+        return false;
+    }
+    Settings& settings = Settings::Current(AppContext::Active());
+    if (settings.ServerAddress == text) return true;
+    settings.ServerAddress = text;
+    Settings::Save(AppContext::Active());
+    return true;
+}
+
 void OptionsMenuScript::OnNavigateFrom(NavigationEvent& event) {
     AppContext::Scope active(Context());
     const std::string edited = CurrentPlayerNameLabel->Text();
     if (edited != KovoPlayer::Current(AppContext::Active()).Name && !SetCurrentPlayerName(edited)) {
+        event.Cancel = true;
+        return;
+    }
+    if (!SetServerAddress(ServerAddressLabel->Text())) {
         event.Cancel = true;
         return;
     }

@@ -36,6 +36,8 @@ public:
     scene::Sprite* InterfaceScaleButtonIconSprite;
     std::array<scene::Label*, EDITABLE_COMPUTER_NAMES> NameLabels{};
     scene::Label* CurrentPlayerNameLabel;
+    // The room service's HOST:PORT, checked when the screen is left like the name.
+    scene::Label* ServerAddressLabel;
 
     void CycleSpeed();
     void CycleInterfaceScale();
@@ -43,6 +45,9 @@ public:
     // name is refused with "InvalidName", a valid one becomes the profile's name. True when
     // the name was taken.
     bool SetCurrentPlayerName(const std::string& text);
+    // Takes an edited server address when the client can use it; otherwise "InvalidServerAddress"
+    // is shown and nothing changes. True when taken.
+    bool SetServerAddress(const std::string& text);
 
     // The card-size icon's scale and text for a size.
     static float InterfaceScaleFactor(Settings::INTERFACE_SCALE scale);
@@ -57,6 +62,7 @@ private:
     void BuildSwitches();
     void BuildSpeedAndSize();
     void BuildLevel();
+    void BuildServerAddress();
     void BuildNames();
     void ShowSpeed();
     void ShowInterfaceScale();
