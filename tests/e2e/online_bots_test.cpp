@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct OnlineCase {
     std::vector<std::string> expected;  // lines the run prints
     bool ownServer = false;             // zenarch-sim starts (and stops) the server itself
 };
+
+// Test reports name the case rather than print its bytes.
+void PrintTo(const OnlineCase& c, std::ostream* os) { *os << c.name; }
 
 class OnlineBots : public ::testing::TestWithParam<OnlineCase> {
 protected:

@@ -3,6 +3,7 @@
 // end, and so do their games.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tools/sim_run.h"
@@ -17,6 +18,9 @@ struct EndlessCase {
     const char* arguments;
     const char* lastRound;
 };
+
+// Test reports name the case rather than print its bytes.
+void PrintTo(const EndlessCase& c, std::ostream* os) { *os << c.name; }
 
 class SimEndlessRound : public ::testing::TestWithParam<EndlessCase> {};
 

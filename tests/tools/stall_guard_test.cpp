@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct StallCase {
     bool stalled;
     int trick;  // index of the trick the guard stopped at
 };
+
+// Test reports name the case rather than print its bytes.
+void PrintTo(const StallCase& c, std::ostream* os) { *os << c.name; }
 
 class Recorder : public zenarch::GameEventListener {
 public:

@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "core/game_configuration.h"
 #include "game/game_save.h"
 #include "platform/app_context.h"
@@ -116,6 +118,9 @@ struct UnplayableSave {
     int players;
     int rounds;
 };
+
+// Test reports name the case rather than print its bytes.
+void PrintTo(const UnplayableSave& c, std::ostream* os) { *os << c.name; }
 
 class UnplayableSaveTest : public SavedGameTest, public ::testing::WithParamInterface<UnplayableSave> {};
 
