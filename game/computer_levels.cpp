@@ -66,7 +66,7 @@ ComputerLevels::~ComputerLevels() = default;
 void ComputerLevels::Uninstall() {
     m_table.SetTurnChooser(m_standardTurns);
     m_table.SetGiftChooser(m_standardGifts);
-    m_table.SetEventListener(m_next);
+    m_table.SetEventListener(Next());
 }
 
 void ComputerLevels::SetLevel(int gameIndex, ComputerLevel level) {
@@ -80,7 +80,7 @@ ComputerLevel ComputerLevels::Level(int gameIndex) const {
 }
 
 void ComputerLevels::Install(GameEventListener* next) {
-    m_next = next;
+    SetNext(next);
     m_standardTurns = m_table.PluggedTurnChooser();
     m_standardGifts = m_table.PluggedGiftChooser();
     m_table.SetEventListener(this);
@@ -166,51 +166,23 @@ void ComputerLevels::OnDeal(int round, int dealer, const std::vector<const CardL
         for (std::size_t g = 0; g < ranks.size() && g < places.size(); ++g) places[g] = ranks[g];
     }
     m_knowledge.StartRound(m_table.PlayerCount(), places, hasPrevious);
-    if (m_next) m_next->OnDeal(round, dealer, hands, undealt);
+    ForwardingEventListener::OnDeal(round, dealer, hands, undealt);
 }
 
 void ComputerLevels::OnExchange(int round, int from, int to, const CardList& cards) {
     m_knowledge.OnGift(from, to, FastRoundCards::CountsBySlot(cards));
-    if (m_next) m_next->OnExchange(round, from, to, cards);
-}
-
-void ComputerLevels::OnTrickStart(int round, int index, int leader) {
-    if (m_next) m_next->OnTrickStart(round, index, leader);
+    ForwardingEventListener::OnExchange(round, from, to, cards);
 }
 
 void ComputerLevels::OnPlay(int seat, const CardList& cards) {
     if (!cards.IsEmpty())
         m_knowledge.OnPlay(seat, FastRoundCards::SlotOfValue(cards[0]->CardValue()), cards.Count());
-    if (m_next) m_next->OnPlay(seat, cards);
-}
-
-void ComputerLevels::OnPass(int seat) {
-    if (m_next) m_next->OnPass(seat);
+    ForwardingEventListener::OnPlay(seat, cards);
 }
 
 void ComputerLevels::OnSkip(int seat) {
     m_knowledge.OnSkip(seat, m_knowledge.LastTopSlot());
-    if (m_next) m_next->OnSkip(seat);
-}
-
-void ComputerLevels::OnRevolution(bool on) {
-    if (m_next) m_next->OnRevolution(on);
-}
-
-void ComputerLevels::OnOut(int seat, int place) {
-    if (m_next) m_next->OnOut(seat, place);
-}
-
-void ComputerLevels::OnTrickEnd(int winner) {
-    if (m_next) m_next->OnTrickEnd(winner);
-}
-
-void ComputerLevels::OnRoundEnd(int round, const std::vector<int>& ranks) {
-    if (m_next) m_next->OnRoundEnd(round, ranks);
-}
-
-void ComputerLevels::OnGameEnd(const std::vector<int>& totals, const std::vector<int>& winners) {
-    if (m_next) m_next->OnGameEnd(totals, winners);
+    ForwardingEventListener::OnSkip(seat);
 }
 
 }  // namespace zenarch

@@ -27,7 +27,7 @@ const char* ComputerLevelName(ComputerLevel level);
 // table (and passes every event on to the listener it replaces) to keep what each seat has seen of the round,
 // and chooses the plays and gifts of the expert seats; standard seats choose as they always do, with the same
 // draws, so a table of standard seats plays the games it always played.
-class ComputerLevels : public GameEventListener {
+class ComputerLevels : public ForwardingEventListener {
 public:
     ComputerLevels(GameManagerScript& table, std::uint64_t gameSeed, ExpertSettings settings = {});
     ~ComputerLevels() override;
@@ -63,15 +63,8 @@ public:
     void OnDeal(int round, int dealer, const std::vector<const CardList*>& hands,
                 const CardList& undealt) override;
     void OnExchange(int round, int from, int to, const CardList& cards) override;
-    void OnTrickStart(int round, int index, int leader) override;
     void OnPlay(int seat, const CardList& cards) override;
-    void OnPass(int seat) override;
     void OnSkip(int seat) override;
-    void OnRevolution(bool on) override;
-    void OnOut(int seat, int place) override;
-    void OnTrickEnd(int winner) override;
-    void OnRoundEnd(int round, const std::vector<int>& ranks) override;
-    void OnGameEnd(const std::vector<int>& totals, const std::vector<int>& winners) override;
 
 private:
     CardList Choose(GorlakPlayerScript& seat);
@@ -84,7 +77,6 @@ private:
     ExpertPlayer m_expert;
     std::array<ComputerLevel, FastRound::MAX_SEATS> m_levels{};
     RoundKnowledge m_knowledge;
-    GameEventListener* m_next = nullptr;
     std::function<CardList(GorlakPlayerScript&)> m_standardTurns;
     std::function<CardList(GorlakPlayerScript&, int)> m_standardGifts;
     std::array<std::vector<double>, 2> m_seconds;

@@ -39,4 +39,55 @@ public:
     virtual void OnGameState(GameState /*state*/) {}
 };
 
+// A listener that passes every event of the game log on to the listener behind it (or
+// nowhere): the watchers that stand in front of a game log (the computer levels, the stall
+// guard, a bot) override only what they look at and call the base to pass it on. Game
+// states are not passed on, as they are not part of the game log.
+class ForwardingEventListener : public GameEventListener {
+public:
+    explicit ForwardingEventListener(GameEventListener* next = nullptr) : m_next(next) {}
+
+    void OnDeal(int round, int dealer, const std::vector<const CardList*>& hands,
+                const CardList& undealt) override {
+        if (m_next) m_next->OnDeal(round, dealer, hands, undealt);
+    }
+    void OnExchange(int round, int from, int to, const CardList& cards) override {
+        if (m_next) m_next->OnExchange(round, from, to, cards);
+    }
+    void OnTrickStart(int round, int index, int leader) override {
+        if (m_next) m_next->OnTrickStart(round, index, leader);
+    }
+    void OnPlay(int seat, const CardList& cards) override {
+        if (m_next) m_next->OnPlay(seat, cards);
+    }
+    void OnPass(int seat) override {
+        if (m_next) m_next->OnPass(seat);
+    }
+    void OnSkip(int seat) override {
+        if (m_next) m_next->OnSkip(seat);
+    }
+    void OnRevolution(bool on) override {
+        if (m_next) m_next->OnRevolution(on);
+    }
+    void OnOut(int seat, int place) override {
+        if (m_next) m_next->OnOut(seat, place);
+    }
+    void OnTrickEnd(int winner) override {
+        if (m_next) m_next->OnTrickEnd(winner);
+    }
+    void OnRoundEnd(int round, const std::vector<int>& ranks) override {
+        if (m_next) m_next->OnRoundEnd(round, ranks);
+    }
+    void OnGameEnd(const std::vector<int>& totals, const std::vector<int>& winners) override {
+        if (m_next) m_next->OnGameEnd(totals, winners);
+    }
+
+protected:
+    GameEventListener* Next() const { return m_next; }
+    void SetNext(GameEventListener* next) { m_next = next; }
+
+private:
+    GameEventListener* m_next;
+};
+
 }  // namespace zenarch

@@ -66,6 +66,7 @@ OnlineBot::OnlineBot(std::unique_ptr<AppContext> context, BotSetup setup)
     m_online = std::make_unique<GameManagerOnline>(*m_table, *m_service);
     m_table->SetEventListener(this);
     if (m_setup.log) m_log = std::make_unique<GameLogWriter>(m_setup.log);
+    SetNext(m_log.get());  // the game log hears every event the bot hears
     // The cheat goes straight through the client, past the tap: it is no call of the table.
     if (m_setup.cheat) m_cheat = std::make_unique<OnlineCheat>(*m_setup.cheat, *m_table, *m_client);
 }
@@ -133,26 +134,18 @@ void OnlineBot::OnDeal(int round, int dealer, const std::vector<const CardList*>
         m_wroteGameLine = true;
         m_log->WriteGame(m_table->PlayerCount(), m_table->GameLimit(), 0, m_context->Get<RuleFlags>());
     }
-    if (m_log) m_log->OnDeal(round, dealer, hands, undealt);
+    ForwardingEventListener::OnDeal(round, dealer, hands, undealt);
     Status(fmt::format("deal {}", round));
 }
 
-void OnlineBot::OnExchange(int round, int from, int to, const CardList& cards) {
-    if (m_log) m_log->OnExchange(round, from, to, cards);
-}
-
-void OnlineBot::OnTrickStart(int round, int index, int leader) {
-    if (m_log) m_log->OnTrickStart(round, index, leader);
-}
-
 void OnlineBot::OnPlay(int seat, const CardList& cards) {
-    if (m_log) m_log->OnPlay(seat, cards);
+    ForwardingEventListener::OnPlay(seat, cards);
     if (onApplied) onApplied(seat, false);
     CheatStep();
 }
 
 void OnlineBot::OnPass(int seat) {
-    if (m_log) m_log->OnPass(seat);
+    ForwardingEventListener::OnPass(seat);
     if (onApplied) onApplied(seat, true);
     CheatStep();
 }
@@ -163,28 +156,8 @@ void OnlineBot::CheatStep() {
     if (m_cheat->Sent()) Status(fmt::format("cheat sent: {}", CheatName(*m_setup.cheat)));
 }
 
-void OnlineBot::OnSkip(int seat) {
-    if (m_log) m_log->OnSkip(seat);
-}
-
-void OnlineBot::OnRevolution(bool on) {
-    if (m_log) m_log->OnRevolution(on);
-}
-
-void OnlineBot::OnOut(int seat, int place) {
-    if (m_log) m_log->OnOut(seat, place);
-}
-
-void OnlineBot::OnTrickEnd(int winner) {
-    if (m_log) m_log->OnTrickEnd(winner);
-}
-
-void OnlineBot::OnRoundEnd(int round, const std::vector<int>& ranks) {
-    if (m_log) m_log->OnRoundEnd(round, ranks);
-}
-
 void OnlineBot::OnGameEnd(const std::vector<int>& totals, const std::vector<int>& winners) {
-    if (m_log) m_log->OnGameEnd(totals, winners);
+    ForwardingEventListener::OnGameEnd(totals, winners);
     m_finished = true;
     Status(WentOffline() ? "finished offline" : "finished");
 }

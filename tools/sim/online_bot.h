@@ -45,7 +45,7 @@ struct BotSetup {
 // seat played by the computer player with the developer switches that take the waits out
 // of the lobby, the exchange and the scores. It is driven frame by frame by whoever owns
 // it: the `bot` command in a process of its own, a benchmark with four in one loop.
-class OnlineBot final : private GameEventListener {
+class OnlineBot final : private ForwardingEventListener {
 public:
     // Null, after a message on `errors`, when the shared options could not be applied.
     static std::unique_ptr<OnlineBot> Make(const AppOptions& shared, BotSetup setup, std::ostream& errors);
@@ -86,15 +86,8 @@ private:
 
     void OnDeal(int round, int dealer, const std::vector<const CardList*>& hands,
                 const CardList& undealt) override;
-    void OnExchange(int round, int from, int to, const CardList& cards) override;
-    void OnTrickStart(int round, int index, int leader) override;
     void OnPlay(int seat, const CardList& cards) override;
     void OnPass(int seat) override;
-    void OnSkip(int seat) override;
-    void OnRevolution(bool on) override;
-    void OnOut(int seat, int place) override;
-    void OnTrickEnd(int winner) override;
-    void OnRoundEnd(int round, const std::vector<int>& ranks) override;
     void OnGameEnd(const std::vector<int>& totals, const std::vector<int>& winners) override;
     void OnGameState(GameState state) override;
 

@@ -14,12 +14,12 @@ namespace zenarch::sim {
 // every seat still holding cards had a turn, laid nothing and so could not go out; its
 // leader leads again. One such trick may be followed by a play; a second one in a row
 // means the table is going round without moving on, and `onStall` is called at its end.
-class StallGuard : public GameEventListener {
+class StallGuard : public ForwardingEventListener {
 public:
     static constexpr int EMPTY_TRICKS_IN_A_ROW = 2;
 
     StallGuard(GameEventListener* next, std::function<void()> onStall)
-        : m_next(next), m_onStall(std::move(onStall)) {}
+        : ForwardingEventListener(next), m_onStall(std::move(onStall)) {}
 
     // Forgets the tricks of an earlier game; the events go on to `next` (or nowhere).
     void Reset(GameEventListener* next);
@@ -30,19 +30,11 @@ public:
 
     void OnDeal(int round, int dealer, const std::vector<const CardList*>& hands,
                 const CardList& undealt) override;
-    void OnExchange(int round, int from, int to, const CardList& cards) override;
     void OnTrickStart(int round, int index, int leader) override;
     void OnPlay(int seat, const CardList& cards) override;
-    void OnPass(int seat) override;
-    void OnSkip(int seat) override;
-    void OnRevolution(bool on) override;
-    void OnOut(int seat, int place) override;
     void OnTrickEnd(int winner) override;
-    void OnRoundEnd(int round, const std::vector<int>& ranks) override;
-    void OnGameEnd(const std::vector<int>& totals, const std::vector<int>& winners) override;
 
 private:
-    GameEventListener* m_next;
     std::function<void()> m_onStall;
     int m_round = 0;
     int m_trick = 0;
